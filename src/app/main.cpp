@@ -1,0 +1,114 @@
+// The tarnwick executable: reads the command line, prepares the data folder, the log and the
+// process seed, then runs the application until it is closed or its frame budget is spent.
+
+#include "platform/app/Application.h"
+#include "platform/device/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "version.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <string>
+
+namespace {
+using namespace tarnwick::engine;
+
+struct LaunchOptions {
+    ApplicationOptions application;
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+};
+
+void OnStopSignal(int /*signal*/) {
+    Application::RequestStopFromSignal();
+}
+
+void InstallSignalHandlers() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+int RunGame(LaunchOptions options) {
+    DataFolder::Use(options.dataDir.empty() ? DataFolder::DefaultPath()
+                                            : std::filesystem::path(options.dataDir));
+    Log::Initialize(DataFolder::Path());
+    Random::SetProcessSeed(options.seed.value_or(Random::EntropySeed()));
+    Log::Info("Tarnwick {} starting: seed {}, data folder {}", TARNWICK_VERSION,
+              Random::ProcessSeed(), DataFolder::Path().string());
+
+    std::unique_ptr<Application> application;
+    try {
+        application = std::make_unique<Application>(options.application);
+    } catch (const std::runtime_error& error) {
+        if (options.application.headless) {
+            throw;
+        }
+        Log::Warning("No display available ({}); running headless on the real clock", error.what());
+        options.application.headless = true;
+        options.application.realtime = true;
+        application = std::make_unique<Application>(options.application);
+    }
+    InstallSignalHandlers();
+    application->sceneManager().CreateScene("Init");
+    const int exitCode = application->Run();
+    Log::Info("Tarnwick stopped after {} frames", application->framesRun());
+    application.reset();
+    Log::Shutdown();
+    return exitCode;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Tarnwick: steer a city through an epidemic, one day at a time.", "tarnwick"};
+    cli.set_version_flag("--version", std::string("tarnwick ") + TARNWICK_VERSION);
+
+    LaunchOptions options;
+    std::string windowed;
+    std::int64_t frames = -1;
+    cli.add_option("--windowed", windowed, "Window size in pixels, e.g. 1280x720")
+        ->check([](const std::string& value) {
+            return std::regex_match(value, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))
+                       ? std::string()
+                       : std::string("expected WIDTHxHEIGHT, e.g. 1280x720");
+        });
+    cli.add_flag("--fullscreen", options.application.window.fullscreen, "Start in fullscreen");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Persistent data folder (save, log, analytics outbox)");
+    cli.add_flag("--headless", options.application.headless,
+                 "Run without a window, in virtual time unless --realtime");
+    cli.add_flag("--realtime", options.application.realtime,
+                 "Use the real clock even when headless");
+    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    std::uint64_t seed = 0;
+    const CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "Seed of every random generator, for a reproducible run");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and version end normally; a bad command line is a usage error.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    if (!windowed.empty()) {
+        const auto x = windowed.find('x');
+        options.application.window.width = std::stoi(windowed.substr(0, x));
+        options.application.window.height = std::stoi(windowed.substr(x + 1));
+    }
+    options.application.maxFrames = frames;
+    if (seedOption->count() > 0) {
+        options.seed = seed;
+    }
+
+    try {
+        return RunGame(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarnwick: %s\n", error.what());
+        Log::Error("Start-up failed: {}", error.what());
+        return 1;
+    }
+}

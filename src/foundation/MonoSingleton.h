@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/BaseBehaviour.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace tarnwick {
+
+// The base of the game's singleton components: one live instance per class, reachable from the
+// moment the component is created (its Awake) until it is destroyed. The registry is keyed by
+// the object's most derived class; the last instance created wins, and destroying any instance
+// removes its class's entry whichever instance that entry holds.
+class MonoSingleton : public BaseBehaviour {
+  public:
+    // The registered instance of exactly class T, or nullptr. Never creates or searches.
+    template <typename T>
+    static T* GetInstance() {
+        const auto it = Instances().find(std::type_index(typeid(T)));
+        return it != Instances().end() ? dynamic_cast<T*>(it->second) : nullptr;
+    }
+
+  protected:
+    virtual void OnMonoSingletonAwake() {}
+    virtual void OnMonoSingletonStart() {}
+    virtual void OnMonoSingletonUpdate() {}
+    virtual void OnMonoSingletonDestroyed() {}
+
+    void RegisterInstance();
+    void RemoveInstance();
+
+    void Awake() final;
+    void Start() final;
+    void Update() final;
+    void OnDestroy() final;
+
+  private:
+    static std::unordered_map<std::type_index, MonoSingleton*>& Instances();
+};
+
+// Gives a singleton component class its `instance()` accessor.
+template <typename Derived>
+class MonoSingletonOf : public MonoSingleton {
+  public:
+    static Derived* instance() { return GetInstance<Derived>(); }
+};
+
+}  // namespace tarnwick

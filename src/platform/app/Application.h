@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/core/CaughtExceptions.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Window.h"
+#include "platform/time/Clock.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tarnwick::engine {
+
+struct ApplicationOptions {
+    // No window and no display: frames are computed, drawn only when asked.
+    bool headless = false;
+    // The real clock even headless; otherwise headless runs in virtual time.
+    bool realtime = false;
+    // Stop after this many frames; negative runs until told to stop.
+    std::int64_t maxFrames = -1;
+    WindowOptions window;
+};
+
+// Owns the window, the scene manager and the frame loop. A frame is one call of RunOneFrame:
+// input events, fixed ticks (0..n, by accumulator), Update, LateUpdate, deferred destruction,
+// rendering. The platform drives that call (a loop on the desktop, the browser's animation
+// frame on the web); nothing inside a frame waits.
+// In virtual time every frame advances exactly 1/60 s and nothing sleeps, so a run is
+// reproducible frame by frame.
+class Application {
+  public:
+    static constexpr double VIRTUAL_FRAME_SECONDS = 1.0 / 60.0;
+    // The longest frame the game sees in real time, so a stall does not fast-forward the game.
+    static constexpr double MAX_FRAME_SECONDS = 0.25;
+
+    explicit Application(const ApplicationOptions& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The live application, or nullptr.
+    static Application* Current();
+
+    // Runs one whole frame; false once the application should stop.
+    bool RunOneFrame();
+    // Runs frames until the application stops (with pacing in real time); the exit code.
+    int Run();
+    void Quit(int exitCode = 0);
+    bool isQuitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+    bool isVirtualTime() const { return virtualTime_; }
+    bool isHeadless() const { return !window_; }
+    std::int64_t framesRun() const { return framesRun_; }
+    int fixedTicksLastFrame() const { return fixedTicksLastFrame_; }
+    SceneManager& sceneManager() { return sceneManager_; }
+    Window* window() const { return window_.get(); }
+    // The exceptions caught at frame boundaries so far (the most recent ones).
+    const std::vector<CaughtException>& caughtExceptions() const { return CaughtExceptions::All(); }
+
+    // Asks every live application to stop at the end of its frame; safe from a signal handler.
+    static void RequestStopFromSignal();
+
+  private:
+    void PollEvents();
+    void RunFixedTicks();
+    double NextFrameSeconds();
+    void PaceRealTime();
+
+    ApplicationOptions options_;
+    bool virtualTime_;
+    ManualClock virtualClock_;
+    std::unique_ptr<Window> window_;
+    SceneManager sceneManager_;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    int exitCode_ = 0;
+    std::int64_t framesRun_ = 0;
+    int fixedTicksLastFrame_ = 0;
+    double fixedAccumulator_ = 0.0;
+    std::int64_t lastFrameMicroseconds_ = 0;
+};
+
+}  // namespace tarnwick::engine

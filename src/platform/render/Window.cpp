@@ -1,0 +1,83 @@
+#include "platform/render/Window.h"
+
+#include "platform/log/Log.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace tarnwick::engine {
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    }
+    // Without a display SDL settles on its offscreen driver; a player would see nothing, so that
+    // counts as no display unless it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (requested == nullptr || driver != requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display (SDL found only its " + driver + " video driver)");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (window == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    bool vsync = true;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Log::Warning("No GPU renderer ({}); drawing with the software renderer", SDL_GetError());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        vsync = false;
+    }
+    if (renderer == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot create a renderer: " + reason);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info("Window {}x{} opened on {} with the {} renderer", options.width, options.height,
+              driver, info.name);
+    return std::unique_ptr<Window>(new Window(window, renderer, vsync));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window), renderer_(renderer), vsync_(vsync) {}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::isMinimized() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Present() {
+    // Night blue, the game's background.
+    SDL_SetRenderDrawColor(renderer_, 0x1d, 0x2b, 0x53, 0xff);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace tarnwick::engine

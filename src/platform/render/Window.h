@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace tarnwick::engine {
+
+struct WindowOptions {
+    std::string title = "Tarnwick";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+// The game's window and its SDL renderer: GPU-accelerated with vsync where available, the
+// software renderer otherwise.
+class Window {
+  public:
+    // Opens the window; throws std::runtime_error with SDL's reason when no display is usable.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    bool hasVsync() const { return vsync_; }
+    bool isMinimized() const;
+    void ToggleFullscreen();
+    // Clears to the background colour and presents (the scene is drawn in between once the
+    // renderer draws canvases).
+    void Present();
+
+  private:
+    Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool vsync_;
+};
+
+}  // namespace tarnwick::engine
