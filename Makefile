@@ -1,0 +1,46 @@
+# Tarnwick's front door. `make run` and `make test` do every step a fresh Debian 12 machine
+# needs: install the packages (scripts/setup), configure, build, then play or test.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RUN_ARGS ?=
+HEADLESS_FRAMES ?= 600
+
+.PHONY: all setup configure build run test asan debug format clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+configure: setup
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless for $(HEADLESS_FRAMES) frames."; \
+	  build/bin/tarnwick --headless --frames $(HEADLESS_FRAMES) $(RUN_ARGS); \
+	else \
+	  build/bin/tarnwick $(RUN_ARGS); \
+	fi
+
+test: build
+	@ctest --preset default -j $(JOBS)
+
+debug: setup
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+	@ctest --preset debug -j $(JOBS)
+
+asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf build build-debug build-asan

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Checks the tarnwick executable's command line: a headless run of N frames exits 0 and writes
+# its log into the data folder; --version and --help answer; a bad option is a usage error.
+set -u
+tarnwick=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$tarnwick" --headless --frames 30 --seed 5 --data-dir "$data/profile" 2>"$data/stderr" ||
+  fail "headless run exited $?: $(cat "$data/stderr")"
+grep -q "stopped after 30 frames" "$data/profile/tarnwick.log" 2>/dev/null ||
+  fail "the log file in the data folder lacks the stop line"
+grep -q "seed 5" "$data/stderr" || fail "the seed is not reported on stderr"
+
+[[ "$("$tarnwick" --version)" =~ ^tarnwick\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version"
+"$tarnwick" --help | grep -q -- "--data-dir" || fail "--help does not list --data-dir"
+
+"$tarnwick" --no-such-option >/dev/null 2>&1
+code=$?
+[[ $code -eq 2 ]] || fail "a bad option exited $code, not 2"
+
+"$tarnwick" --headless --frames 1 --data-dir /proc/cannot-create >/dev/null 2>"$data/stderr"
+code=$?
+[[ $code -eq 1 ]] || fail "an unusable data folder exited $code, not 1"
+grep -q "data folder" "$data/stderr" || fail "no message for an unusable data folder"
+
+exit $((failures > 0))
