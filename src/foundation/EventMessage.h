@@ -10,7 +10,7 @@ namespace tarnwick::Messages {
 
 // A message carrying an event payload. It starts as MULTICAST; senders set BROADCAST.
 class EventMessage : public Message {
-  public:
+public:
     EventMessage(ObjectReference messageSender, std::shared_ptr<EventObject> payload)
         : Message(messageSender), eventObject(std::move(payload)) {
         type = MessageType::MULTICAST;

@@ -11,7 +11,7 @@ namespace tarnwick::Messages {
 // A registration on the bus: the owner (identity for removal and MULTICAST matching) and the
 // callback. Two handlers are the same only if they are the same object.
 class EventMessageHandler {
-  public:
+public:
     using Action = std::function<void(const EventMessage&)>;
 
     EventMessageHandler(ObjectReference owner, Action callback)

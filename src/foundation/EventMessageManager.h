@@ -19,7 +19,7 @@ namespace tarnwick::Messages {
 // other, and stops early once its time budget is spent, leaving the rest first in line for the
 // next pump. Handlers owned by a destroyed engine object are skipped and dropped.
 class EventMessageManager : public SingletonOf<EventMessageManager> {
-  public:
+public:
     using MessagePointer = std::shared_ptr<EventMessage>;
     using HandlerPointer = std::shared_ptr<EventMessageHandler>;
     using HandlerList = std::vector<HandlerPointer>;
@@ -61,7 +61,7 @@ class EventMessageManager : public SingletonOf<EventMessageManager> {
     bool HasHandlers(const std::string& eventName) const;
     std::size_t HandlerCount(const std::string& eventName) const;
 
-  private:
+private:
     void DropHandler(const std::string& eventName, const HandlerPointer& messageHandler);
     RemovableQueue<MessagePointer>& ActiveQueue() {
         return messageQueues_[static_cast<std::size_t>(activeQueueIndex_)];

@@ -9,7 +9,7 @@ namespace tarnwick {
 // The base of every event payload. Its `name` is the event name: the payload class's own name,
 // exactly as spelled, given by each payload class as EVENT_NAME. Handlers register under it.
 class EventObject {
-  public:
+public:
     explicit EventObject(std::string eventName) : name(std::move(eventName)) {}
     virtual ~EventObject() = default;
 

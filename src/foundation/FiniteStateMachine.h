@@ -14,7 +14,7 @@ namespace tarnwick {
 // new state becomes current and its enter runs. Nothing is queued. A callback may trigger another
 // state; the nested transition runs completely inside the outer one.
 class FiniteStateMachine {
-  public:
+public:
     FiniteStateMachine() = default;
     FiniteStateMachine(const FiniteStateMachine&) = delete;
     FiniteStateMachine& operator=(const FiniteStateMachine&) = delete;
@@ -39,7 +39,7 @@ class FiniteStateMachine {
     // Runs the current state's update callback, if any.
     void Update();
 
-  private:
+private:
     using StateTable = std::unordered_map<std::string, std::shared_ptr<FsmState>>;
 
     std::optional<StateTable> states_;

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 // One named state of a FiniteStateMachine with its optional enter, update and exit callbacks.
 class FsmState {
-  public:
+public:
     using Callback = std::function<void()>;
 
     FsmState(std::string stateName, Callback enter, Callback update, Callback exit)
@@ -26,7 +26,7 @@ class FsmState {
     Callback onUpdate;
     Callback onExit;
 
-  private:
+private:
     static void Run(const Callback& callback) {
         if (callback) {
             callback();

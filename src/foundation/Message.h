@@ -12,7 +12,7 @@ namespace tarnwick::Messages {
 // (UTC, 100 ns ticks since 0001-01-01; recorded, not read by the game), its type, and whether it
 // is marked for removal from the queues.
 class Message {
-  public:
+public:
     explicit Message(ObjectReference messageSender);
     virtual ~Message() = default;
 

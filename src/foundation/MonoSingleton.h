@@ -12,7 +12,7 @@ namespace tarnwick {
 // the object's most derived class; the last instance created wins, and destroying any instance
 // removes its class's entry whichever instance that entry holds.
 class MonoSingleton : public BaseBehaviour {
-  public:
+public:
     // The registered instance of exactly class T, or nullptr. Never creates or searches.
     template <typename T>
     static T* GetInstance() {
@@ -20,7 +20,7 @@ class MonoSingleton : public BaseBehaviour {
         return it != Instances().end() ? dynamic_cast<T*>(it->second) : nullptr;
     }
 
-  protected:
+protected:
     virtual void OnMonoSingletonAwake() {}
     virtual void OnMonoSingletonStart() {}
     virtual void OnMonoSingletonUpdate() {}
@@ -34,14 +34,14 @@ class MonoSingleton : public BaseBehaviour {
     void Update() final;
     void OnDestroy() final;
 
-  private:
+private:
     static std::unordered_map<std::type_index, MonoSingleton*>& Instances();
 };
 
 // Gives a singleton component class its `instance()` accessor.
 template <typename Derived>
 class MonoSingletonOf : public MonoSingleton {
-  public:
+public:
     static Derived* instance() { return GetInstance<Derived>(); }
 };
 

@@ -12,7 +12,7 @@ namespace tarnwick::Messages {
 // An engine object (a component, a scene object) is also watched, so the bus can tell once it
 // has been destroyed.
 class ObjectReference {
-  public:
+public:
     ObjectReference() = default;
     ObjectReference(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     template <typename T>
@@ -41,7 +41,7 @@ class ObjectReference {
         return a.address_ == b.address_;
     }
 
-  private:
+private:
     const void* address_ = nullptr;
     engine::Ref<const engine::Object> engineObject_;
     bool isEngineObject_ = false;

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 // Class-wide random helpers over one shared generator, seeded from the process seed on first use.
 class RandomGenerator {
-  public:
+public:
     static engine::RandomEngine& GetRandomGenerator();
     // Uniform with minValue <= result < maxValue; minValue when both are equal.
     static std::int32_t Next(std::int32_t minValue, std::int32_t maxValue);

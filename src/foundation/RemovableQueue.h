@@ -11,7 +11,7 @@ namespace tarnwick {
 // A double-ended queue with removal by value and by predicate, front to back.
 template <typename T>
 class RemovableQueue {
-  public:
+public:
     using const_iterator = typename std::list<T>::const_iterator;
 
     int Count() const { return static_cast<int>(list_.size()); }
@@ -62,7 +62,7 @@ class RemovableQueue {
     const_iterator begin() const { return list_.begin(); }
     const_iterator end() const { return list_.end(); }
 
-  private:
+private:
     void RequireItems(const char* operation) const {
         if (list_.empty()) {
             throw std::logic_error(std::string("RemovableQueue::") + operation +

@@ -16,7 +16,7 @@ namespace tarnwick {
 // cycle out in order of adding.
 template <typename T>
 class ShuffleBag {
-  public:
+public:
     static constexpr int DEFAULT_CAPACITY = 10;
 
     // `capacity` (DEFAULT_CAPACITY when 0 or less) is only an initial reservation. Without a
@@ -97,7 +97,7 @@ class ShuffleBag {
     const std::vector<T>& bag() const { return bag_; }
     const std::vector<T>& bagCopy() const { return bagCopy_; }
 
-  private:
+private:
     std::shared_ptr<engine::RandomEngine> randomGenerator_;
     std::vector<T> bag_;
     std::vector<T> bagCopy_;

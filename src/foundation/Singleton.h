@@ -9,7 +9,7 @@ namespace tarnwick {
 // for the rest of the process. Constructing a second object of a class that has one is refused
 // with std::logic_error.
 class Singleton {
-  public:
+public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
     virtual ~Singleton();
@@ -33,10 +33,10 @@ class Singleton {
         Release(std::type_index(typeid(T)));
     }
 
-  protected:
+protected:
     explicit Singleton(std::type_index type);
 
-  private:
+private:
     static Singleton* Find(std::type_index type);
     static void Keep(std::unique_ptr<Singleton> instance);
     static void Release(std::type_index type);
@@ -47,10 +47,10 @@ class Singleton {
 // Gives a plain singleton class its registration key and its `instance()` accessor.
 template <typename Derived>
 class SingletonOf : public Singleton {
-  public:
+public:
     static Derived& instance() { return GetInstance<Derived>(); }
 
-  protected:
+protected:
     SingletonOf() : Singleton(std::type_index(typeid(Derived))) {}
 };
 

@@ -1,16 +1,16 @@
 // The frame clock in virtual time, the stopwatch on the run's clock, and seeded randomness.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
-#include <vector>
-
 #include "platform/random/Random.h"
 #include "platform/random/RandomEngine.h"
 #include "platform/time/Stopwatch.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace tarnwick::engine {
 namespace {

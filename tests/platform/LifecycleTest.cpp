@@ -1,6 +1,10 @@
 // The lifecycle order the game relies on, as a table of scripted cases: each case builds a small
 // scene, runs frames, and compares the journal of hook calls with the expected order.
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "support/EngineFixture.h"
 
 namespace tarnwick::engine {
 namespace {
@@ -68,7 +68,9 @@ struct LifecycleCase {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const LifecycleCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const LifecycleCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class LifecycleOrder : public LifecycleTest, public ::testing::WithParamInterface<LifecycleCase> {};
 
@@ -126,10 +128,10 @@ const LifecycleCase cases[] = {
          parent.SetActive(true);
          helper.Frame();
      },
-     {"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "--frame", "P.Start", "C.Start", "P.Update",
-      "C.Update", "P.LateUpdate", "C.LateUpdate", "P.OnDisable", "C.OnDisable", "--frame",
-      "P.OnEnable", "C.OnEnable", "--frame", "P.FixedUpdate", "C.FixedUpdate", "P.Update",
-      "C.Update", "P.LateUpdate", "C.LateUpdate"}},
+     {"P.Awake",       "P.OnEnable", "C.Awake",    "C.OnEnable",   "--frame",      "P.Start",
+      "C.Start",       "P.Update",   "C.Update",   "P.LateUpdate", "C.LateUpdate", "P.OnDisable",
+      "C.OnDisable",   "--frame",    "P.OnEnable", "C.OnEnable",   "--frame",      "P.FixedUpdate",
+      "C.FixedUpdate", "P.Update",   "C.Update",   "P.LateUpdate", "C.LateUpdate"}},
     {"ChildOfInactiveParentWaitsForTheParent",
      [](LifecycleTest& helper) {
          GameObject& parent = helper.Make("P", false);

@@ -1,13 +1,13 @@
 // The log reaches the capture sink tests read, and the rotating file in the data folder.
 
+#include "platform/log/Log.h"
+#include "platform/log/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "platform/log/Log.h"
-#include "platform/log/LogCapture.h"
 
 namespace tarnwick::engine {
 namespace {

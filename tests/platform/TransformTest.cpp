@@ -1,11 +1,11 @@
 // Placement through the hierarchy: world values derived from parents, reparenting that keeps the
 // world or the local placement, and finding objects by name and path.
 
-#include <gtest/gtest.h>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace tarnwick::engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/app/Application.h"
+#include "platform/core/CaughtExceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "platform/app/Application.h"
-#include "platform/core/CaughtExceptions.h"
 
 namespace tarnwick::testing {
 

@@ -116,6 +116,7 @@ bool Application::RunOneFrame() {
     }
     paused_ = false;
     Time::BeginFrame(static_cast<float>(frameSeconds));
+    sceneManager_.RunAsyncOperations();
     sceneManager_.RunPendingStarts();
     RunFixedTicks();
     sceneManager_.RunUpdate();

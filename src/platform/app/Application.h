@@ -29,7 +29,7 @@ struct ApplicationOptions {
 // In virtual time every frame advances exactly 1/60 s and nothing sleeps, so a run is
 // reproducible frame by frame.
 class Application {
-  public:
+public:
     static constexpr double VIRTUAL_FRAME_SECONDS = 1.0 / 60.0;
     // The longest frame the game sees in real time, so a stall does not fast-forward the game.
     static constexpr double MAX_FRAME_SECONDS = 0.25;
@@ -62,7 +62,7 @@ class Application {
     // Asks every live application to stop at the end of its frame; safe from a signal handler.
     static void RequestStopFromSignal();
 
-  private:
+private:
     void PollEvents();
     void RunFixedTicks();
     double NextFrameSeconds();

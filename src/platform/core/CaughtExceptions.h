@@ -15,7 +15,7 @@ struct CaughtException {
 // The record of caught exceptions. Each one is logged at error level when reported; the last
 // MAX_KEPT stay readable for tests and diagnostics.
 class CaughtExceptions {
-  public:
+public:
     static constexpr std::size_t MAX_KEPT = 256;
 
     static void Report(const std::string& context, const std::exception_ptr& exception);

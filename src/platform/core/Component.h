@@ -16,7 +16,7 @@ class Transform;
 // FixedUpdate, Update and LateUpdate every tick while enabled and active; OnDestroy once when
 // destroyed, only if it was awoken.
 class Component : public Object {
-  public:
+public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& name() const;
@@ -33,7 +33,7 @@ class Component : public Object {
     // The object path and class name, e.g. "Root/Panel:Button", for logs.
     std::string Describe() const;
 
-  protected:
+protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -47,7 +47,7 @@ class Component : public Object {
 
     void DestroyNow() override;
 
-  private:
+private:
     friend class GameObject;
     friend class Lifecycle;
     friend class SceneManager;

@@ -20,7 +20,7 @@ class Transform;
 // first of which is always its Transform. It is always owned by a scene (as a root) or by its
 // parent; its components get lifecycle calls only while it is active in a loaded scene.
 class GameObject final : public Object {
-  public:
+public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -98,10 +98,10 @@ class GameObject final : public Object {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  protected:
+protected:
     void DestroyNow() override;
 
-  private:
+private:
     friend class Scene;
     friend class SceneManager;
     friend class Component;

@@ -8,7 +8,7 @@ class GameObject;
 // Keeps each component's Awake / OnEnable / OnDisable state in line with its object, and calls
 // hooks with the frame-boundary guard. Internal to the engine core.
 class Lifecycle {
-  public:
+public:
     using Hook = void (Component::*)();
 
     // Awakes and enables, or disables, the component as its object's state now requires.

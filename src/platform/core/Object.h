@@ -10,7 +10,7 @@ namespace tarnwick::engine {
 // token that `Ref` handles watch: the token dies with the object, and every handle then reads
 // as null.
 class Object {
-  public:
+public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
@@ -24,7 +24,7 @@ class Object {
     // Destroys `object` now.
     static void DestroyImmediate(Object* object);
 
-  protected:
+protected:
     Object();
     // Runs the destruction of this object now; called by Destroy's flush and DestroyImmediate.
     virtual void DestroyNow() = 0;
@@ -32,7 +32,7 @@ class Object {
     bool MarkDestroyRequested();
     bool IsDestroyRequested() const { return destroyRequested_; }
 
-  private:
+private:
     std::shared_ptr<const int> lifeToken_;
     std::uint64_t instanceId_;
     bool destroyRequested_ = false;

@@ -11,7 +11,7 @@ namespace tarnwick::engine {
 
 // Thrown when code dereferences a handle whose object has been destroyed.
 class NullReferenceError : public std::logic_error {
-  public:
+public:
     NullReferenceError()
         : std::logic_error("dereferenced a Ref to a destroyed or missing object") {}
 };
@@ -20,7 +20,7 @@ class NullReferenceError : public std::logic_error {
 // `if (ref)` is the "still alive" test. Holding one never keeps an object alive.
 template <typename T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Ref(T* object)          // NOLINT(google-explicit-constructor)
@@ -57,7 +57,7 @@ class Ref {
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-  private:
+private:
     T* object_ = nullptr;
     std::weak_ptr<const int> token_;
 };

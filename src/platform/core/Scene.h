@@ -13,7 +13,7 @@ class GameObject;
 // A loaded set of root objects. Objects of a scene that is not loaded (a staging scene) get no
 // lifecycle calls until they are moved into a loaded one.
 class Scene final : public Object {
-  public:
+public:
     ~Scene() override;
 
     const std::string& name() const { return name_; }
@@ -26,10 +26,10 @@ class Scene final : public Object {
     // The root object with this name, or nullptr.
     GameObject* FindRoot(const std::string& name) const;
 
-  protected:
+protected:
     void DestroyNow() override;
 
-  private:
+private:
     friend class SceneManager;
     friend class GameObject;
 

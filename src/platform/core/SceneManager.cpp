@@ -4,6 +4,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/LoadError.h"
+#include "platform/scene/ObjectTemplate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -66,6 +69,68 @@ Scene& SceneManager::CreateScene(const std::string& name) {
         activeScene_ = &scene;
     }
     return scene;
+}
+
+Scene& SceneManager::LoadScene(const std::string& name) {
+    const auto sceneFile = Resources::LoadScene(name);
+    if (!sceneFile) {
+        throw std::runtime_error("no scene file for scene " + name);
+    }
+    // Built while unloaded, so nothing wakes before every reference is bound.
+    auto scene = std::unique_ptr<Scene>(new Scene(name, false));
+    const std::vector<GameObject*> roots = sceneFile->Build(*scene);
+    scene->loaded_ = true;
+    scenes_.push_back(std::move(scene));
+    Scene& loaded = *scenes_.back();
+    if (!activeScene_) {
+        activeScene_ = &loaded;
+    }
+    std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
+    for (const auto& root : rootRefs) {
+        if (root) {
+            Lifecycle::RefreshTree(*root);
+        }
+    }
+    Log::Info("Scene {} loaded", name);
+    return loaded;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>(AsyncOperation::Kind::LoadScene, name);
+    pendingOperations_.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>(AsyncOperation::Kind::UnloadScene, name);
+    pendingOperations_.push_back(operation);
+    return operation;
+}
+
+void SceneManager::RunAsyncOperations() {
+    std::vector<std::shared_ptr<AsyncOperation>> batch;
+    batch.swap(pendingOperations_);
+    for (const auto& operation : batch) {
+        Scene* scene = nullptr;
+        std::string error;
+        try {
+            if (operation->kind() == AsyncOperation::Kind::LoadScene) {
+                scene = &LoadScene(operation->sceneName());
+            } else if (Scene* loaded = GetSceneByName(operation->sceneName()); loaded != nullptr) {
+                UnloadScene(*loaded);
+            } else {
+                error = "scene " + operation->sceneName() + " is not loaded";
+            }
+        } catch (const std::exception& exception) {
+            error = exception.what();
+        }
+        if (!error.empty()) {
+            Log::Error("Scene {} could not be {}: {}", operation->sceneName(),
+                       operation->kind() == AsyncOperation::Kind::LoadScene ? "loaded" : "unloaded",
+                       error);
+        }
+        operation->Finish(scene, error);
+    }
 }
 
 void SceneManager::UnloadScene(Scene& scene) {
@@ -295,6 +360,7 @@ void SceneManager::Clear() {
     staging_.reset();
     pendingDestroy_.clear();
     pendingStart_.clear();
+    pendingOperations_.clear();
 }
 
 }  // namespace tarnwick::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/AsyncOperation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 
@@ -16,7 +17,7 @@ class GameObject;
 // Holds the loaded scenes and drives the lifecycle passes of a frame over them. One exists per
 // application; `Instance()` reaches it from anywhere on the main thread.
 class SceneManager {
-  public:
+public:
     static constexpr const char* DONT_DESTROY_ON_LOAD_SCENE = "DontDestroyOnLoad";
 
     SceneManager();
@@ -30,6 +31,18 @@ class SceneManager {
 
     // A new, loaded, empty scene after the loaded ones; the first one becomes the active scene.
     Scene& CreateScene(const std::string& name);
+    // Loads the scene file `name` (data/scenes/<name>.xml) beside the loaded scenes now: its active
+    // objects are awoken and enabled before this returns; Start runs on the next frame. Throws
+    // LoadError when the file does not load, std::runtime_error when there is none.
+    Scene& LoadScene(const std::string& name);
+    // The same, carried out at the start of the next frame; the operation reports done then.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Unloads the scene at the start of the next frame.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Hint for background loading; loads here are done at frame starts whatever the priority.
+    enum class LoadingPriority { Low, Normal, High };
+    void SetBackgroundLoadingPriority(LoadingPriority priority) { loadingPriority_ = priority; }
+    LoadingPriority backgroundLoadingPriority() const { return loadingPriority_; }
     // Destroys every object of the scene now and removes it; the active scene passes to the
     // first remaining one.
     void UnloadScene(Scene& scene);
@@ -51,7 +64,8 @@ class SceneManager {
     // "Root/Child", the object at that path from a root; nullptr if none.
     GameObject* FindGameObject(std::string_view nameOrPath) const;
 
-    // The lifecycle passes, in the order the application runs them each frame.
+    // The passes of a frame, in the order the application runs them.
+    void RunAsyncOperations();
     void RunPendingStarts();
     void RunFixedUpdate();
     void RunUpdate();
@@ -65,7 +79,7 @@ class SceneManager {
     // Destroys every scene and object now (the application's shutdown).
     void Clear();
 
-  private:
+private:
     template <typename Hook>
     void RunTickPass(const char* hookName, Hook hook);
     void CollectTickable(std::vector<Ref<Component>>& out) const;
@@ -78,6 +92,8 @@ class SceneManager {
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> tickScratch_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingOperations_;
+    LoadingPriority loadingPriority_ = LoadingPriority::Normal;
 };
 
 }  // namespace tarnwick::engine

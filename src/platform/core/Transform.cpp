@@ -1,8 +1,18 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/scene/ComponentType.h"
 
 namespace tarnwick::engine {
+
+void Transform::DescribeType(ComponentType& type) {
+    type.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition,
+                  "position relative to the parent")
+        .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles,
+                  "rotation relative to the parent, Euler angles in degrees")
+        .Property("localScale", &Transform::localScale, &Transform::SetLocalScale,
+                  "scale relative to the parent");
+}
 
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;

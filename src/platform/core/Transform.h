@@ -10,12 +10,16 @@
 
 namespace tarnwick::engine {
 
+class ComponentType;
+
 // The placement of a scene object: local position, rotation and scale relative to its parent,
 // and the world placement derived from them. The hierarchy itself lives on the GameObject; the
 // transform offers it in the same words (parent, children, find).
 // The world matrix is cached and recomputed only after the object or an ancestor moved.
 class Transform : public Component {
-  public:
+public:
+    static void DescribeType(ComponentType& type);
+
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
@@ -56,11 +60,11 @@ class Transform : public Component {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-  protected:
+protected:
     // Called after the local placement changed, for derived transforms that track layout.
     virtual void OnTransformChanged() {}
 
-  private:
+private:
     friend class GameObject;
     void MarkWorldDirty();
 

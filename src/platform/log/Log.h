@@ -19,7 +19,7 @@ enum class LogLevel { Info, Warning, Error };
 // The engine's log at three levels. It writes to stderr from the start; Initialize adds a
 // rotating file in the data folder. Messages are formatted with fmt.
 class Log {
-  public:
+public:
     static constexpr std::size_t FILE_SIZE_BYTES = 1024 * 1024;
     static constexpr std::size_t FILE_COUNT = 3;
     static constexpr const char* FILE_NAME = "tarnwick.log";

@@ -9,7 +9,7 @@
 namespace tarnwick::engine {
 
 class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
-  public:
+public:
     std::vector<Entry> Snapshot() {
         std::lock_guard<std::mutex> lock(mutex_);
         return entries_;
@@ -19,7 +19,7 @@ class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
         entries_.clear();
     }
 
-  protected:
+protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         LogLevel level = LogLevel::Info;
         if (message.level == spdlog::level::warn) {
@@ -31,7 +31,7 @@ class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
     }
     void flush_() override {}
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

@@ -11,7 +11,7 @@ namespace tarnwick::engine {
 
 // Records every log message while it lives, so tests can assert on what was logged.
 class LogCapture {
-  public:
+public:
     struct Entry {
         LogLevel level;
         std::string message;
@@ -29,7 +29,7 @@ class LogCapture {
     int Count(LogLevel level, std::string_view text) const;
     void Clear();
 
-  private:
+private:
     class Sink;
     std::shared_ptr<Sink> sink_;
 };

@@ -9,7 +9,7 @@ namespace tarnwick::engine {
 // The process's randomness: one seed (random at start, or given with --seed) from which every
 // generator the game creates draws its own seed, so that a run can be reproduced.
 class Random {
-  public:
+public:
     static std::uint64_t ProcessSeed();
     // Reseeds the process: the seed stream and the engine's own generator start over.
     static void SetProcessSeed(std::uint64_t seed);

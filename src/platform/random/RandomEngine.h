@@ -8,7 +8,7 @@ namespace tarnwick::engine {
 // A small, fast pseudo-random generator (PCG32) with its own range functions, so a seed gives
 // the same sequence with every standard library and on every platform.
 class RandomEngine {
-  public:
+public:
     using result_type = std::uint32_t;
 
     explicit RandomEngine(std::uint64_t seed = 0x853c49e6748fea9bULL);
@@ -22,7 +22,7 @@ class RandomEngine {
     // Uniform float in [minValue, maxValue], both ends included.
     float NextFloat(float minValue, float maxValue);
 
-  private:
+private:
     std::uint32_t Bounded(std::uint32_t bound);
 
     std::uint64_t state_ = 0;

@@ -18,7 +18,7 @@ struct WindowOptions {
 // The game's window and its SDL renderer: GPU-accelerated with vsync where available, the
 // software renderer otherwise.
 class Window {
-  public:
+public:
     // Opens the window; throws std::runtime_error with SDL's reason when no display is usable.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
@@ -34,7 +34,7 @@ class Window {
     // renderer draws canvases).
     void Present();
 
-  private:
+private:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
 
     SDL_Window* window_;

@@ -8,7 +8,7 @@ namespace tarnwick::engine {
 
 // Measures elapsed time on the run's clock, so budgets behave the same in virtual time.
 class Stopwatch {
-  public:
+public:
     Stopwatch() { Restart(); }
     void Restart() { startMicroseconds_ = Time::MonotonicMicroseconds(); }
     std::int64_t ElapsedMicroseconds() const {
@@ -17,7 +17,7 @@ class Stopwatch {
     // Whole milliseconds elapsed, truncated.
     std::int64_t ElapsedMilliseconds() const { return ElapsedMicroseconds() / 1000; }
 
-  private:
+private:
     std::int64_t startMicroseconds_ = 0;
 };
 

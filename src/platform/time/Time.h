@@ -10,7 +10,7 @@ namespace tarnwick::engine {
 // (scaled, advancing with frames) and real time (unscaled, read from the run's clock).
 // The application advances it; tests may install a clock of their own.
 class Time {
-  public:
+public:
     static constexpr float FIXED_DELTA_TIME = 0.02f;
     // Ticks of 100 ns between 0001-01-01 and 1970-01-01, for UTC timestamps in that epoch.
     static constexpr std::int64_t TICKS_AT_UNIX_EPOCH = 621355968000000000LL;
@@ -44,7 +44,7 @@ class Time {
     static void EndFixedSteps();
     static void Reset();
 
-  private:
+private:
     struct State {
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;

@@ -1,0 +1,194 @@
+#include "platform/resources/Resources.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ObjectTemplate.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace tarnwick::engine {
+namespace {
+
+struct Caches {
+    std::optional<std::filesystem::path> root;
+    std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts;
+    std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates;
+    std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> scenes;
+};
+
+Caches& State() {
+    static Caches caches;
+    return caches;
+}
+
+bool IsSafeRelativePath(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    const std::filesystem::path relative(path);
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
+        return false;
+    }
+    for (const auto& part : relative) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Map>
+int DropUnreferenced(Map& map) {
+    int freed = 0;
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.use_count() == 1) {
+            it = map.erase(it);
+            ++freed;
+        } else {
+            ++it;
+        }
+    }
+    return freed;
+}
+
+std::shared_ptr<const ObjectTemplate> LoadObjectFile(
+    std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>>& cache,
+    const std::string& folder, const std::string& path, ObjectTemplate::Kind kind) {
+    if (const auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    if (!IsSafeRelativePath(path)) {
+        return nullptr;
+    }
+    const auto file = Resources::Resolve(folder + "/" + path + ".xml");
+    if (!file) {
+        return nullptr;
+    }
+    const auto text = Resources::ReadFile(*file);
+    if (!text) {
+        return nullptr;
+    }
+    auto parsed = ObjectTemplate::Parse(folder + "/" + path + ".xml", *text, kind);
+    cache.emplace(path, parsed);
+    return parsed;
+}
+
+}  // namespace
+
+std::filesystem::path Resources::DefaultRoot() {
+    if (char* base = SDL_GetBasePath(); base != nullptr) {
+        const std::filesystem::path executableFolder(base);
+        SDL_free(base);
+        const auto beside = executableFolder / ".." / "data";
+        if (std::filesystem::is_directory(beside)) {
+            return std::filesystem::weakly_canonical(beside);
+        }
+        const auto installed = executableFolder / ".." / "share" / "tarnwick" / "data";
+        if (std::filesystem::is_directory(installed)) {
+            return std::filesystem::weakly_canonical(installed);
+        }
+    }
+    return std::filesystem::current_path() / "data";
+}
+
+const std::filesystem::path& Resources::Root() {
+    Caches& state = State();
+    if (!state.root) {
+        state.root = DefaultRoot();
+    }
+    return *state.root;
+}
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+    ClearCache();
+    State().root = root;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(const std::string& relativePath) {
+    if (!IsSafeRelativePath(relativePath)) {
+        return std::nullopt;
+    }
+    const auto file = Root() / relativePath;
+    if (!std::filesystem::is_regular_file(file)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {
+    Caches& state = State();
+    if (const auto it = state.texts.find(path); it != state.texts.end()) {
+        return it->second;
+    }
+    for (const char* extension : {"", ".xml", ".txt", ".tsv", ".json"}) {
+        if (const auto file = Resolve(path + extension)) {
+            if (auto text = ReadFile(*file)) {
+                auto asset = std::make_shared<const TextAsset>(path, std::move(*text));
+                state.texts.emplace(path, asset);
+                return asset;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(const std::string& path) {
+    return LoadObjectFile(State().templates, "templates", path, ObjectTemplate::Kind::Template);
+}
+
+std::shared_ptr<const ObjectTemplate> Resources::LoadScene(const std::string& name) {
+    return LoadObjectFile(State().scenes, "scenes", name, ObjectTemplate::Kind::Scene);
+}
+
+GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {
+    const auto objectTemplate = LoadTemplate(path);
+    if (!objectTemplate) {
+        Log::Error("No template at {}", path);
+        return nullptr;
+    }
+    return &Instantiate(*objectTemplate, parent);
+}
+
+GameObject& Resources::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent) {
+    SceneManager& scenes = SceneManager::Instance();
+    GameObject& root = *objectTemplate.Build(scenes.StagingScene()).front();
+    if (parent != nullptr) {
+        root.SetParent(parent, false);
+    } else {
+        if (scenes.GetActiveScene() == nullptr) {
+            scenes.CreateScene("Untitled");
+        }
+        scenes.MoveGameObjectToScene(root, *scenes.GetActiveScene());
+    }
+    return root;
+}
+
+int Resources::UnloadUnusedAssets() {
+    Caches& state = State();
+    return DropUnreferenced(state.texts) + DropUnreferenced(state.templates) +
+           DropUnreferenced(state.scenes);
+}
+
+void Resources::ClearCache() {
+    Caches& state = State();
+    state.texts.clear();
+    state.templates.clear();
+    state.scenes.clear();
+}
+
+}  // namespace tarnwick::engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/scene/ComponentType.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace tarnwick::engine {
+
+// Every component type that data files can name. Each layer registers its types in one explicit
+// function called at start-up (RegisterPlatformComponents and the game's own); nothing registers
+// itself from a static initializer. A class describes its fields and methods once, in a static
+// `DescribeType(ComponentType&)` next to it.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    // Registers T under `name`; registering a name or a class twice is an error.
+    template <typename T>
+    ComponentType& Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        ComponentType& type = Add(std::move(name), std::type_index(typeid(T)));
+        if constexpr (!std::is_abstract_v<T>) {
+            type.factory_ = [] { return std::unique_ptr<Component>(new T()); };
+        }
+        if constexpr (requires(ComponentType & t) { T::DescribeType(t); }) {
+            T::DescribeType(type);
+        }
+        return type;
+    }
+
+    const ComponentType* Find(std::string_view name) const;
+    const ComponentType* Find(std::type_index type) const;
+    // The registered type of this component's own class, or nullptr.
+    const ComponentType* TypeOf(const Component& component) const;
+    // A method by name on the component's registered type.
+    const MethodInfo* FindMethod(const Component& component, std::string_view name) const;
+    const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+    bool IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
+
+private:
+    ComponentType& Add(std::string name, std::type_index type);
+
+    std::vector<std::unique_ptr<ComponentType>> types_;
+    std::unordered_map<std::string, ComponentType*> byName_;
+    std::unordered_map<std::type_index, ComponentType*> byType_;
+};
+
+// The engine's own component types (Transform; the UI types as they arrive).
+void RegisterPlatformComponents(ComponentRegistry& registry);
+
+}  // namespace tarnwick::engine
