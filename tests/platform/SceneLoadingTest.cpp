@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/ObjectTreeDump.h"
 #include "platform/scene/PersistentEvent.h"
 #include "support/EngineFixture.h"
 
@@ -125,6 +126,18 @@ TEST_F(SceneLoadingTest, TemplateSetsEveryFieldKindAndBindsReferencesBeforeAwake
     EXPECT_EQ(card.peer.Get(), &probe) << "'/' starts above the file's roots";
     EXPECT_FALSE(root->Find("Card/Name")->activeSelf());
     EXPECT_TRUE(root->Find("Card")->GetComponent<Probe>()->awoken());
+}
+
+TEST_F(SceneLoadingTest, DumpListsEveryDeclaredFieldWithItsValue) {
+    const std::string dump = DumpObjectTree(*Resources::Instantiate("GUI/Probe"));
+    for (const char* line : {"ProbeRoot\n", "  [Transform]\n", "    localPosition = 10,20,0\n",
+                             "    tint = #ff000080\n", "    mode = Loop\n",
+                             "    target = ProbeRoot/Card/Name\n", "    words = one; two; three\n",
+                             "    note = texts/Note\n",
+                             "    onPing = Card:Probe.Ping(42); .:Probe.Pong\n",
+                             "    Name (inactive)\n"}) {
+        EXPECT_NE(dump.find(line), std::string::npos) << line << " missing from\n" << dump;
+    }
 }
 
 TEST_F(SceneLoadingTest, ListenersCallRegisteredMethodsWithTheirArgument) {
