@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick {
+
+// The errors that stop a content load. Content ships with the game, so none of them is caught by
+// the loader: they reach the frame that started the load and are shown in the log there.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An attribute or child element whose text does not parse as the value its record expects.
+class ContentFormatError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+// A document that is not well-formed XML.
+class XmlParseError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+// A second entry under a key that must be unique: a record id, or a core element name.
+class DuplicateKeyError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+#include "content/DataModelManager.h"
+
+#include "content/AdvisorXmlModel.h"
+#include "content/GameOverXmlModel.h"
+#include "content/GamePhaseDurationConditionXmlModel.h"
+#include "content/GamePhaseGrowthRateConditionXmlModel.h"
+#include "content/GamePhaseRequirementXmlModel.h"
+#include "content/GamePhaseXmlModel.h"
+#include "content/GameSessionXmlModel.h"
+#include "content/GameStoryRequirementXmlModel.h"
+#include "content/GameStoryXmlModel.h"
+#include "content/GenericDialogXmlModel.h"
+#include "content/LocalizationXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "content/XmlModelTypeMappings.h"
+
+namespace tarnwick {
+
+void DataModelManager::OnMonoSingletonAwake() {
+    InitializeMapping();
+    LoadModels();
+}
+
+void DataModelManager::InitializeMapping() {
+    XmlModelTypeMappings& mappings = XmlModelTypeMappings::instance();
+    mappings.InitializeCoreMappings();
+    mappings.AddMapping("localization", XmlModelTypeOf<LocalizationXmlModel>());
+    mappings.AddMapping("advisor", XmlModelTypeOf<AdvisorXmlModel>());
+    mappings.AddMapping("gamePhase", XmlModelTypeOf<GamePhaseXmlModel>());
+    mappings.AddMapping("gameStory", XmlModelTypeOf<GameStoryXmlModel>());
+    mappings.AddMapping("suggestion", XmlModelTypeOf<SuggestionXmlModel>());
+    mappings.AddMapping("gameSession", XmlModelTypeOf<GameSessionXmlModel>());
+    mappings.AddMapping("genericDialog", XmlModelTypeOf<GenericDialogXmlModel>());
+    mappings.AddMapping("gameOver", XmlModelTypeOf<GameOverXmlModel>());
+    mappings.AddMapping("gamePhaseRequirement", XmlModelTypeOf<GamePhaseRequirementXmlModel>());
+    mappings.AddMapping("gameStoryRequirement", XmlModelTypeOf<GameStoryRequirementXmlModel>());
+    mappings.AddMapping("gamePhaseDurationCondition",
+                        XmlModelTypeOf<GamePhaseDurationConditionXmlModel>());
+    mappings.AddMapping("gamePhaseGrowthCondition",
+                        XmlModelTypeOf<GamePhaseGrowthRateConditionXmlModel>());
+}
+
+void DataModelManager::LoadModels() const {
+    for (const auto& file : dataModelFiles) {
+        if (file && !file->text().empty()) {
+            XmlModelManager::instance().LoadXml(file->text());
+        }
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,35 @@
+#include "content/GamePhaseEndConditionGroupXmlModel.h"
+
+#include "content/XmlModelTypeMappings.h"
+
+namespace tarnwick {
+
+void GamePhaseEndConditionGroupXmlModel::Initialize(const pugi::xml_node& element) {
+    GamePhaseEndConditionXmlModel::Initialize(element);
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (auto condition = ParseGamePhaseEndConditionXmlElement(child)) {
+            gamePhaseEndConditionsXmlModels.push_back(std::move(condition));
+        }
+    }
+}
+
+std::shared_ptr<XmlModel> GamePhaseEndConditionGroupXmlModel::CreateBlank() const {
+    return std::make_shared<GamePhaseEndConditionGroupXmlModel>();
+}
+
+std::shared_ptr<const GamePhaseEndConditionXmlModel>
+GamePhaseEndConditionGroupXmlModel::ParseGamePhaseEndConditionXmlElement(
+    const pugi::xml_node& element) {
+    const std::shared_ptr<XmlModel> record =
+        XmlModelTypeMappings::instance().CreateInstanceFromName(element.name());
+    auto condition = std::dynamic_pointer_cast<GamePhaseEndConditionXmlModel>(record);
+    if (condition) {
+        condition->Initialize(element);
+    }
+    return condition;
+}
+
+}  // namespace tarnwick
