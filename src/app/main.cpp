@@ -5,6 +5,9 @@
 #include "platform/device/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shell/ComponentRegistration.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -54,7 +57,9 @@ int RunGame(LaunchOptions options) {
         application = std::make_unique<Application>(options.application);
     }
     InstallSignalHandlers();
-    application->sceneManager().CreateScene("Init");
+    tarnwick::RegisterAllComponents(ComponentRegistry::Instance());
+    Log::Info("Game data in {}", Resources::Root().string());
+    application->sceneManager().LoadScene("Init");
     const int exitCode = application->Run();
     Log::Info("Tarnwick stopped after {} frames", application->framesRun());
     application.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -9,7 +10,14 @@ namespace tarnwick {
 // the loader: they reach the frame that started the load and are shown in the log there.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `offset`: the byte of the document where the problem is, or -1 when unknown.
+    explicit ContentError(const std::string& message, std::ptrdiff_t offset = -1)
+        : std::runtime_error(message), offset_(offset) {}
+
+    std::ptrdiff_t offset() const { return offset_; }
+
+private:
+    std::ptrdiff_t offset_;
 };
 
 // An attribute or child element whose text does not parse as the value its record expects.

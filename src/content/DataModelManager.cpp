@@ -1,5 +1,8 @@
 #include "content/DataModelManager.h"
 
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentType.h"
+
 #include "content/AdvisorXmlModel.h"
 #include "content/GameOverXmlModel.h"
 #include "content/GamePhaseDurationConditionXmlModel.h"
@@ -16,6 +19,11 @@
 #include "content/XmlModelTypeMappings.h"
 
 namespace tarnwick {
+
+void DataModelManager::DescribeType(engine::ComponentType& type) {
+    type.Field("dataModelFiles", &DataModelManager::dataModelFiles,
+               "the content documents (text assets), loaded in this order");
+}
 
 void DataModelManager::OnMonoSingletonAwake() {
     InitializeMapping();

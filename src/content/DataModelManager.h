@@ -13,9 +13,14 @@
 #include <vector>
 
 namespace tarnwick {
+namespace engine {
+class ComponentType;
+}
 
 class DataModelManager : public MonoSingletonOf<DataModelManager> {
 public:
+    static void DescribeType(engine::ComponentType& type);
+
     // "group" and "requirements", then the game's record kinds.
     static void InitializeMapping();
     // Loads the documents in array order, skipping missing and empty ones.

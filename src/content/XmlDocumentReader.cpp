@@ -35,7 +35,8 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::pt
     const auto [line, column] = LineAndColumn(xmlText, offset);
     throw XmlParseError(
         fmt::format("content XML is not well-formed: {} at byte {} (line {}, column {})",
-                    description, offset, line, column));
+                    description, offset, line, column),
+        offset);
 }
 
 void CheckSingleRoot(std::string_view xmlText, const pugi::xml_document& document) {

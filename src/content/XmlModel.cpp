@@ -23,13 +23,15 @@ std::string Describe(const pugi::xml_node& element) {
 [[noreturn]] void ThrowBadAttribute(const pugi::xml_node& element, const char* attributeName,
                                     std::string_view text, std::string_view expected) {
     throw ContentFormatError(fmt::format("attribute \"{}\" of {}: \"{}\" is not {}", attributeName,
-                                         Describe(element), text, expected));
+                                         Describe(element), text, expected),
+                             element.offset_debug());
 }
 
 [[noreturn]] void ThrowBadChild(const pugi::xml_node& child, std::string_view text,
                                 std::string_view expected) {
     throw ContentFormatError(fmt::format("child element {} of <{}>: \"{}\" is not {}",
-                                         Describe(child), child.parent().name(), text, expected));
+                                         Describe(child), child.parent().name(), text, expected),
+                             child.offset_debug());
 }
 
 template <typename Value, typename Parser>

@@ -135,16 +135,23 @@ std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {
     if (const auto it = state.texts.find(path); it != state.texts.end()) {
         return it->second;
     }
-    for (const char* extension : {"", ".xml", ".txt", ".tsv", ".json"}) {
-        if (const auto file = Resolve(path + extension)) {
-            if (auto text = ReadFile(*file)) {
-                auto asset = std::make_shared<const TextAsset>(path, std::move(*text));
-                state.texts.emplace(path, asset);
-                return asset;
-            }
+    if (const auto file = FindTextFile(path)) {
+        if (auto text = ReadFile(*file)) {
+            auto asset = std::make_shared<const TextAsset>(path, std::move(*text));
+            state.texts.emplace(path, asset);
+            return asset;
         }
     }
     return nullptr;
+}
+
+std::optional<std::filesystem::path> Resources::FindTextFile(const std::string& path) {
+    for (const char* extension : {"", ".xml", ".txt", ".tsv", ".json"}) {
+        if (auto file = Resolve(path + extension)) {
+            return file;
+        }
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(const std::string& path) {

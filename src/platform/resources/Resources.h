@@ -27,6 +27,8 @@ public:
     static std::filesystem::path DefaultRoot();
 
     static std::shared_ptr<const TextAsset> LoadText(const std::string& path);
+    // The file a text asset path names (the first of its known extensions that exists).
+    static std::optional<std::filesystem::path> FindTextFile(const std::string& path);
     static std::shared_ptr<const ObjectTemplate> LoadTemplate(const std::string& path);
     static std::shared_ptr<const ObjectTemplate> LoadScene(const std::string& name);
 

@@ -188,7 +188,8 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string path, st
     return result;
 }
 
-std::vector<GameObject*> ObjectTemplate::Build(Scene& scene) const {
+std::vector<GameObject*> ObjectTemplate::Build(Scene& scene,
+                                              std::vector<LoadDiagnostic>* warnings) const {
     LoadContext context(path_);
     std::vector<GameObject*> built;
     for (const auto& node : roots_) {
@@ -196,6 +197,9 @@ std::vector<GameObject*> ObjectTemplate::Build(Scene& scene) const {
     }
     context.SetRoots(built);
     context.RunDeferred();
+    if (warnings != nullptr) {
+        warnings->insert(warnings->end(), context.warnings().begin(), context.warnings().end());
+    }
     if (context.HasErrors()) {
         for (GameObject* object : built) {
             Object::DestroyImmediate(object);

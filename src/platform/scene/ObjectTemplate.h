@@ -9,6 +9,7 @@ namespace tarnwick::engine {
 
 class GameObject;
 class Scene;
+struct LoadDiagnostic;
 
 // A parsed scene or template file: a tree of objects, each with its components and their
 // authored field texts. Parsing checks the file's shape; building checks component types,
@@ -49,8 +50,9 @@ public:
 
     // Builds the objects as new roots of `scene` and binds every field and reference. Throws
     // LoadError with every problem found, leaving nothing built behind. Objects built into an
-    // unloaded scene stay dormant (no lifecycle calls) until moved into a loaded one.
-    std::vector<GameObject*> Build(Scene& scene) const;
+    // unloaded scene stay dormant (no lifecycle calls) until moved into a loaded one. Problems
+    // that do not stop the build (a missing asset) are logged and, when asked, returned.
+    std::vector<GameObject*> Build(Scene& scene, std::vector<LoadDiagnostic>* warnings = nullptr) const;
 
 private:
     ObjectTemplate(std::string path, Kind kind) : path_(std::move(path)), kind_(kind) {}

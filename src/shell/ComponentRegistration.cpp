@@ -1,0 +1,13 @@
+#include "shell/ComponentRegistration.h"
+
+#include "content/ContentComponents.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace tarnwick {
+
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterPlatformComponents(registry);
+    RegisterContentComponents(registry);
+}
+
+}  // namespace tarnwick
