@@ -13,7 +13,6 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <cstdio>
 #include <optional>
 #include <regex>
 #include <string>
@@ -24,6 +23,7 @@ using namespace tarnwick::engine;
 struct LaunchOptions {
     ApplicationOptions application;
     std::string dataDir;
+    std::string gameData;
     std::optional<std::uint64_t> seed;
 };
 
@@ -34,6 +34,17 @@ void OnStopSignal(int /*signal*/) {
 void InstallSignalHandlers() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+}
+
+// Loads the Init scene, whose content loader reads every content document. Content that does
+// not load is a start-up error: the game stops with the reason rather than run without rules.
+void LoadFirstScene(SceneManager& scenes) {
+    const std::size_t caughtBefore = CaughtExceptions::TotalCount();
+    scenes.LoadScene("Init");
+    if (CaughtExceptions::TotalCount() > caughtBefore) {
+        throw std::runtime_error("the game's content did not load: " +
+                                 CaughtExceptions::All().back().message);
+    }
 }
 
 int RunGame(LaunchOptions options) {
@@ -58,8 +69,11 @@ int RunGame(LaunchOptions options) {
     }
     InstallSignalHandlers();
     tarnwick::RegisterAllComponents(ComponentRegistry::Instance());
+    if (!options.gameData.empty()) {
+        Resources::SetRoot(options.gameData);
+    }
     Log::Info("Game data in {}", Resources::Root().string());
-    application->sceneManager().LoadScene("Init");
+    LoadFirstScene(application->sceneManager());
     const int exitCode = application->Run();
     Log::Info("Tarnwick stopped after {} frames", application->framesRun());
     application.reset();
@@ -84,6 +98,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.application.window.fullscreen, "Start in fullscreen");
     cli.add_option("--data-dir", options.dataDir,
                    "Persistent data folder (save, log, analytics outbox)");
+    cli.add_option("--data", options.gameData,
+                   "The game's data folder (content, scenes, assets); default: beside the executable");
     cli.add_flag("--headless", options.application.headless,
                  "Run without a window, in virtual time unless --realtime");
     cli.add_flag("--realtime", options.application.realtime,
@@ -112,7 +128,6 @@ int main(int argc, char** argv) {
     try {
         return RunGame(options);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tarnwick: %s\n", error.what());
         Log::Error("Start-up failed: {}", error.what());
         return 1;
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the tarnwick executable's command line: a headless run of N frames exits 0 and writes
-# its log into the data folder; --version and --help answer; a bad option is a usage error.
+# its log into the data folder; --version and --help answer; a bad option is a usage error;
+# content that does not load stops the game with its reason and exit code 1.
 set -u
 tarnwick=$1
+broken_content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 failures=0
@@ -29,5 +31,11 @@ code=$?
 code=$?
 [[ $code -eq 1 ]] || fail "an unusable data folder exited $code, not 1"
 grep -q "data folder" "$data/stderr" || fail "no message for an unusable data folder"
+
+"$tarnwick" --headless --frames 1 --data "$broken_content" --data-dir "$data/broken" >/dev/null 2>"$data/stderr"
+code=$?
+[[ $code -eq 1 ]] || fail "content that does not load exited $code, not 1"
+grep -q "content did not load: a content record with id 4001" "$data/stderr" ||
+  fail "no clear message for content that does not load: $(cat "$data/stderr")"
 
 exit $((failures > 0))
