@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstddef>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -56,11 +56,16 @@ void CheckSingleRoot(std::string_view xmlText, const pugi::xml_document& documen
 }
 
 void CheckDistinctAttributes(std::string_view xmlText, const pugi::xml_node& element) {
-    std::set<std::string_view> seen;
-    for (const pugi::xml_attribute& attribute : element.attributes()) {
-        if (!seen.insert(attribute.name()).second) {
-            ThrowParseError(xmlText, fmt::format("duplicate attribute \"{}\"", attribute.name()),
-                            element.offset_debug());
+    // Elements carry a handful of attributes: comparing each with the ones before it is cheaper
+    // than building a set for every element of the document.
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        for (pugi::xml_attribute earlier = element.first_attribute(); earlier != attribute;
+             earlier = earlier.next_attribute()) {
+            if (std::strcmp(earlier.name(), attribute.name()) == 0) {
+                ThrowParseError(xmlText, fmt::format("duplicate attribute \"{}\"", attribute.name()),
+                                element.offset_debug());
+            }
         }
     }
     for (const pugi::xml_node& child : element.children()) {

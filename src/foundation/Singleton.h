@@ -44,14 +44,25 @@ private:
     std::type_index type_;
 };
 
-// Gives a plain singleton class its registration key and its `instance()` accessor.
+// Gives a plain singleton class its registration key and its `instance()` accessor. The live
+// instance is also kept in a per-class pointer, so `instance()` costs no registry lookup.
 template <typename Derived>
 class SingletonOf : public Singleton {
 public:
-    static Derived& instance() { return GetInstance<Derived>(); }
+    static Derived& instance() {
+        return live_ != nullptr ? static_cast<Derived&>(*live_) : GetInstance<Derived>();
+    }
 
 protected:
-    SingletonOf() : Singleton(std::type_index(typeid(Derived))) {}
+    SingletonOf() : Singleton(std::type_index(typeid(Derived))) { live_ = this; }
+    ~SingletonOf() override {
+        if (live_ == this) {
+            live_ = nullptr;
+        }
+    }
+
+private:
+    static inline SingletonOf* live_ = nullptr;
 };
 
 }  // namespace tarnwick
