@@ -19,6 +19,11 @@ struct Caches {
     std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> scenes;
+    struct ExternalCache {
+        std::function<int()> unloadUnused;
+        std::function<void()> clear;
+    };
+    std::vector<ExternalCache> external;
 };
 
 Caches& State() {
@@ -187,8 +192,16 @@ GameObject& Resources::Instantiate(const ObjectTemplate& objectTemplate, GameObj
 
 int Resources::UnloadUnusedAssets() {
     Caches& state = State();
-    return DropUnreferenced(state.texts) + DropUnreferenced(state.templates) +
-           DropUnreferenced(state.scenes);
+    int freed = DropUnreferenced(state.templates) + DropUnreferenced(state.scenes) +
+                DropUnreferenced(state.texts);
+    for (const auto& cache : state.external) {
+        freed += cache.unloadUnused();
+    }
+    return freed;
+}
+
+void Resources::RegisterCache(std::function<int()> unloadUnused, std::function<void()> clear) {
+    State().external.push_back({std::move(unloadUnused), std::move(clear)});
 }
 
 void Resources::ClearCache() {
@@ -196,6 +209,9 @@ void Resources::ClearCache() {
     state.texts.clear();
     state.templates.clear();
     state.scenes.clear();
+    for (const auto& cache : state.external) {
+        cache.clear();
+    }
 }
 
 }  // namespace tarnwick::engine

@@ -4,6 +4,7 @@
 #include "platform/scene/FieldBinder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ public:
 
     // Frees every cached asset that nothing else references; the number freed.
     static int UnloadUnusedAssets();
+    // Adds an asset cache kept elsewhere (sprites, clips, fonts): `unloadUnused` frees its
+    // unreferenced entries and returns how many; `clear` forgets them all.
+    static void RegisterCache(std::function<int()> unloadUnused, std::function<void()> clear);
     // Every cached asset is forgotten (tests that change the data folder).
     static void ClearCache();
 
