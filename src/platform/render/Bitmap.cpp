@@ -1,0 +1,141 @@
+#include "platform/render/Bitmap.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace tarnwick::engine {
+namespace {
+
+// Wide enough that no sum or square of int coordinates overflows.
+using Wide = std::int64_t;
+// Wide enough for the product of two spans of int coordinates.
+__extension__ using Wider = __int128;
+
+// step·span/steps rounded to the nearest integer, halves down; 0 <= step < steps.
+Wide RoundedShare(Wide step, Wide span, Wide steps) {
+    return static_cast<Wide>((Wider{2} * step * span + steps - 1) / (Wider{2} * steps));
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int pixelWidth, int pixelHeight, Color fill)
+    : texture_(std::make_shared<Texture>(pixelWidth, pixelHeight, fill)) {}
+
+int Bitmap::width() const {
+    return texture_->width();
+}
+int Bitmap::height() const {
+    return texture_->height();
+}
+
+void Bitmap::Clear(Color color) {
+    const Rgba8 value = ToRgba8(color);
+    auto& pixels = texture_->mutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); i += Texture::BYTES_PER_PIXEL) {
+        std::copy(value.begin(), value.end(), pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void Bitmap::SetPixel(int x, int y, Color color) {
+    if (x < 0 || x >= width() || y < 1 || y > height()) {
+        return;
+    }
+    const Rgba8 value = ToRgba8(color);
+    const std::size_t offset =
+        (static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(width()) +
+         static_cast<std::size_t>(x)) *
+        Texture::BYTES_PER_PIXEL;
+    std::copy(value.begin(), value.end(),
+              texture_->mutablePixels().begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+std::optional<Color> Bitmap::GetPixel(int x, int y) const {
+    if (x < 0 || x >= width() || y < 1 || y > height()) {
+        return std::nullopt;
+    }
+    return FromRgba8(texture_->PixelAt(x, y - 1));
+}
+
+void Bitmap::DrawFilledCircle(int cx, int cy, int radius, Color color) {
+    if (radius < 0) {
+        return;
+    }
+    const Wide r = radius;
+    const Wide firstX = std::max<Wide>(0, cx - r);
+    const Wide lastX = std::min<Wide>(width() - 1, cx + r);
+    const Wide firstY = std::max<Wide>(1, cy - r);
+    const Wide lastY = std::min<Wide>(height(), cy + r);
+    const Rgba8 value = ToRgba8(color);
+    auto& pixels = texture_->mutablePixels();
+    for (Wide y = firstY; y <= lastY; ++y) {
+        const Wide dy = y - cy;
+        for (Wide x = firstX; x <= lastX; ++x) {
+            const Wide dx = x - cx;
+            if (dx * dx + dy * dy > r * r) {
+                continue;
+            }
+            const auto offset =
+                static_cast<std::size_t>(((y - 1) * width() + x) * Texture::BYTES_PER_PIXEL);
+            std::copy(value.begin(), value.end(),
+                      pixels.begin() + static_cast<std::ptrdiff_t>(offset));
+        }
+    }
+}
+
+void Bitmap::DrawLine(int x1, int y1, int x2, int y2, int thickness, Color color) {
+    const Wide dx = Wide{x2} - x1;
+    const Wide dy = Wide{y2} - y1;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    // The walk in terms of its major and minor axes.
+    const Wide majorStart = alongX ? x1 : y1;
+    const Wide minorStart = alongX ? y1 : x1;
+    const Wide steps = alongX ? std::llabs(dx) : std::llabs(dy);
+    const Wide minorSpan = alongX ? std::llabs(dy) : std::llabs(dx);
+    const Wide majorSign = (alongX ? dx : dy) < 0 ? -1 : 1;
+    const Wide minorSign = (alongX ? dy : dx) < 0 ? -1 : 1;
+    if (steps == 0) {
+        return;
+    }
+
+    // Only steps whose disc can reach the bitmap along the major axis are walked, so a line far
+    // longer than the bitmap costs no more than one across it.
+    const Wide reach = std::max(thickness, 0);
+    const Wide lowest = (alongX ? 0 : 1) - reach;
+    const Wide highest = (alongX ? width() - 1 : height()) + reach;
+    Wide first = 0;
+    Wide last = steps - 1;
+    if (majorSign > 0) {
+        first = std::max(first, lowest - majorStart);
+        last = std::min(last, highest - majorStart);
+    } else {
+        first = std::max(first, majorStart - highest);
+        last = std::min(last, majorStart - lowest);
+    }
+
+    for (Wide step = first; step <= last; ++step) {
+        const Wide minorOffset = RoundedShare(step, minorSpan, steps);
+        const Wide major = majorStart + majorSign * step;
+        const Wide minor = minorStart + minorSign * minorOffset;
+        const Wide x = alongX ? major : minor;
+        const Wide y = alongX ? minor : major;
+        if (x + reach < 0 || x - reach >= width() || y + reach < 1 || y - reach > height()) {
+            continue;
+        }
+        DrawFilledCircle(static_cast<int>(x), static_cast<int>(y), thickness, color);
+    }
+}
+
+void Bitmap::Upload() {
+    texture_->MarkChanged();
+}
+
+std::shared_ptr<const Sprite> Bitmap::ToSprite(Vector2 pivot, float pixelsPerUnit) const {
+    return Sprite::Create(texture_, std::nullopt, pivot, pixelsPerUnit);
+}
+
+}  // namespace tarnwick::engine

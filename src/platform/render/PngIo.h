@@ -1,0 +1,21 @@
+#pragma once
+
+// PNG files in and out of textures, decoded by SDL_image's PNG loader alone: a file that is not
+// a PNG fails rather than reaching another decoder (SVG art is baked at build time instead).
+
+#include <filesystem>
+#include <memory>
+
+namespace tarnwick::engine {
+
+class Texture;
+
+// The image in `file` as a straight-alpha RGBA8 texture, or nullptr (with a warning giving the
+// reason in the log) when it cannot be read or is not a PNG.
+std::shared_ptr<Texture> LoadPngTexture(const std::filesystem::path& file);
+
+// Writes `texture` to `file` as an RGBA PNG, creating the folder if needed; false (with a
+// warning in the log) when it cannot.
+bool SavePngTexture(const Texture& texture, const std::filesystem::path& file);
+
+}  // namespace tarnwick::engine

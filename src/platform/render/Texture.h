@@ -1,0 +1,64 @@
+#pragma once
+
+// Pixels live on the CPU and belong to the texture; the renderer keeps its own GPU copy keyed by
+// id() and uploads it again whenever version() has moved on. Whoever writes into
+// mutablePixels() calls MarkChanged() once the edits are done, so many edits cost one upload.
+
+#include "platform/math/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tarnwick::engine {
+
+enum class FilterMode { Linear, Point };
+
+// An 8-bit RGBA colour with straight (non-premultiplied) alpha.
+using Rgba8 = std::array<std::uint8_t, 4>;
+
+// Each channel clamped to 0..1 and rounded to the nearest byte.
+Rgba8 ToRgba8(Color color);
+Color FromRgba8(const Rgba8& bytes);
+
+// An RGBA8 image: row-major, top row first, 4 bytes per pixel, straight alpha.
+class Texture {
+public:
+    static constexpr int BYTES_PER_PIXEL = 4;
+
+    // A texture of the given size filled with `fill`; throws std::invalid_argument when a side
+    // is negative.
+    Texture(int pixelWidth, int pixelHeight, Color fill = Color::Clear());
+    // A texture over `rgba` (top row first); throws std::invalid_argument unless it holds exactly
+    // pixelWidth × pixelHeight pixels.
+    Texture(int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba);
+
+    // A copy would share the id the renderer caches by; textures are shared through shared_ptr.
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+    // The pixel at `column`, `row` (row 0 is the top); both must be inside the texture.
+    Rgba8 PixelAt(int column, int row) const;
+
+    // Tells the renderer the pixels changed: bumps version().
+    void MarkChanged() { ++version_; }
+    std::uint64_t version() const { return version_; }
+    // Unique among every texture this process creates.
+    std::uint64_t id() const { return id_; }
+
+    // How the renderer samples the texture when it is drawn scaled.
+    FilterMode filterMode = FilterMode::Linear;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+    std::uint64_t id_;
+};
+
+}  // namespace tarnwick::engine

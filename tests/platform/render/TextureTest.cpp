@@ -1,0 +1,99 @@
+// Textures: their pixel layout, the version the renderer watches, and PNG files in and out.
+
+#include "platform/log/LogCapture.h"
+#include "platform/render/PngIo.h"
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace tarnwick::engine {
+namespace {
+
+// A folder of its own for each test, removed afterwards.
+class TextureFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("tarnwick_texture_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+};
+
+TEST(TextureTest, FillsWithRoundedBytesAndChecksItsSize) {
+    const Texture coral(2, 1, Color::FromBytes(0xff, 0x5a, 0x5f));
+    EXPECT_EQ(coral.width(), 2);
+    EXPECT_EQ(coral.height(), 1);
+    EXPECT_EQ(coral.pixels(), (std::vector<std::uint8_t>{255, 90, 95, 255, 255, 90, 95, 255}));
+    EXPECT_EQ(Texture(1, 1, Color{0.5f, 1.5f, -0.2f, 0.25f}).pixels(),
+              (std::vector<std::uint8_t>{128, 255, 0, 64}))
+        << "rounded and clamped";
+    EXPECT_EQ(Texture(0, 3).pixels().size(), 0u);
+
+    EXPECT_THROW(Texture(2, 2, std::vector<std::uint8_t>(15)), std::invalid_argument);
+    EXPECT_THROW(Texture(-1, 2), std::invalid_argument);
+    const Texture given(1, 2, std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(given.PixelAt(0, 1), (Rgba8{5, 6, 7, 8})) << "row 1 is the second, lower row";
+}
+
+TEST(TextureTest, VersionMovesOnEachChangeAndIdsAreUnique) {
+    Texture texture(4, 4);
+    EXPECT_EQ(texture.version(), 1u);
+    texture.mutablePixels()[0] = 200;
+    EXPECT_EQ(texture.version(), 1u) << "editing pixels alone does not announce them";
+    texture.MarkChanged();
+    texture.MarkChanged();
+    EXPECT_EQ(texture.version(), 3u);
+    EXPECT_EQ(texture.filterMode, FilterMode::Linear);
+
+    std::set<std::uint64_t> ids{texture.id()};
+    for (int i = 0; i < 50; ++i) {
+        ids.insert(Texture(1, 1).id());
+    }
+    EXPECT_EQ(ids.size(), 51u);
+}
+
+TEST_F(TextureFileTest, PngRoundTripKeepsEveryByteOfStraightAlpha) {
+    const std::vector<std::uint8_t> pixels = {
+        255, 0,  0,  255, 0,   255, 0,   128, 200, 100, 50, 1,     // top row
+        10,  20, 30, 0,   255, 255, 255, 255, 34,  43,  83, 200};  // bottom row
+    const Texture original(3, 2, pixels);
+    const auto file = folder / "nested" / "round.png";
+    ASSERT_TRUE(SavePngTexture(original, file)) << "the folder is created on the way";
+
+    const auto loaded = LoadPngTexture(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 3);
+    EXPECT_EQ(loaded->height(), 2);
+    EXPECT_EQ(loaded->pixels(), pixels);
+    EXPECT_NE(loaded->id(), original.id());
+}
+
+TEST_F(TextureFileTest, FilesThatAreNotPngGiveNullWithTheReason) {
+    const auto svg = folder / "art.png";
+    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+                          "<rect width=\"4\" height=\"4\" fill=\"#fff\"/></svg>";
+    const auto missing = folder / "missing.png";
+
+    LogCapture log;
+    EXPECT_EQ(LoadPngTexture(svg), nullptr) << "SVG is baked at build time, never decoded here";
+    EXPECT_EQ(LoadPngTexture(missing), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "art.png: not a PNG file"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing.png"));
+
+    EXPECT_FALSE(SavePngTexture(Texture(2, 2), svg / "inside-a-file.png"));
+    EXPECT_FALSE(SavePngTexture(Texture(0, 0), folder / "empty.png"));
+}
+
+}  // namespace
+}  // namespace tarnwick::engine
