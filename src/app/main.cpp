@@ -24,6 +24,8 @@ struct LaunchOptions {
     ApplicationOptions application;
     std::string dataDir;
     std::string gameData;
+    std::string screenshot;
+    std::string scene;
     std::optional<std::uint64_t> seed;
 };
 
@@ -74,7 +76,15 @@ int RunGame(LaunchOptions options) {
     }
     Log::Info("Game data in {}", Resources::Root().string());
     LoadFirstScene(application->sceneManager());
-    const int exitCode = application->Run();
+    if (!options.scene.empty()) {
+        Scene& extra = application->sceneManager().LoadScene(options.scene);
+        application->sceneManager().SetActiveScene(extra);
+    }
+    int exitCode = application->Run();
+    if (!options.screenshot.empty() && !application->SaveScreenshot(options.screenshot) &&
+        exitCode == 0) {
+        exitCode = 1;
+    }
     Log::Info("Tarnwick stopped after {} frames", application->framesRun());
     application.reset();
     Log::Shutdown();
@@ -98,13 +108,17 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.application.window.fullscreen, "Start in fullscreen");
     cli.add_option("--data-dir", options.dataDir,
                    "Persistent data folder (save, log, analytics outbox)");
-    cli.add_option("--data", options.gameData,
-                   "The game's data folder (content, scenes, assets); default: beside the executable");
+    cli.add_option(
+        "--data", options.gameData,
+        "The game's data folder (content, scenes, assets); default: beside the executable");
     cli.add_flag("--headless", options.application.headless,
                  "Run without a window, in virtual time unless --realtime");
     cli.add_flag("--realtime", options.application.realtime,
                  "Use the real clock even when headless");
     cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write the last frame to this PNG file at exit");
+    cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery");
     std::uint64_t seed = 0;
     const CLI::Option* seedOption =
         cli.add_option("--seed", seed, "Seed of every random generator, for a reproducible run");
@@ -119,6 +133,10 @@ int main(int argc, char** argv) {
         const auto x = windowed.find('x');
         options.application.window.width = std::stoi(windowed.substr(0, x));
         options.application.window.height = std::stoi(windowed.substr(x + 1));
+    } else if (options.application.headless) {
+        // Headless frames (screenshots) are drawn at the reference resolution.
+        options.application.window.width = 1920;
+        options.application.window.height = 1080;
     }
     options.application.maxFrames = frames;
     if (seedOption->count() > 0) {

@@ -1,5 +1,6 @@
 #include "foundation/FoundationComponents.h"
 
+#include "foundation/GameCamera.h"
 #include "foundation/TimerComponent.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
         return;
     }
     registry.Register<TimerComponent>("TimerComponent");
+    registry.Register<GameCamera>("GameCamera");
 }
 
 }  // namespace tarnwick

@@ -1,10 +1,18 @@
 #include "platform/app/Application.h"
 
+#include "platform/core/ChangeTracker.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/PngIo.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/SpriteLoader.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -25,9 +33,12 @@ Application::Application(const ApplicationOptions& options)
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!options.headless) {
         window_ = Window::Open(options.window);
+        renderer_ = std::make_unique<Renderer>(window_->sdlRenderer());
     }
+    UpdateScreenSize();
     Time::SetClock(virtualTime_ ? &virtualClock_ : nullptr);
     Time::Reset();
     lastFrameMicroseconds_ = Time::MonotonicMicroseconds();
@@ -37,6 +48,7 @@ Application::Application(const ApplicationOptions& options)
 
 Application::~Application() {
     sceneManager_.Clear();
+    renderer_.reset();
     window_.reset();
     Time::SetClock(nullptr);
     SDL_Quit();
@@ -70,23 +82,130 @@ double Application::NextFrameSeconds() {
     return elapsed < MAX_FRAME_SECONDS ? elapsed : MAX_FRAME_SECONDS;
 }
 
+void Application::UpdateScreenSize() {
+    if (renderer_ && !renderer_->isOffscreen()) {
+        Screen::SetSize(renderer_->outputWidth(), renderer_->outputHeight());
+    } else {
+        Screen::SetSize(options_.window.width, options_.window.height);
+    }
+    // The reference canvas is 1920x1080: art drawn that big needs the 2x bake past 1.25 pixels
+    // per unit.
+    SpriteLoader::SetDisplayScale(std::min(static_cast<float>(Screen::width()) / 1920.0f,
+                                           static_cast<float>(Screen::height()) / 1080.0f));
+}
+
+void Application::HandleEvent(const SDL_Event& event) {
+    // Window coordinates are in points; the UI works in drawable pixels (they differ on
+    // high-density displays).
+    float toPixels = 1.0f;
+    if (window_) {
+        int pointsWide = 0;
+        int pointsHigh = 0;
+        SDL_GetWindowSize(window_->sdlWindow(), &pointsWide, &pointsHigh);
+        if (pointsWide > 0) {
+            toPixels = static_cast<float>(Screen::width()) / static_cast<float>(pointsWide);
+        }
+    }
+    switch (event.type) {
+        case SDL_QUIT:
+            Quit(0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                UpdateScreenSize();
+                ChangeTracker::Touch();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Input::QueuePointer({event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down
+                                                                       : PointerEvent::Kind::Up,
+                                     {static_cast<float>(event.button.x) * toPixels,
+                                      static_cast<float>(event.button.y) * toPixels},
+                                     0});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::QueuePointer({PointerEvent::Kind::Move,
+                                     {static_cast<float>(event.motion.x) * toPixels,
+                                      static_cast<float>(event.motion.y) * toPixels},
+                                     0});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            Input::QueuePointer(
+                {event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                 {event.tfinger.x * static_cast<float>(Screen::width()),
+                  event.tfinger.y * static_cast<float>(Screen::height())},
+                 static_cast<std::int64_t>(event.tfinger.fingerId) + 1});
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (event.key.repeat != 0) {
+                break;
+            }
+            if (window_ && (key == SDLK_F11 || (key == SDLK_RETURN && alt))) {
+                window_->ToggleFullscreen();
+            } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                Input::QueueKey(NavigationKey::Back);
+            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                Input::QueueKey(NavigationKey::Submit);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 void Application::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
-            Quit(0);
-        } else if (event.type == SDL_KEYDOWN && window_) {
-            const SDL_Keycode key = event.key.keysym.sym;
-            const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
-            if ((key == SDLK_F11 || altEnter) && event.key.repeat == 0) {
-                window_->ToggleFullscreen();
-            }
-        }
+        HandleEvent(event);
     }
     if (stopRequested) {
         Log::Info("Stop requested by the system; ending the run");
         Quit(0);
     }
+}
+
+Renderer& Application::renderer() {
+    if (!renderer_) {
+        renderer_ = Renderer::CreateOffscreen(Screen::width(), Screen::height());
+    }
+    return *renderer_;
+}
+
+void Application::Render() {
+    if (!renderer_ || renderer_->isOffscreen()) {
+        return;  // headless runs draw only when asked
+    }
+    if (ChangeTracker::count() == drawnChanges_) {
+        return;  // nothing visible changed since the last drawn frame
+    }
+    drawnChanges_ = ChangeTracker::count();
+    renderer_->DrawFrame(backgroundColor);
+}
+
+std::shared_ptr<Texture> Application::CaptureFrame() {
+    Renderer& target = renderer();
+    target.DrawFrame(backgroundColor);
+    return target.ReadPixels();
+}
+
+bool Application::SaveScreenshot(const std::filesystem::path& file) {
+    const auto frame = CaptureFrame();
+    if (!SavePngTexture(*frame, file)) {
+        Log::Error("Cannot write the screenshot {}", file.string());
+        return false;
+    }
+    Log::Info("Screenshot written to {}", file.string());
+    return true;
 }
 
 void Application::RunFixedTicks() {
@@ -109,6 +228,7 @@ bool Application::RunOneFrame() {
         return false;
     }
     CaughtExceptions::Guard([] { return std::string("input events"); }, [this] { PollEvents(); });
+    Input::BeginFrame();
     const double frameSeconds = NextFrameSeconds();
     if (window_ && window_->isMinimized()) {
         paused_ = true;
@@ -122,10 +242,7 @@ bool Application::RunOneFrame() {
     sceneManager_.RunUpdate();
     sceneManager_.RunLateUpdate();
     sceneManager_.FlushDestroyed();
-    if (window_) {
-        CaughtExceptions::Guard([] { return std::string("rendering"); },
-                                [this] { window_->Present(); });
-    }
+    CaughtExceptions::Guard([] { return std::string("rendering"); }, [this] { Render(); });
     ++framesRun_;
     if (options_.maxFrames >= 0 && framesRun_ >= options_.maxFrames) {
         Quit(exitCode_);

@@ -2,13 +2,18 @@
 
 #include "platform/core/CaughtExceptions.h"
 #include "platform/core/SceneManager.h"
+#include "platform/math/Color.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/time/Clock.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
+
+union SDL_Event;
 
 namespace tarnwick::engine {
 
@@ -19,15 +24,17 @@ struct ApplicationOptions {
     bool realtime = false;
     // Stop after this many frames; negative runs until told to stop.
     std::int64_t maxFrames = -1;
+    // The window, or in a headless run the size of the offscreen screen.
     WindowOptions window;
 };
 
-// Owns the window, the scene manager and the frame loop. A frame is one call of RunOneFrame:
-// input events, fixed ticks (0..n, by accumulator), Update, LateUpdate, deferred destruction,
-// rendering. The platform drives that call (a loop on the desktop, the browser's animation
-// frame on the web); nothing inside a frame waits.
-// In virtual time every frame advances exactly 1/60 s and nothing sleeps, so a run is
-// reproducible frame by frame.
+// Owns the window, the renderer, the scene manager and the frame loop. A frame is one call of
+// RunOneFrame: input events, pending scene loads and unloads, Start of new components, fixed
+// ticks (0..n, by accumulator), Update, LateUpdate, deferred destruction, rendering. A windowed
+// frame in which nothing visible changed is not drawn; a headless run draws only when asked
+// (screenshots), into an offscreen software renderer. The platform drives that call (a loop on the
+// desktop, the browser's animation frame on the web); nothing inside a frame waits. In virtual time
+// every frame advances exactly 1/60 s and nothing sleeps, so a run is reproducible frame by frame.
 class Application {
 public:
     static constexpr double VIRTUAL_FRAME_SECONDS = 1.0 / 60.0;
@@ -62,8 +69,20 @@ public:
     // Asks every live application to stop at the end of its frame; safe from a signal handler.
     static void RequestStopFromSignal();
 
+    // Draws the current frame (offscreen when headless) and writes it as a PNG; false, logged,
+    // when it cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // The pixels of the current frame, drawn now.
+    std::shared_ptr<Texture> CaptureFrame();
+    Renderer& renderer();
+    // The colour behind every canvas.
+    Color backgroundColor = Color::FromBytes(0x1d, 0x2b, 0x53);
+
 private:
     void PollEvents();
+    void HandleEvent(const SDL_Event& event);
+    void UpdateScreenSize();
+    void Render();
     void RunFixedTicks();
     double NextFrameSeconds();
     void PaceRealTime();
@@ -72,7 +91,9 @@ private:
     bool virtualTime_;
     ManualClock virtualClock_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
     SceneManager sceneManager_;
+    std::uint64_t drawnChanges_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
     int exitCode_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Transform.h"
@@ -26,6 +27,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    ChangeTracker::Touch();
     Lifecycle::Refresh(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/ChangeTracker.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -56,6 +57,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    ChangeTracker::Touch();
     Lifecycle::RefreshTree(*this);
 }
 
@@ -188,6 +190,21 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& reference = *component;
     Attach(std::move(component));
     return reference;
+}
+
+Transform& GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    const Vector3 position = transform_->localPosition();
+    const Quaternion rotation = transform_->localRotation();
+    const Vector3 scale = transform_->localScale();
+    replacement->gameObject_ = this;
+    Transform& installed = *replacement;
+    components_.front() = std::move(replacement);
+    transform_ = &installed;
+    installed.AdoptPlacement(position, rotation, scale);
+    for (const auto& child : children_) {
+        child->transform_->MarkWorldDirty();
+    }
+    return installed;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -63,6 +63,13 @@ public:
     }
     // Adds a component made elsewhere (the template loader builds them by type name).
     Component& AddComponent(std::unique_ptr<Component> component);
+    // Swaps the Transform for a derived kind (a layout RectTransform), keeping the local
+    // placement. Refs to the old transform turn null.
+    Transform& ReplaceTransform(std::unique_ptr<Transform> replacement);
+    template <typename T>
+    T& ReplaceTransform() {
+        return static_cast<T&>(ReplaceTransform(std::make_unique<T>()));
+    }
 
     // The first component of type T (or derived from it), or nullptr.
     template <typename T>

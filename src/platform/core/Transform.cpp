@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentType.h"
 
@@ -15,7 +16,7 @@ void Transform::DescribeType(ComponentType& type) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    localPosition_ = position;
+    AssignLocalPosition(position);
     MarkWorldDirty();
     OnTransformChanged();
 }
@@ -32,7 +33,15 @@ void Transform::SetLocalScale(Vector3 scale) {
     OnTransformChanged();
 }
 
+void Transform::AdoptPlacement(Vector3 position, Quaternion rotation, Vector3 scale) {
+    localPosition_ = position;
+    localRotation_ = rotation;
+    localScale_ = scale;
+    MarkWorldDirty();
+}
+
 void Transform::MarkWorldDirty() {
+    ChangeTracker::Touch();
     if (worldDirty_) {
         return;  // every descendant of a dirty transform is dirty already
     }
@@ -44,7 +53,7 @@ void Transform::MarkWorldDirty() {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
-        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        const Matrix4x4 local = Matrix4x4::TRS(LocalTranslation(), localRotation_, localScale_);
         const Transform* parentTransform = parent();
         localToWorld_ =
             parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;

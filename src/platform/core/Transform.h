@@ -20,7 +20,7 @@ class Transform : public Component {
 public:
     static void DescribeType(ComponentType& type);
 
-    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localPosition() const { return LocalTranslation(); }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -63,10 +63,17 @@ public:
 protected:
     // Called after the local placement changed, for derived transforms that track layout.
     virtual void OnTransformChanged() {}
+    // The translation relative to the parent; a layout transform derives it from its anchors.
+    virtual Vector3 LocalTranslation() const { return localPosition_; }
+    virtual void AssignLocalPosition(Vector3 position) { localPosition_ = position; }
+    // The world matrix of this transform and its descendants must be recomputed.
+    void MarkWorldDirty();
+    // Takes over the placement of the plain transform it replaces; a layout transform reads the
+    // old local position as its offset from the anchors.
+    virtual void AdoptPlacement(Vector3 position, Quaternion rotation, Vector3 scale);
 
 private:
     friend class GameObject;
-    void MarkWorldDirty();
 
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();

@@ -73,11 +73,4 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::Present() {
-    // Night blue, the game's background.
-    SDL_SetRenderDrawColor(renderer_, 0x1d, 0x2b, 0x53, 0xff);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-}
-
 }  // namespace tarnwick::engine

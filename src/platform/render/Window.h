@@ -30,9 +30,6 @@ public:
     bool hasVsync() const { return vsync_; }
     bool isMinimized() const;
     void ToggleFullscreen();
-    // Clears to the background colour and presents (the scene is drawn in between once the
-    // renderer draws canvases).
-    void Present();
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync);

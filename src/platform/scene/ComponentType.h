@@ -121,6 +121,25 @@ public:
         return *this;
     }
 
+    // The same, for a setter taking its value by const reference.
+    template <typename C, typename V>
+    ComponentType& Property(std::string name, V (C::*getter)() const, void (C::*setter)(const V&),
+                            std::string help) {
+        FieldInfo field{std::move(name), FieldBinder<V>::TypeName(), std::move(help), {}, {}};
+        field.assign = [setter](Component& component, const FieldSource& source,
+                                LoadContext& context) {
+            V value{};
+            if (FieldBinder<V>::BindNow(value, source, context)) {
+                (dynamic_cast<C&>(component).*setter)(value);
+            }
+        };
+        field.format = [getter](const Component& component) {
+            return FieldBinder<V>::Format((dynamic_cast<const C&>(component).*getter)());
+        };
+        fields_.push_back(std::move(field));
+        return *this;
+    }
+
     template <typename C>
     ComponentType& Method(std::string name, void (C::*method)(), std::string help) {
         return AddMethod(

@@ -11,6 +11,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/ValueText.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,8 +87,16 @@ struct ColorTraits {
     static std::string Format(Color value) { return ValueText::Format(value); }
 };
 
+struct RectTraits {
+    static constexpr const char* NAME = "Rect (x,y,width,height)";
+    static auto Parse(std::string_view text) { return ValueText::ParseRect(text); }
+    static std::string Format(Rect value) { return ValueText::Format(value); }
+};
+
 template <>
 struct FieldBinder<std::int32_t> : ImmediateBinder<std::int32_t, IntTraits> {};
+template <>
+struct FieldBinder<Rect> : ImmediateBinder<Rect, RectTraits> {};
 template <>
 struct FieldBinder<float> : ImmediateBinder<float, FloatTraits> {};
 template <>
@@ -201,6 +210,11 @@ void ReportMissingAsset(const FieldSource& source, LoadContext& context, std::st
 template <typename A>
 struct FieldBinder<std::shared_ptr<const A>, std::void_t<decltype(AssetLoader<A>::KIND)>> {
     static std::string TypeName() { return std::string(AssetLoader<A>::KIND) + " (resource path)"; }
+    static bool BindNow(std::shared_ptr<const A>& out, const FieldSource& source,
+                        LoadContext& context) {
+        Bind(out, source, context);
+        return true;
+    }
     static void Bind(std::shared_ptr<const A>& out, const FieldSource& source,
                      LoadContext& context) {
         const std::string_view path = ValueText::Trim(source.text);

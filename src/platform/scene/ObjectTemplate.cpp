@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldBinder.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ValueText.h"
@@ -113,10 +115,24 @@ GameObject& BuildObject(const ObjectTemplate::ObjectNode& node, Scene& scene, Ga
         }
         Component* component = nullptr;
         if (type->intrinsic()) {
-            for (const auto& existing : object.components()) {
-                if (std::type_index(typeid(*existing)) == type->type()) {
-                    component = existing.get();
+            // The Transform is configured in place, or swapped for a derived kind once.
+            Transform& current = object.transform();
+            if (std::type_index(typeid(current)) == type->type()) {
+                component = &current;
+            } else if (std::type_index(typeid(current)) == std::type_index(typeid(Transform))) {
+                std::unique_ptr<Component> created = type->Create();
+                auto* replacement = dynamic_cast<Transform*>(created.get());
+                if (replacement == nullptr) {
+                    context.Error(componentNode.line, chain,
+                                  componentNode.type + " cannot stand in for the Transform");
+                    continue;
                 }
+                created.release();
+                component = &object.ReplaceTransform(std::unique_ptr<Transform>(replacement));
+            } else {
+                context.Error(componentNode.line, chain,
+                              "the object already has a " + ReadableTypeName(typeid(current)));
+                continue;
             }
         } else {
             std::unique_ptr<Component> created = type->Create();
@@ -189,7 +205,7 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string path, st
 }
 
 std::vector<GameObject*> ObjectTemplate::Build(Scene& scene,
-                                              std::vector<LoadDiagnostic>* warnings) const {
+                                               std::vector<LoadDiagnostic>* warnings) const {
     LoadContext context(path_);
     std::vector<GameObject*> built;
     for (const auto& node : roots_) {

@@ -151,6 +151,14 @@ std::optional<Vector3> ParseVector3(std::string_view text) {
     return Vector3{(*values)[0], (*values)[1], (*values)[2]};
 }
 
+std::optional<Rect> ParseRect(std::string_view text) {
+    const auto values = ParseFloats(text, 4, 4);
+    if (!values) {
+        return std::nullopt;
+    }
+    return Rect{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
+}
+
 std::optional<Color> ParseColor(std::string_view text) {
     text = Trim(text);
     if (!text.empty() && text.front() == '#') {
@@ -187,6 +195,10 @@ std::string Format(Vector2 value) {
 
 std::string Format(Vector3 value) {
     return fmt::format("{},{},{}", value.x, value.y, value.z);
+}
+
+std::string Format(Rect value) {
+    return fmt::format("{},{},{},{}", value.x, value.y, value.width, value.height);
 }
 
 std::string Format(Color value) {

@@ -3,6 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,11 +32,14 @@ std::optional<Vector2> ParseVector2(std::string_view text);
 std::optional<Vector3> ParseVector3(std::string_view text);
 // "#rrggbb", "#rrggbbaa", or "r,g,b[,a]" with channels in 0..1.
 std::optional<Color> ParseColor(std::string_view text);
+// "x,y,width,height"
+std::optional<Rect> ParseRect(std::string_view text);
 
 std::string Format(float value);
 std::string Format(Vector2 value);
 std::string Format(Vector3 value);
 std::string Format(Color value);
+std::string Format(Rect value);
 
 }  // namespace ValueText
 }  // namespace tarnwick::engine

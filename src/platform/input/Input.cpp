@@ -1,0 +1,16 @@
+#include "platform/input/Input.h"
+
+namespace tarnwick::engine {
+
+void Input::BeginFrame() {
+    current_ = std::move(pending_);
+    pending_ = Frame{};
+    for (const PointerEvent& event : current_.pointers) {
+        if (event.pointerId == 0) {
+            mousePosition_ = event.position;
+            hasMouse_ = true;
+        }
+    }
+}
+
+}  // namespace tarnwick::engine

@@ -1,0 +1,236 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextSystem.h"
+#include "platform/ui/UiSystem.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick::engine {
+namespace {
+Uint8 ToByte(float channel) {
+    const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
+    return static_cast<Uint8>(clamped * 255.0f + 0.5f);
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* windowRenderer) : renderer_(windowRenderer) {}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), ownsRenderer_(true) {}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        throw std::runtime_error(std::string("cannot make an offscreen surface: ") +
+                                 SDL_GetError());
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<Renderer>(new Renderer(renderer, surface));
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, cached] : textures_) {
+        SDL_DestroyTexture(cached.texture);
+    }
+    if (ownsRenderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+}
+
+int Renderer::outputWidth() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return width;
+}
+
+int Renderer::outputHeight() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return height;
+}
+
+SDL_Texture* Renderer::Bind(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    CachedTexture& cached = textures_[texture->id()];
+    if (cached.texture == nullptr) {
+        cached.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              texture->width(), texture->height());
+        if (cached.texture == nullptr) {
+            Log::Error("Cannot make a {}x{} texture: {}", texture->width(), texture->height(),
+                       SDL_GetError());
+            textures_.erase(texture->id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, texture->filterMode == FilterMode::Point
+                                                    ? SDL_ScaleModeNearest
+                                                    : SDL_ScaleModeLinear);
+        cached.source = texture;
+        cached.version = 0;
+    }
+    if (cached.version != texture->version()) {
+        SDL_UpdateTexture(cached.texture, nullptr, texture->pixels().data(), texture->width() * 4);
+        cached.version = texture->version();
+    }
+    return cached.texture;
+}
+
+namespace {
+// An axis-aligned quad of one colour with unflipped texture coordinates: drawn as a (scaled)
+// copy, which every SDL backend does much faster than general triangles.
+bool IsPlainRectangle(const SDL_Vertex* v) {
+    const auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    // Corners: bottom-left, top-left, top-right, bottom-right (screen y grows down).
+    return v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+           v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y &&
+           v[0].position.x < v[2].position.x && v[1].position.y < v[0].position.y &&
+           v[0].tex_coord.x == v[1].tex_coord.x && v[2].tex_coord.x == v[3].tex_coord.x &&
+           v[1].tex_coord.y == v[2].tex_coord.y && v[0].tex_coord.y == v[3].tex_coord.y &&
+           v[0].tex_coord.x <= v[2].tex_coord.x && v[1].tex_coord.y <= v[0].tex_coord.y &&
+           sameColour(v[0].color, v[1].color) && sameColour(v[0].color, v[2].color) &&
+           sameColour(v[0].color, v[3].color);
+}
+}  // namespace
+
+void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* v) {
+    const SDL_FRect destination{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                                v[0].position.y - v[1].position.y};
+    const SDL_Color& colour = v[0].color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &destination);
+        return;
+    }
+    const auto width = static_cast<float>(source->width());
+    const auto height = static_cast<float>(source->height());
+    const SDL_Rect region{
+        static_cast<int>(std::lround(v[1].tex_coord.x * width)),
+        static_cast<int>(std::lround(v[1].tex_coord.y * height)),
+        static_cast<int>(std::lround((v[2].tex_coord.x - v[1].tex_coord.x) * width)),
+        static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * height))};
+    if (region.w <= 0 || region.h <= 0) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_RenderCopyF(renderer_, texture, &region, &destination);
+}
+
+void Renderer::DrawBatches(const DrawList& list, float scale) {
+    const float height = static_cast<float>(outputHeight());
+    const Vector2 view = Camera::ViewOffset();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const auto& batch : list.batches()) {
+        SDL_Texture* texture = Bind(batch.texture);
+        if (batch.texture && texture == nullptr) {
+            continue;
+        }
+        vertices.clear();
+        indices.clear();
+        // Every quad is four vertices and six indices, in the order the draw list adds them.
+        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+            SDL_Vertex quad[4];
+            for (std::size_t i = 0; i < 4; ++i) {
+                const UiVertex& vertex = batch.vertices[first + i];
+                quad[i] = {{(vertex.position.x - view.x) * scale,
+                            height - (vertex.position.y - view.y) * scale},
+                           {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+                            ToByte(vertex.color.a)},
+                           {vertex.uv.x, vertex.uv.y}};
+            }
+            lastTriangles_ += 2;
+            if (IsPlainRectangle(quad)) {
+                if (!vertices.empty()) {
+                    SDL_RenderGeometry(renderer_, texture, vertices.data(),
+                                       static_cast<int>(vertices.size()), indices.data(),
+                                       static_cast<int>(indices.size()));
+                    vertices.clear();
+                    indices.clear();
+                }
+                DrawRectangle(texture, batch.texture.get(), quad);
+                continue;
+            }
+            const int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), quad, quad + 4);
+            for (const int offset : {0, 1, 2, 0, 2, 3}) {
+                indices.push_back(base + offset);
+            }
+        }
+        if (!vertices.empty()) {
+            SDL_RenderGeometry(renderer_, texture, vertices.data(),
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        }
+    }
+}
+
+void Renderer::DrawFrame(Color background) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                           ToByte(background.b), 255);
+    SDL_RenderClear(renderer_);
+    lastTriangles_ = 0;
+    UiSystem::Layout();
+    DrawList list;
+    for (const UiSystem::Layer& layer : UiSystem::Layers()) {
+        list.Clear();
+        list.SetPixelsPerUnit(layer.scale);
+        for (Graphic* graphic : layer.graphics) {
+            graphic->Draw(list);
+        }
+        TextSystem::Instance().SyncAtlas();
+        DrawBatches(list, layer.scale);
+    }
+    if (!isOffscreen()) {
+        SDL_RenderPresent(renderer_);
+    }
+    ReleaseDeadTextures();
+}
+
+void Renderer::ReleaseDeadTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::shared_ptr<Texture> Renderer::ReadPixels() const {
+    const int width = outputWidth();
+    const int height = outputHeight();
+    auto image = std::make_shared<Texture>(width, height, Color::Black());
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image->mutablePixels().data(),
+                         width * 4);
+    image->MarkChanged();
+    return image;
+}
+
+}  // namespace tarnwick::engine

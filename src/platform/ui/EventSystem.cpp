@@ -1,0 +1,129 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarnwick::engine {
+namespace {
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+Button* InteractableButtonAtOrAbove(GameObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (auto* button = object->GetComponent<Button>(); button != nullptr) {
+            return button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void EventSystem::DescribeType(ComponentType&) {}
+
+EventSystem* EventSystem::current() {
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
+
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
+    if (Button* button = pressed_.Get()) {
+        button->SetPressed(false);
+    }
+    pressed_.Reset();
+}
+
+Button* EventSystem::ButtonAt(Vector2 screenPoint) {
+    Graphic* hit = UiSystem::Raycast(screenPoint);
+    return hit != nullptr ? InteractableButtonAtOrAbove(&hit->gameObject()) : nullptr;
+}
+
+void EventSystem::Update() {
+    if (current() != this) {
+        return;
+    }
+    UiSystem::Layout();
+    for (const PointerEvent& event : Input::pointerEvents()) {
+        switch (event.kind) {
+            case PointerEvent::Kind::Down:
+                PointerDown(event.position);
+                break;
+            case PointerEvent::Kind::Up:
+                PointerUp(event.position);
+                break;
+            case PointerEvent::Kind::Move:
+                PointerMove(event.position);
+                break;
+        }
+    }
+    for (const NavigationKey key : Input::navigationKeys()) {
+        ClickShortcut(key == NavigationKey::Back ? static_cast<int>(Button::Shortcut::Back)
+                                                 : static_cast<int>(Button::Shortcut::Submit));
+    }
+}
+
+void EventSystem::PointerDown(Vector2 position) {
+    Graphic* hit = UiSystem::Raycast(position);
+    selected_ = hit != nullptr ? &hit->gameObject() : nullptr;
+    Button* button = hit != nullptr ? InteractableButtonAtOrAbove(&hit->gameObject()) : nullptr;
+    if (button != nullptr) {
+        selected_ = &button->gameObject();
+        button->SetPressed(true);
+    }
+    pressed_ = button;
+}
+
+void EventSystem::PointerUp(Vector2 position) {
+    Button* pressed = pressed_.Get();
+    pressed_.Reset();
+    if (pressed == nullptr) {
+        return;
+    }
+    pressed->SetPressed(false);
+    if (ButtonAt(position) == pressed) {
+        pressed->Click();
+    }
+}
+
+void EventSystem::PointerMove(Vector2 position) {
+    Button* over = ButtonAt(position);
+    if (over == hovered_.Get()) {
+        return;
+    }
+    if (Button* previous = hovered_.Get()) {
+        previous->SetHighlighted(false);
+    }
+    hovered_ = over;
+    if (over != nullptr) {
+        over->SetHighlighted(true);
+    }
+}
+
+void EventSystem::ClickShortcut(int shortcut) {
+    const std::vector<UiSystem::Layer> layers = UiSystem::Layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend();
+             ++graphic) {
+            Button* button = (*graphic)->gameObject().GetComponent<Button>();
+            if (button != nullptr && button->isActiveAndEnabled() && button->interactable() &&
+                static_cast<int>(button->shortcut) == shortcut) {
+                button->Click();
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace tarnwick::engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
+
+namespace tarnwick::engine {
+
+class Button;
+class ComponentType;
+class GameObject;
+
+// Routes the frame's input to the UI. A press hit-tests the raycast targets (top layer first,
+// last drawn first), selects the object hit and presses the nearest interactable button at or
+// above it; a release over the same button clicks it, anywhere else clicks nothing. Escape and
+// Return click the topmost visible button whose shortcut is Back or Submit. The first enabled
+// event system is the current one; the others stay idle.
+class EventSystem : public Component {
+public:
+    static void DescribeType(ComponentType& type);
+    static EventSystem* current();
+
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* object) { selected_ = object; }
+    // The button a press at this screen pixel would reach, or nullptr.
+    static Button* ButtonAt(Vector2 screenPoint);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void PointerDown(Vector2 position);
+    void PointerUp(Vector2 position);
+    void PointerMove(Vector2 position);
+    void ClickShortcut(int shortcut);
+
+    Ref<GameObject> selected_;
+    Ref<Button> pressed_;
+    Ref<Button> hovered_;
+};
+
+}  // namespace tarnwick::engine

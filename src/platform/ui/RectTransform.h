@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Transform.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Rect.h"
+
+#include <array>
+
+namespace tarnwick::engine {
+
+// The placement of a UI object inside its parent's rectangle: anchors (normalized points of the
+// parent's rectangle), a pivot (normalized point of its own), the pivot's offset from the anchor
+// point, and a size. With both anchors at one point, `sizeDelta` is the size; with anchors apart
+// the size is the anchored span plus `sizeDelta`. Canvas space has its origin at the bottom
+// left and y up. The local position is derived from these values, so a parent's resize moves
+// its children; setting the local position sets the anchored position.
+class RectTransform : public Transform {
+public:
+    static void DescribeType(ComponentType& type);
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 value);
+    void SetAnchorMax(Vector2 value);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 value);
+    void SetAnchoredPosition(Vector2 value);
+    void SetSizeDelta(Vector2 value);
+    // Sets the size whatever the anchors (adjusting sizeDelta).
+    void SetSize(Vector2 size);
+    // Stretches over the whole parent rectangle.
+    void FillParent();
+
+    // The rectangle in local space, relative to the pivot.
+    Rect rect() const;
+    // The rectangle's corners in world (root canvas) space: bottom-left, top-left, top-right,
+    // bottom-right.
+    std::array<Vector3, 4> WorldCorners() const;
+    // True when the world-space point lies inside the rectangle (under any rotation or scale).
+    bool ContainsWorldPoint(Vector2 point) const;
+
+protected:
+    Vector3 LocalTranslation() const override;
+    void AssignLocalPosition(Vector3 position) override;
+    void AdoptPlacement(Vector3 position, Quaternion rotation, Vector3 scale) override;
+
+private:
+    Vector2 ParentSize() const;
+    Vector2 AnchorReference() const;
+    void Changed();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    float localZ_ = 0.0f;
+};
+
+}  // namespace tarnwick::engine

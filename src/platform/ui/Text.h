@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/text/LayoutRequest.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace tarnwick::engine {
+
+// A text field: a UTF-8 string laid out in its rectangle by the engine's text layout (bidi,
+// shaping, wrapping; right-to-left text is written in logical order and never reversed by the
+// game). The layout is cached: an unchanged text in an unchanged rectangle costs nothing per
+// frame. With best fit, the size is the largest in [minFontSize, maxFontSize] that fits.
+// Texts do not take pointer hits unless raycastTarget is set.
+class Text : public Graphic {
+public:
+    static void DescribeType(ComponentType& type);
+
+    Text();
+
+    const std::string& text() const { return text_; }
+    std::string textCopy() const { return text_; }
+    void SetText(const std::string& text);
+    float fontSize = 32.0f;
+    bool bold = false;
+    HorizontalAlignment alignment = HorizontalAlignment::Start;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+    ParagraphDirection direction = ParagraphDirection::Auto;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    bool bestFit = false;
+    float minFontSize = 16.0f;
+    float maxFontSize = 64.0f;
+
+    // Lays the text out now for the current rectangle (normally done when drawn).
+    void ForceLayout();
+    // The latest layout: its lines with the index of their first character, the size used.
+    const TextLayout& layout() const;
+    // The request the current fields and rectangle make.
+    LayoutRequest MakeRequest() const;
+
+    void Draw(DrawList& list) override;
+
+private:
+    std::string text_;
+    std::shared_ptr<const TextLayout> layout_;
+    LayoutRequest laidOut_;
+};
+
+}  // namespace tarnwick::engine

@@ -1,0 +1,153 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace tarnwick::engine {
+namespace {
+
+// A canvas that starts a layer: a root, or a nested canvas drawing at its own order.
+bool StartsLayer(const Canvas& canvas) {
+    return canvas.isRootCanvas() || canvas.overrideSorting;
+}
+
+// Walks a layer's subtree in draw order; a disabled canvas hides its subtree and a nested
+// layer is left to itself.
+template <typename Visit>
+void WalkLayer(const GameObject& object, const Canvas& layer, Visit& visit) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas != &layer) {
+        if (!canvas->enabled() || canvas->overrideSorting) {
+            return;
+        }
+    }
+    visit(object);
+    for (const auto& child : object.children()) {
+        WalkLayer(*child, layer, visit);
+    }
+}
+
+}  // namespace
+
+std::vector<Canvas*>& UiSystem::Canvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void UiSystem::RegisterCanvas(Canvas& canvas) {
+    auto& canvases = Canvases();
+    if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) {
+        canvases.push_back(&canvas);
+    }
+}
+
+void UiSystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase(Canvases(), &canvas);
+}
+
+void UiSystem::Layout() {
+    const int width = Screen::width();
+    const int height = Screen::height();
+    for (Canvas* canvas : Canvases()) {
+        if (!canvas->isRootCanvas()) {
+            continue;
+        }
+        const CanvasScaler* scaler = canvas->gameObject().GetComponent<CanvasScaler>();
+        const float scale = scaler != nullptr ? scaler->ScaleFor(width, height) : 1.0f;
+        canvas->scale_ = scale;
+        if (auto* rect = dynamic_cast<RectTransform*>(&canvas->transform())) {
+            const Vector2 size{static_cast<float>(width) / scale,
+                               static_cast<float>(height) / scale};
+            if (rect->sizeDelta() != size || rect->pivot() != Vector2{0, 0} ||
+                rect->anchoredPosition() != Vector2{0, 0}) {
+                rect->SetAnchors({0, 0}, {0, 0});
+                rect->SetPivot({0, 0});
+                rect->SetSizeDelta(size);
+                rect->SetAnchoredPosition({0, 0});
+            }
+        }
+    }
+    for (Canvas* canvas : Canvases()) {
+        if (!canvas->isRootCanvas()) {
+            continue;
+        }
+        auto visit = [](const GameObject& object) {
+            for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+                if (group->isActiveAndEnabled()) {
+                    group->ApplyLayout();
+                }
+            }
+        };
+        WalkLayer(canvas->gameObject(), *canvas, visit);
+    }
+}
+
+std::vector<UiSystem::Layer> UiSystem::Layers() {
+    std::vector<Canvas*> starts;
+    for (Canvas* canvas : Canvases()) {
+        if (canvas->isActiveAndEnabled() && StartsLayer(*canvas)) {
+            starts.push_back(canvas);
+        }
+    }
+    std::stable_sort(starts.begin(), starts.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    std::vector<Layer> layers;
+    layers.reserve(starts.size());
+    for (Canvas* canvas : starts) {
+        Layer layer{canvas, canvas->scaleFactor(), {}};
+        auto visit = [&layer](const GameObject& object) {
+            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                if (graphic->isActiveAndEnabled()) {
+                    layer.graphics.push_back(graphic);
+                }
+            }
+        };
+        WalkLayer(canvas->gameObject(), *canvas, visit);
+        layers.push_back(std::move(layer));
+    }
+    return layers;
+}
+
+Vector2 UiSystem::ScreenToCanvas(Vector2 screenPoint, float scale) {
+    const Vector2 view = Camera::ViewOffset();
+    return {screenPoint.x / scale + view.x,
+            (static_cast<float>(Screen::height()) - screenPoint.y) / scale + view.y};
+}
+
+Vector2 UiSystem::CanvasToScreen(Vector2 canvasPoint, float scale) {
+    const Vector2 view = Camera::ViewOffset();
+    return {(canvasPoint.x - view.x) * scale,
+            static_cast<float>(Screen::height()) - (canvasPoint.y - view.y) * scale};
+}
+
+Graphic* UiSystem::Raycast(Vector2 screenPoint) {
+    const std::vector<Layer> layers = Layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Vector2 point = ScreenToCanvas(screenPoint, layer->scale);
+        for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend();
+             ++graphic) {
+            if (!(*graphic)->raycastTarget) {
+                continue;
+            }
+            const RectTransform* rect = (*graphic)->rectTransform();
+            if (rect != nullptr && rect->ContainsWorldPoint(point)) {
+                return *graphic;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tarnwick::engine

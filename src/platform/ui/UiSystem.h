@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+#include "platform/ui/DrawList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tarnwick::engine {
+
+class Canvas;
+class Graphic;
+
+// The UI of every loaded scene, seen as layers: each root canvas, and each nested canvas that
+// overrides sorting, is a layer; layers draw in sortingOrder (then in the order they were
+// enabled), and within a layer graphics draw depth first in hierarchy order, children over
+// their parents. Hits go the other way: the top layer first, the last drawn graphic first.
+class UiSystem {
+public:
+    struct Layer {
+        Canvas* canvas = nullptr;
+        float scale = 1.0f;  // pixels per canvas unit
+        std::vector<Graphic*> graphics;
+    };
+
+    static void RegisterCanvas(Canvas& canvas);
+    static void UnregisterCanvas(Canvas& canvas);
+
+    // Sizes root canvases for the screen, then runs layout groups parents first.
+    static void Layout();
+    // The layers as they stand now, in draw order.
+    static std::vector<Layer> Layers();
+    // The top raycast target under a point in screen pixels (origin top-left), or nullptr.
+    static Graphic* Raycast(Vector2 screenPoint);
+    // The point in a layer's canvas space for a screen pixel.
+    static Vector2 ScreenToCanvas(Vector2 screenPoint, float scale);
+    // The screen pixel of a canvas-space point of a layer.
+    static Vector2 CanvasToScreen(Vector2 canvasPoint, float scale);
+
+private:
+    static std::vector<Canvas*>& Canvases();
+};
+
+}  // namespace tarnwick::engine

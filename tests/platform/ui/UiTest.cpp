@@ -1,0 +1,220 @@
+// The UI toolkit through the gallery scene and small inline screens: layout against the screen,
+// hit testing and press/release semantics, keyboard shortcuts, and what actually gets drawn.
+
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace tarnwick::engine {
+namespace {
+
+class UiTest : public testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterPlatformComponents(ComponentRegistry::Instance());
+        Resources::SetRoot(TARNWICK_BUILD_DATA);
+        Screen::SetSize(1920, 1080);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Resources::ClearCache();
+    }
+
+    GameObject& Find(const std::string& path) {
+        GameObject* found = scenes().FindGameObject(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    // The screen pixel at the centre of an object's rectangle.
+    static Vector2 ScreenCenter(const GameObject& object) {
+        const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+        const auto corners = rect->WorldCorners();
+        const Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
+                             (corners[0].y + corners[2].y) * 0.5f};
+        const Canvas* canvas = object.GetComponentInChildren<Canvas>();
+        for (const GameObject* up = &object; canvas == nullptr && up != nullptr;
+             up = up->parent()) {
+            canvas = up->GetComponent<Canvas>();
+        }
+        return UiSystem::CanvasToScreen(center, canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+    }
+    void Press(Vector2 at) { Input::QueuePointer({PointerEvent::Kind::Down, at, 0}); }
+    void Release(Vector2 at) { Input::QueuePointer({PointerEvent::Kind::Up, at, 0}); }
+    void Tap(const GameObject& object) {
+        const Vector2 at = ScreenCenter(object);
+        Press(at);
+        Release(at);
+        RunFrames(1);
+    }
+    void LoadInline(const std::string& xml) {
+        const auto parsed = ObjectTemplate::Parse("inline.xml", xml, ObjectTemplate::Kind::Scene);
+        Scene& scene = scenes().CreateScene("Inline");
+        for (GameObject* root : parsed->Build(scenes().StagingScene())) {
+            scenes().MoveGameObjectToScene(*root, scene);
+        }
+        RunFrames(1);
+    }
+    std::string StatusText() { return Find("GalleryCanvas/Status").GetComponent<Text>()->text(); }
+};
+
+TEST_F(UiTest, GalleryLaysOutAgainstTheScreenInEveryShape) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    const auto& canvas = dynamic_cast<const RectTransform&>(Find("GalleryCanvas").transform());
+    struct Shape {
+        int width, height;
+        Vector2 canvasSize;
+    };
+    // Expand: the reference stays whole and the canvas grows along the longer relative side.
+    for (const Shape shape : {Shape{1920, 1080, {1920, 1080}}, Shape{1440, 1080, {1920, 1440}},
+                              Shape{2560, 1080, {2560, 1080}}, Shape{960, 540, {1920, 1080}}}) {
+        Screen::SetSize(shape.width, shape.height);
+        UiSystem::Layout();
+        EXPECT_NEAR(canvas.rect().width, shape.canvasSize.x, 0.01f)
+            << shape.width << "x" << shape.height;
+        EXPECT_NEAR(canvas.rect().height, shape.canvasSize.y, 0.01f)
+            << shape.width << "x" << shape.height;
+        // The chart panel stays anchored to the top-right corner, 40 units in.
+        const auto corners =
+            dynamic_cast<const RectTransform&>(Find("GalleryCanvas/Chart").transform())
+                .WorldCorners();
+        EXPECT_NEAR(corners[2].x, shape.canvasSize.x - 40.0f, 0.01f);
+        EXPECT_NEAR(corners[2].y, shape.canvasSize.y - 40.0f, 0.01f);
+    }
+}
+
+TEST_F(UiTest, GridPlacesButtonsInRowsOfThree) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    const Vector2 one = ScreenCenter(Find("GalleryCanvas/Panel/Buttons/One"));
+    const Vector2 two = ScreenCenter(Find("GalleryCanvas/Panel/Buttons/Two"));
+    const Vector2 four = ScreenCenter(Find("GalleryCanvas/Panel/Buttons/Four"));
+    EXPECT_NEAR(two.x - one.x, 324.0f, 0.01f) << "cell width plus spacing";
+    EXPECT_NEAR(two.y, one.y, 0.01f);
+    EXPECT_NEAR(four.x, one.x, 0.01f);
+    EXPECT_NEAR(four.y - one.y, 120.0f, 0.01f) << "the second row sits below the first";
+}
+
+TEST_F(UiTest, EnglishParagraphWrapsAtWords) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    Text& text = *Find("GalleryCanvas/Panel/English").GetComponent<Text>();
+    text.ForceLayout();
+    const auto& lines = text.layout().lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(text.text().substr(lines[1].firstCharacterIndex, 5), "weigh");
+    EXPECT_EQ(text.text().substr(lines[2].firstCharacterIndex, 4), "will");
+}
+
+TEST_F(UiTest, TapsClickButtonsThroughHitTesting) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    Tap(Find("GalleryCanvas/Panel/Buttons/Two"));
+    EXPECT_EQ(StatusText(), "Clicked: two");
+    Tap(Find("GalleryCanvas/Panel/Buttons/Five"));
+    EXPECT_EQ(StatusText(), "Clicked: two") << "a disabled button takes no clicks";
+    Input::QueueKey(NavigationKey::Back);
+    RunFrames(1);
+    EXPECT_EQ(StatusText(), "Back pressed") << "Escape reaches the Back shortcut";
+}
+
+TEST_F(UiTest, PressOnOneButtonAndReleaseOnAnotherClicksNothing) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    Press(ScreenCenter(Find("GalleryCanvas/Panel/Buttons/One")));
+    Release(ScreenCenter(Find("GalleryCanvas/Panel/Buttons/Two")));
+    RunFrames(1);
+    EXPECT_EQ(StatusText(), "Tap a button");
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(),
+              &Find("GalleryCanvas/Panel/Buttons/One"))
+        << "the press selected the first button";
+}
+
+constexpr const char* OVERLAP = R"xml(<scene>
+  <object name="Events"><EventSystem/></object>
+  <object name="Low">
+    <RectTransform/><Canvas sortingOrder="0"/><CanvasScaler/>
+    <object name="Under"><RectTransform size="400,400"/><Image/><Button onClick="/Result:Text.SetText(under)"/></object>
+    <object name="Over"><RectTransform size="200,200"/><Image/><Button onClick="/Result:Text.SetText(over)"/></object>
+  </object>
+  <object name="High">
+    <RectTransform/><Canvas sortingOrder="5"/><CanvasScaler/>
+    <object name="Top"><RectTransform anchoredPosition="300,0" size="200,200"/><Image/><Button onClick="/Result:Text.SetText(top)"/></object>
+  </object>
+  <object name="Result"><RectTransform/><Text/></object>
+</scene>)xml";
+
+TEST_F(UiTest, OverlappedButtonsGiveTheTapToTheTopOne) {
+    LoadInline(OVERLAP);
+    const Text& result = *Find("Result").GetComponent<Text>();
+    Tap(Find("Low/Over"));
+    EXPECT_EQ(result.text(), "over") << "the later sibling draws above the earlier one";
+    Tap(Find("High/Top"));
+    EXPECT_EQ(result.text(), "top");
+    // A spot covered only by the lower canvas's big button.
+    Press(ScreenCenter(Find("Low/Under")) + Vector2{-150, 0});
+    Release(ScreenCenter(Find("Low/Under")) + Vector2{-150, 0});
+    RunFrames(1);
+    EXPECT_EQ(result.text(), "under");
+}
+
+TEST_F(UiTest, DisabledCanvasReceivesNoHitsAndDrawsNothing) {
+    LoadInline(OVERLAP);
+    Find("High").GetComponent<Canvas>()->SetEnabled(false);
+    const Vector2 topCenter = ScreenCenter(Find("High/Top"));
+    EXPECT_EQ(EventSystem::ButtonAt(topCenter), nullptr);
+    for (const auto& layer : UiSystem::Layers()) {
+        EXPECT_NE(layer.canvas, Find("High").GetComponent<Canvas>());
+    }
+}
+
+TEST_F(UiTest, GalleryDrawsItsPictures) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    const auto frame = app->CaptureFrame();
+    ASSERT_EQ(frame->width(), 1920);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < frame->height(); y += 7) {
+        for (int x = 0; x < frame->width(); x += 7) {
+            const auto pixel = frame->PixelAt(x, y);
+            colours.insert((pixel[0] << 16U) | (pixel[1] << 8U) | pixel[2]);
+        }
+    }
+    EXPECT_GT(colours.size(), 50u) << "not a blank screen";
+    const Vector2 swatch = ScreenCenter(Find("GalleryCanvas/Icons/Swatch"));
+    const auto pixel = frame->PixelAt(static_cast<int>(swatch.x), static_cast<int>(swatch.y));
+    EXPECT_EQ(pixel, (Rgba8{0x00, 0xa6, 0xa6, 0xff})) << "the raw image's colour";
+}
+
+TEST_F(UiTest, MovingTheCameraMovesThePictureAndTheHits) {
+    LoadInline(OVERLAP);
+    GameObject& view = scenes().CreateGameObject("View");
+    view.AddComponent<Camera>();
+    const Vector2 before = ScreenCenter(Find("High/Top"));
+    view.transform().SetPosition({100, 0, 0});
+    const Vector2 after = ScreenCenter(Find("High/Top"));
+    EXPECT_NEAR(after.x, before.x - 100.0f, 0.01f) << "the view moved right, the picture left";
+    EXPECT_EQ(EventSystem::ButtonAt(after)->gameObject().name(), "Top");
+}
+
+}  // namespace
+}  // namespace tarnwick::engine
