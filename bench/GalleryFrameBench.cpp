@@ -62,4 +62,16 @@ void BM_GalleryIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryIdleFrame)->Unit(benchmark::kMicrosecond);
 
+// An unchanged text field asked for its layout again, as every drawn frame does.
+void BM_UnchangedTextLayout(benchmark::State& state) {
+    auto app = GalleryApplication();
+    auto* text = app->sceneManager().FindGameObject("GalleryCanvas/Panel/Arabic")->GetComponent<Text>();
+    text->ForceLayout();
+    for (auto _ : state) {
+        text->ForceLayout();
+        benchmark::DoNotOptimize(text->layout().lines.size());
+    }
+}
+BENCHMARK(BM_UnchangedTextLayout);
+
 }  // namespace

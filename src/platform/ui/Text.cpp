@@ -60,6 +60,7 @@ void Text::SetText(const std::string& text) {
         return;
     }
     text_ = text;
+    ++textVersion_;
     Invalidate();
 }
 
@@ -82,11 +83,28 @@ LayoutRequest Text::MakeRequest() const {
     return request;
 }
 
+bool Text::LayoutIsCurrent() const {
+    if (!layout_ || laidOutTextVersion_ != textVersion_ || laidOutBold_ != bold) {
+        return false;
+    }
+    const RectTransform* rect = rectTransform();
+    const Rect box = rect != nullptr ? rect->rect() : Rect{};
+    const bool fitMatches = bestFit ? laidOut_.bestFit.has_value() &&
+                                          laidOut_.bestFit->min == minFontSize &&
+                                          laidOut_.bestFit->max == maxFontSize
+                                    : !laidOut_.bestFit.has_value();
+    return laidOut_.fontSize == fontSize && laidOut_.width == box.width &&
+           laidOut_.height == box.height && laidOut_.wrap == wrap &&
+           laidOut_.horizontalAlignment == alignment && laidOut_.verticalAlignment == verticalAlignment &&
+           laidOut_.direction == direction && laidOut_.lineSpacing == lineSpacing &&
+           fitMatches;
+}
+
 void Text::ForceLayout() {
-    LayoutRequest request = MakeRequest();
-    if (layout_ && request == laidOut_) {
+    if (LayoutIsCurrent()) {
         return;
     }
+    LayoutRequest request = MakeRequest();
     TextLayoutCache* layouts = TextSystem::Instance().Layouts(bold);
     if (layouts == nullptr) {
         layout_.reset();
@@ -94,6 +112,8 @@ void Text::ForceLayout() {
     }
     layout_ = layouts->Get(request);
     laidOut_ = std::move(request);
+    laidOutTextVersion_ = textVersion_;
+    laidOutBold_ = bold;
 }
 
 const TextLayout& Text::layout() const {

@@ -4,6 +4,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,7 +45,14 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    // True when the last layout was made from the current text, fields and rectangle; compares
+    // without copying the text.
+    bool LayoutIsCurrent() const;
+
     std::string text_;
+    std::uint64_t textVersion_ = 0;
+    std::uint64_t laidOutTextVersion_ = 0;
+    bool laidOutBold_ = false;
     std::shared_ptr<const TextLayout> layout_;
     LayoutRequest laidOut_;
 };

@@ -5,6 +5,7 @@
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -123,6 +124,16 @@ TEST_F(UiTest, EnglishParagraphWrapsAtWords) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(text.text().substr(lines[1].firstCharacterIndex, 5), "weigh");
     EXPECT_EQ(text.text().substr(lines[2].firstCharacterIndex, 4), "will");
+
+    // The cached layout follows every change that matters.
+    text.SetText("Short.");
+    text.ForceLayout();
+    EXPECT_EQ(text.layout().lines.size(), 1u);
+    text.SetText(std::string(40, 'w'));
+    text.fontSize = 200.0f;
+    text.ForceLayout();
+    EXPECT_GT(text.layout().lines.size(), 1u) << "a bigger size wraps the long word";
+    EXPECT_FLOAT_EQ(text.layout().fontSize, 200.0f);
 }
 
 TEST_F(UiTest, TapsClickButtonsThroughHitTesting) {
@@ -203,6 +214,8 @@ TEST_F(UiTest, GalleryDrawsItsPictures) {
     const Vector2 swatch = ScreenCenter(Find("GalleryCanvas/Icons/Swatch"));
     const auto pixel = frame->PixelAt(static_cast<int>(swatch.x), static_cast<int>(swatch.y));
     EXPECT_EQ(pixel, (Rgba8{0x00, 0xa6, 0xa6, 0xff})) << "the raw image's colour";
+    // Kept for people to look at.
+    EXPECT_TRUE(SavePngTexture(*frame, TARNWICK_SCREENSHOTS "/gallery.png"));
 }
 
 TEST_F(UiTest, MovingTheCameraMovesThePictureAndTheHits) {
