@@ -47,20 +47,6 @@ bool IsSafeRelativePath(const std::string& path) {
     return true;
 }
 
-template <typename Map>
-int DropUnreferenced(Map& map) {
-    int freed = 0;
-    for (auto it = map.begin(); it != map.end();) {
-        if (it->second.use_count() == 1) {
-            it = map.erase(it);
-            ++freed;
-        } else {
-            ++it;
-        }
-    }
-    return freed;
-}
-
 std::shared_ptr<const ObjectTemplate> LoadObjectFile(
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>>& cache,
     const std::string& folder, const std::string& path, ObjectTemplate::Kind kind) {

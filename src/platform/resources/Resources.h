@@ -46,6 +46,20 @@ public:
     // Adds an asset cache kept elsewhere (sprites, clips, fonts): `unloadUnused` frees its
     // unreferenced entries and returns how many; `clear` forgets them all.
     static void RegisterCache(std::function<int()> unloadUnused, std::function<void()> clear);
+    // Erases the entries of a map of shared pointers that only the map still holds; how many.
+    template <typename Map>
+    static int DropUnreferenced(Map& map) {
+        int freed = 0;
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.use_count() == 1) {
+                it = map.erase(it);
+                ++freed;
+            } else {
+                ++it;
+            }
+        }
+        return freed;
+    }
     // Every cached asset is forgotten (tests that change the data folder).
     static void ClearCache();
 

@@ -29,20 +29,6 @@ SpriteCaches& State() {
     return caches;
 }
 
-template <typename Map>
-int DropUnreferenced(Map& map) {
-    int freed = 0;
-    for (auto it = map.begin(); it != map.end();) {
-        if (it->second.use_count() == 1) {
-            it = map.erase(it);
-            ++freed;
-        } else {
-            ++it;
-        }
-    }
-    return freed;
-}
-
 // The border in the sidecar file of `path`, in SVG units; zero when there is none, and zero with
 // a warning when it is not four numbers.
 SpriteBorder ReadSliceBorder(const std::string& path) {
@@ -147,9 +133,9 @@ int SpriteLoader::BakeScale() {
 
 int SpriteLoader::UnloadUnused() {
     SpriteCaches& state = State();
-    int freed = DropUnreferenced(state.textures);
+    int freed = Resources::DropUnreferenced(state.textures);
     for (auto& cache : state.sprites) {
-        freed += DropUnreferenced(cache);
+        freed += Resources::DropUnreferenced(cache);
     }
     return freed;
 }

@@ -102,42 +102,21 @@ public:
         return *this;
     }
 
-    // Declares a field read and written through the class's accessors.
+    // Declares a field read and written through the class's accessors (the setter takes the
+    // value by value or by const reference).
     template <typename C, typename V>
     ComponentType& Property(std::string name, V (C::*getter)() const, void (C::*setter)(V),
                             std::string help) {
-        FieldInfo field{std::move(name), FieldBinder<V>::TypeName(), std::move(help), {}, {}};
-        field.assign = [setter](Component& component, const FieldSource& source,
-                                LoadContext& context) {
-            V value{};
-            if (FieldBinder<V>::BindNow(value, source, context)) {
-                (dynamic_cast<C&>(component).*setter)(value);
-            }
-        };
-        field.format = [getter](const Component& component) {
-            return FieldBinder<V>::Format((dynamic_cast<const C&>(component).*getter)());
-        };
-        fields_.push_back(std::move(field));
-        return *this;
+        return AddProperty<C, V>(
+            std::move(name), getter, [setter](C& c, V value) { (c.*setter)(value); },
+            std::move(help));
     }
-
-    // The same, for a setter taking its value by const reference.
     template <typename C, typename V>
     ComponentType& Property(std::string name, V (C::*getter)() const, void (C::*setter)(const V&),
                             std::string help) {
-        FieldInfo field{std::move(name), FieldBinder<V>::TypeName(), std::move(help), {}, {}};
-        field.assign = [setter](Component& component, const FieldSource& source,
-                                LoadContext& context) {
-            V value{};
-            if (FieldBinder<V>::BindNow(value, source, context)) {
-                (dynamic_cast<C&>(component).*setter)(value);
-            }
-        };
-        field.format = [getter](const Component& component) {
-            return FieldBinder<V>::Format((dynamic_cast<const C&>(component).*getter)());
-        };
-        fields_.push_back(std::move(field));
-        return *this;
+        return AddProperty<C, V>(
+            std::move(name), getter, [setter](C& c, V value) { (c.*setter)(value); },
+            std::move(help));
     }
 
     template <typename C>
@@ -171,6 +150,24 @@ public:
 
 private:
     friend class ComponentRegistry;
+
+    template <typename C, typename V, typename Set>
+    ComponentType& AddProperty(std::string name, V (C::*getter)() const, Set set,
+                               std::string help) {
+        FieldInfo field{std::move(name), FieldBinder<V>::TypeName(), std::move(help), {}, {}};
+        field.assign = [set](Component& component, const FieldSource& source,
+                             LoadContext& context) {
+            V value{};
+            if (FieldBinder<V>::BindNow(value, source, context)) {
+                set(dynamic_cast<C&>(component), std::move(value));
+            }
+        };
+        field.format = [getter](const Component& component) {
+            return FieldBinder<V>::Format((dynamic_cast<const C&>(component).*getter)());
+        };
+        fields_.push_back(std::move(field));
+        return *this;
+    }
 
     ComponentType& AddMethod(std::string name, MethodParameter parameter, std::string help,
                              std::function<void(Component&, const MethodArgument&)> invoke);
