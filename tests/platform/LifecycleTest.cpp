@@ -148,7 +148,7 @@ const LifecycleCase cases[] = {
          b.AddComponent<Recorder>();
          helper.Frame();
          journal.clear();
-         a.actions["Update"] = [&b] { Object::Destroy(&b); };
+         a.actions["Update"] = [target = Ref<GameObject>(&b)] { Object::Destroy(target.Get()); };
          helper.Frame();
          helper.Frame();
      },
@@ -162,7 +162,9 @@ const LifecycleCase cases[] = {
          b.AddComponent<Recorder>();
          helper.Frame();
          journal.clear();
-         a.actions["Update"] = [&b] { Object::DestroyImmediate(&b); };
+         a.actions["Update"] = [target = Ref<GameObject>(&b)] {
+             Object::DestroyImmediate(target.Get());
+         };
          helper.Frame();
      },
      {"--frame", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.OnDisable", "B.OnDestroy",
