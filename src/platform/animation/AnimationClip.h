@@ -1,0 +1,152 @@
+#pragma once
+
+// A keyframed animation of an object and its children, loaded from data/animations/<Name>.xml by
+// the resource path "animations/<Name>". Clips are cached by path; Resources::UnloadUnusedAssets
+// frees the ones nothing else holds. The file format:
+//
+//   <animation name="CardEnter" length="0.4" wrap="Once">
+//     <curve property="scale" interpolation="EaseOut">
+//       <key time="0" value="0.6,0.6,1"/>
+//       <key time="0.4" value="1,1,1"/>
+//     </curve>
+//     <curve path="Frame/Glow" property="alpha">
+//       <key time="0" value="0"/>
+//       <key time="0.4" value="1"/>
+//     </curve>
+//     <event time="0.4" method="OnEntered" string="left"/>
+//   </animation>
+//
+// - `name` defaults to the file name; `length` (seconds) to the last key or event time; `wrap`
+//   is Once (the default) or Loop.
+// - A curve's `path` names a descendant of the animated object by child names separated by '/'
+//   (empty or absent: the object itself); it never goes up.
+// - Properties with one value per key: position.x|y|z, scale.x|y|z, rotation.x|y|z (local Euler
+//   angles in degrees), color.r|g|b|a and alpha (the colour channels of the object's Graphic),
+//   active (a value of 0.5 or more is active). Properties with several: position, scale and
+//   rotation take "x,y,z"; color takes "#rrggbb[aa]" or "r,g,b[,a]".
+// - `interpolation` is Linear (the default), EaseIn, EaseOut, EaseInOut or Step (each key holds
+//   until the next); it shapes every segment of the curve. Keys must be in increasing time.
+//   Before the first key a curve holds the first value, after the last key the last one.
+// - An event calls the method registered under `method` on every component of the animated object
+//   that has one, with at most one argument: int="…", float="…" or string="…".
+// Malformed files, unknown properties and bad paths raise LoadError with the file and line.
+
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/MethodArgument.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick::engine {
+
+class GameObject;
+
+enum class WrapMode { Once, Loop };
+
+enum class CurveInterpolation { Linear, EaseIn, EaseOut, EaseInOut, Step };
+
+enum class AnimatedProperty {
+    PositionX,
+    PositionY,
+    PositionZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active,
+};
+
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+};
+
+// A value over time through its keys.
+struct AnimationCurve {
+    std::vector<Keyframe> keys;
+    CurveInterpolation interpolation = CurveInterpolation::Linear;
+
+    // The value at `time`: the first key's before it, the last key's after it, 0 without keys.
+    float Evaluate(float time) const;
+};
+
+// One animated property of the object at `path` below the animated root.
+struct AnimationBinding {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::PositionX;
+    AnimationCurve curve;
+};
+
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string method;
+    MethodArgument argument;
+};
+
+// One sampled property value, ready to be applied or blended with another.
+struct AnimatedValue {
+    GameObject* target = nullptr;
+    AnimatedProperty property = AnimatedProperty::PositionX;
+    float value = 0.0f;
+};
+
+class AnimationClip {
+public:
+    // The clip at a resource path ("animations/CardEnter"), cached; nullptr when there is no such
+    // file; LoadError when it does not parse.
+    static std::shared_ptr<const AnimationClip> Load(const std::string& path);
+    // A clip from XML text; `file` names it in errors and gives the default name.
+    static std::shared_ptr<AnimationClip> Parse(std::string_view xml, const std::string& file);
+    // Frees cached clips nothing else holds; the number freed.
+    static int UnloadUnused();
+    static void Clear();
+
+    const std::string& name() const { return name_; }
+    // The resource path it was loaded from (empty for a parsed clip).
+    const std::string& path() const { return path_; }
+    float length() const { return length_; }
+    WrapMode wrapMode() const { return wrapMode_; }
+    const std::vector<AnimationBinding>& bindings() const { return bindings_; }
+    // In increasing time.
+    const std::vector<AnimationEvent>& events() const { return events_; }
+
+    // Applies every curve at `time` to `root` and the children its curves name.
+    void SampleAt(GameObject& root, float time) const;
+    // Appends the value of every curve whose object exists at `time`, without applying them.
+    void Evaluate(GameObject& root, float time, std::vector<AnimatedValue>& out) const;
+
+    // Sets sampled values on their objects.
+    static void Apply(const std::vector<AnimatedValue>& values);
+    // The current value of a property on an object (1 for a colour channel without a Graphic).
+    static float Read(const GameObject& target, AnimatedProperty property);
+    // Calls the event's method on every component of `root` that registers it; logs a warning
+    // when none does.
+    static void Fire(GameObject& root, const AnimationEvent& event);
+
+private:
+    std::string name_;
+    std::string path_;
+    float length_ = 0.0f;
+    WrapMode wrapMode_ = WrapMode::Once;
+    std::vector<AnimationBinding> bindings_;
+    std::vector<AnimationEvent> events_;
+};
+
+template <>
+struct AssetLoader<AnimationClip> {
+    static constexpr const char* KIND = "animation clip";
+    static std::shared_ptr<const AnimationClip> Load(const std::string& path) {
+        return AnimationClip::Load(path);
+    }
+    static std::string PathOf(const AnimationClip& clip) { return clip.path(); }
+};
+
+}  // namespace tarnwick::engine
