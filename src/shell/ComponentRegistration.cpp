@@ -1,6 +1,7 @@
 #include "shell/ComponentRegistration.h"
 
 #include "content/ContentComponents.h"
+#include "cookbook/CookbookComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterPlatformComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterContentComponents(registry);
+    RegisterCookbookComponents(registry);
 }
 
 }  // namespace tarnwick

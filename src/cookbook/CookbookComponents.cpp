@@ -1,0 +1,87 @@
+#include "cookbook/CookbookComponents.h"
+
+#include "cookbook/ActivateGameObjectIngredient.h"
+#include "cookbook/AdvisorEntryChef.h"
+#include "cookbook/AnimatorEventChef.h"
+#include "cookbook/AnimatorEventPlayRecipe.h"
+#include "cookbook/Chef.h"
+#include "cookbook/CinematicMenuChef.h"
+#include "cookbook/CookForeignRecipeIngredient.h"
+#include "cookbook/CountedLoopIngredient.h"
+#include "cookbook/CreditsMenuChef.h"
+#include "cookbook/DelayIngredient.h"
+#include "cookbook/EnableColliderIngredient.h"
+#include "cookbook/EnableRendererIngredient.h"
+#include "cookbook/FallbackIngredient.h"
+#include "cookbook/GameOverEntryChef.h"
+#include "cookbook/GenericDialogChef.h"
+#include "cookbook/HudChef.h"
+#include "cookbook/Ingredient.h"
+#include "cookbook/LerpImageColorIngredient.h"
+#include "cookbook/LoadingPanelChef.h"
+#include "cookbook/LogoSceneChef.h"
+#include "cookbook/LoopIngredient.h"
+#include "cookbook/MainSceneChef.h"
+#include "cookbook/NextDayEntryChef.h"
+#include "cookbook/ParallelIngredient.h"
+#include "cookbook/PlayAnimationIngredient.h"
+#include "cookbook/PlayLegacyAnimationIngredient.h"
+#include "cookbook/PrivacyDialogChef.h"
+#include "cookbook/RandomDelayIngredient.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/ScaleObjectIngredient.h"
+#include "cookbook/ScrollUpIngredient.h"
+#include "cookbook/SequenceIngredient.h"
+#include "cookbook/SetAnimatorFloatParameterIngredient.h"
+#include "cookbook/SuccessIngredient.h"
+#include "cookbook/SuggestionEntryChef.h"
+#include "cookbook/SuggestionResultEntryChef.h"
+#include "cookbook/TutorialDialogChef.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace tarnwick {
+
+void RegisterCookbookComponents(engine::ComponentRegistry& registry) {
+    if (registry.IsRegistered("Recipe")) {
+        return;
+    }
+    registry.Register<Ingredient>("Ingredient");
+    registry.Register<Recipe>("Recipe");
+    registry.Register<Chef>("Chef");
+    registry.Register<AnimatorEventChef>("AnimatorEventChef");
+    registry.Register<AnimatorEventPlayRecipe>("AnimatorEventPlayRecipe");
+    registry.Register<AdvisorEntryChef>("AdvisorEntryChef");
+    registry.Register<SuggestionEntryChef>("SuggestionEntryChef");
+    registry.Register<SuggestionResultEntryChef>("SuggestionResultEntryChef");
+    registry.Register<NextDayEntryChef>("NextDayEntryChef");
+    registry.Register<GameOverEntryChef>("GameOverEntryChef");
+    registry.Register<GenericDialogChef>("GenericDialogChef");
+    registry.Register<TutorialDialogChef>("TutorialDialogChef");
+    registry.Register<PrivacyDialogChef>("PrivacyDialogChef");
+    registry.Register<LoadingPanelChef>("LoadingPanelChef");
+    registry.Register<LogoSceneChef>("LogoSceneChef");
+    registry.Register<MainSceneChef>("MainSceneChef");
+    registry.Register<CinematicMenuChef>("CinematicMenuChef");
+    registry.Register<CreditsMenuChef>("CreditsMenuChef");
+    registry.Register<HudChef>("HudChef");
+    registry.Register<SequenceIngredient>("SequenceIngredient");
+    registry.Register<ParallelIngredient>("ParallelIngredient");
+    registry.Register<FallbackIngredient>("FallbackIngredient");
+    registry.Register<LoopIngredient>("LoopIngredient");
+    registry.Register<CountedLoopIngredient>("CountedLoopIngredient");
+    registry.Register<SuccessIngredient>("SuccessIngredient");
+    registry.Register<ActivateGameObjectIngredient>("ActivateGameObjectIngredient");
+    registry.Register<EnableColliderIngredient>("EnableColliderIngredient");
+    registry.Register<EnableRendererIngredient>("EnableRendererIngredient");
+    registry.Register<DelayIngredient>("DelayIngredient");
+    registry.Register<RandomDelayIngredient>("RandomDelayIngredient");
+    registry.Register<LerpImageColorIngredient>("LerpImageColorIngredient");
+    registry.Register<PlayAnimationIngredient>("PlayAnimationIngredient");
+    registry.Register<PlayLegacyAnimationIngredient>("PlayLegacyAnimationIngredient");
+    registry.Register<SetAnimatorFloatParameterIngredient>("SetAnimatorFloatParameterIngredient");
+    registry.Register<ScaleObjectIngredient>("ScaleObjectIngredient");
+    registry.Register<ScrollUpIngredient>("ScrollUpIngredient");
+    registry.Register<CookForeignRecipeIngredient>("CookForeignRecipeIngredient");
+}
+
+}  // namespace tarnwick

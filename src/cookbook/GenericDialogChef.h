@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cookbook/Chef.h"
+#include "cookbook/Recipe.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/ComponentType.h"
+
+namespace tarnwick {
+
+// The chef of a generic dialog; its screen cooks these authored recipes.
+class GenericDialogChef : public Chef {
+public:
+    static void DescribeType(engine::ComponentType& type) {
+        type.Field("onEnterRecipe", &GenericDialogChef::onEnterRecipe, "the dialog's entrance")
+            .Field("onExitRecipe", &GenericDialogChef::onExitRecipe, "the dialog's exit");
+    }
+
+    engine::Ref<Recipe> onEnterRecipe;
+    engine::Ref<Recipe> onExitRecipe;
+};
+
+}  // namespace tarnwick
