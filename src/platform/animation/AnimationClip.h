@@ -131,6 +131,15 @@ public:
     // when none does.
     static void Fire(GameObject& root, const AnimationEvent& event);
 
+    // Appends, in increasing time, the events in (from, to], or [from, to] with `includeFrom`.
+    void EventsForward(float from, float to, bool includeFrom,
+                       std::vector<const AnimationEvent*>& out) const;
+    // Appends, in decreasing time, the events in [to, from), or [to, from] with `includeFrom`.
+    void EventsBackward(float from, float to, bool includeFrom,
+                        std::vector<const AnimationEvent*>& out) const;
+    // The curve paths that name no object below `root`, each once.
+    std::vector<std::string> MissingPaths(const GameObject& root) const;
+
 private:
     std::string name_;
     std::string path_;
@@ -148,5 +157,21 @@ struct AssetLoader<AnimationClip> {
     }
     static std::string PathOf(const AnimationClip& clip) { return clip.path(); }
 };
+
+// A clip field: a clip that does not parse is an error of the file naming it, and curve paths
+// that name no object below the component's object are warnings.
+template <>
+struct FieldBinder<std::shared_ptr<const AnimationClip>> {
+    static std::string TypeName();
+    static bool BindNow(std::shared_ptr<const AnimationClip>& out, const FieldSource& source,
+                        LoadContext& context);
+    static void Bind(std::shared_ptr<const AnimationClip>& out, const FieldSource& source,
+                     LoadContext& context);
+    static std::string Format(const std::shared_ptr<const AnimationClip>& value);
+};
+
+// Defers the check that every curve path of `clip` names an object below the source's object.
+void DeferClipPathCheck(const std::shared_ptr<const AnimationClip>& clip, const FieldSource& source,
+                        LoadContext& context);
 
 }  // namespace tarnwick::engine

@@ -1,14 +1,15 @@
 #pragma once
 
 // Runs an AnimatorController on its object: one layer ("Base Layer") with a current state that
-// plays its clip, parameters set by code, and transitions taken on every frame tick. The current
-// state switches as soon as a transition starts; for the transition's duration the previous state
-// keeps playing and the two are crossfaded property by property (a property only one of them
-// animates fades between that state's value and the object's value before the transition), and
-// IsInTransition is true. A zero duration is a plain switch. Only the current state fires clip
-// events, each once per pass as in Animation. A Once state holds its last frame while its
+// plays its clip, parameters set by code, and transitions tried on every frame tick after the
+// states advance. The current state switches as soon as a transition starts; for the transition's
+// duration the previous state keeps playing, the two are crossfaded property by property (a
+// property only one of them animates takes that state's value; the active flag switches halfway)
+// and IsInTransition is true. A zero duration is a plain switch, and a new transition may
+// interrupt a running one, fading from the state it was heading to. Only the current state fires
+// clip events, each once per pass as in Animation. A Once state holds its last frame while its
 // normalized time keeps growing. Enabling the component (again) restarts the default state at
-// its beginning; parameter values are kept.
+// its beginning; parameter values and set triggers are kept.
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Component.h"
@@ -75,6 +76,16 @@ private:
         float time = 0.0f;  // seconds in the state, growing past its length
         bool passStart = true;
     };
+    // The running machine, rebuilt when `controller` changes (also on a const query).
+    struct Runtime {
+        std::shared_ptr<const AnimatorController> bound;
+        std::vector<float> values;
+        Playback current;
+        Playback previous;
+        float transitionElapsed = 0.0f;
+        float transitionDuration = 0.0f;
+        bool inTransition = false;
+    };
 
     // Binds the runtime to `controller` when it changed; false when there is none.
     bool EnsureBound() const;
@@ -82,20 +93,12 @@ private:
     float LengthOf(int state) const;
     bool LoopOf(int state) const;
     float NormalizedOf(const Playback& playback) const;
-    void AdvancePlayback(Playback& playback, float deltaTime, bool fireEvents);
     bool TryTransitions(float previousNormalized);
     bool ConditionsHold(const AnimatorTransition& transition, float previousNormalized) const;
     void SampleCurrent();
-    float SampleTimeOf(const Playback& playback) const;
     int ParameterIndex(const std::string& name, AnimatorParameterType type) const;
 
-    mutable std::shared_ptr<const AnimatorController> bound_;
-    mutable std::vector<float> values_;
-    mutable Playback current_;
-    Playback previous_;
-    float transitionElapsed_ = 0.0f;
-    float transitionDuration_ = 0.0f;
-    bool inTransition_ = false;
+    mutable Runtime runtime_;
 };
 
 }  // namespace tarnwick::engine

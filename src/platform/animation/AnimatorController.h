@@ -19,13 +19,13 @@
 //   are not authored.
 // - A state plays its clip (none: an empty state of no length); `loop` overrides the clip's wrap
 //   mode; `speed` scales its time (default 1). `defaultState` defaults to the first state.
-// - A transition goes from a state, or from "Any" (every state, itself included unless
-//   canTransitionToSelf="false"), when all its conditions hold: its trigger is set (taking the
-//   transition consumes it), its state reached `exitTime` (normalized; a looping state reaches it
-//   once per cycle), and each <condition> on a Float/Int (Greater, Less, Equals, NotEqual with a
-//   threshold) or a Bool (If, IfNot). A transition needs a trigger, an exit time or a condition.
-//   `duration` (seconds, default 0) is how long the crossfade lasts. "Any" transitions are tried
-//   first, then those of the current state, each in file order.
+// - A transition goes from a state, or from "Any" (every state; the current one itself only
+//   through a trigger, and not with canTransitionToSelf="false"), when all its conditions hold: its
+//   trigger is set (taking the transition consumes it), its state reached `exitTime` (normalized; a
+//   looping state reaches it once per cycle), and each <condition> on a Float/Int (Greater, Less,
+//   Equals, NotEqual with a threshold) or a Bool (If, IfNot). A transition needs a trigger, an exit
+//   time or a condition. `duration` (seconds, default 0) is how long the crossfade lasts. "Any"
+//   transitions are tried first, then those of the current state, each in file order.
 // Malformed files, unknown states, parameters and clips raise LoadError with the file and line.
 
 #include "platform/scene/FieldBinder.h"
@@ -113,6 +113,18 @@ struct AssetLoader<AnimatorController> {
         return AnimatorController::Load(path);
     }
     static std::string PathOf(const AnimatorController& controller) { return controller.path(); }
+};
+
+// A controller field: a controller that does not parse is an error of the file naming it, and
+// curve paths of its clips that name no object below the component's object are warnings.
+template <>
+struct FieldBinder<std::shared_ptr<const AnimatorController>> {
+    static std::string TypeName();
+    static bool BindNow(std::shared_ptr<const AnimatorController>& out, const FieldSource& source,
+                        LoadContext& context);
+    static void Bind(std::shared_ptr<const AnimatorController>& out, const FieldSource& source,
+                     LoadContext& context);
+    static std::string Format(const std::shared_ptr<const AnimatorController>& value);
 };
 
 }  // namespace tarnwick::engine

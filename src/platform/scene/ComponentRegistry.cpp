@@ -1,5 +1,7 @@
 #include "platform/scene/ComponentRegistry.h"
 
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -98,6 +100,8 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<EventSystem>("EventSystem");
     registry.Register<RasterPattern>("RasterPattern");
     registry.Register<Camera>("Camera");
+    registry.Register<Animation>("Animation");
+    registry.Register<Animator>("Animator");
 }
 
 }  // namespace tarnwick::engine
