@@ -7,6 +7,7 @@ find_package(spdlog REQUIRED CONFIG)
 find_package(fmt REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
+find_package(nlohmann_json REQUIRED CONFIG)
 find_package(Threads REQUIRED)
 # Text: FreeType rasterises, HarfBuzz shapes, FriBidi orders, libunibreak finds line breaks.
 find_package(Freetype REQUIRED)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "player/GameData.h"
+#include "player/GamePhaseData.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tarnwick {
+
+// The game in progress. An empty `patients` history means that there is no game in progress.
+class GameSessionData : public GameData {
+public:
+    bool operator==(const GameSessionData&) const = default;
+
+    // A stored 0 is read by the session as the standard length.
+    std::int32_t maxDays = 0;
+    std::int32_t day = 0;
+    std::int32_t vaccineDevelopment = 0;
+    std::int32_t growthRate = 0;
+    std::int32_t capacity = 0;
+    std::int32_t money = 0;
+    std::int32_t publicOpinion = 0;
+    std::vector<std::int32_t> patients;
+    // Ids of today's advisors, in list order.
+    std::vector<std::int32_t> advisorIds;
+    std::vector<std::int32_t> activeGameStoryIds;
+    std::int32_t gamePhaseId = 0;
+    std::optional<GamePhaseData> gamePhaseData;
+};
+
+}  // namespace tarnwick

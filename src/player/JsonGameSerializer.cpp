@@ -1,0 +1,278 @@
+#include "player/JsonGameSerializer.h"
+
+#include "platform/log/Log.h"
+#include "player/SaveGameStorageError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+// Written with ordered keys; read into the sorted kind, whose lookups stay logarithmic however
+// many keys a damaged file holds.
+using WrittenJson = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// Each record's fields, in declaration order, declared once for the writer and the reader.
+// `Record` is the record type, const for the writer.
+template <typename Record, typename Visitor>
+void VisitFields(Record& record, Visitor& visit) {
+    using Kind = std::remove_const_t<Record>;
+    if constexpr (std::is_same_v<Kind, LocalPlayerData>) {
+        visit("gameSessionData", record.gameSessionData);
+        visit("playerSettingsData", record.playerSettingsData);
+        visit("highScoreData", record.highScoreData);
+        visit("statisticsData", record.statisticsData);
+    } else if constexpr (std::is_same_v<Kind, GameSessionData>) {
+        visit("maxDays", record.maxDays);
+        visit("day", record.day);
+        visit("vaccineDevelopment", record.vaccineDevelopment);
+        visit("growthRate", record.growthRate);
+        visit("capacity", record.capacity);
+        visit("money", record.money);
+        visit("publicOpinion", record.publicOpinion);
+        visit("patients", record.patients);
+        visit("advisorIds", record.advisorIds);
+        visit("activeGameStoryIds", record.activeGameStoryIds);
+        visit("gamePhaseId", record.gamePhaseId);
+        visit("gamePhaseData", record.gamePhaseData);
+    } else if constexpr (std::is_same_v<Kind, GamePhaseData>) {
+        visit("gamePhaseId", record.gamePhaseId);
+        visit("startDay", record.startDay);
+    } else if constexpr (std::is_same_v<Kind, PlayerSettingsData>) {
+        visit("skipIntro", record.skipIntro);
+        visit("showTutorial", record.showTutorial);
+        visit("musicOn", record.musicOn);
+        visit("sfxOn", record.sfxOn);
+        visit("languageId", record.languageId);
+    } else if constexpr (std::is_same_v<Kind, HighScoreData>) {
+        visit("day", record.day);
+        visit("growthRate", record.growthRate);
+        visit("publicOpinion", record.publicOpinion);
+    } else {
+        static_assert(std::is_same_v<Kind, StatisticsData>);
+        visit("totGamesPlayed", record.totGamesPlayed);
+        visit("gamesWon", record.gamesWon);
+        visit("gamesQuit", record.gamesQuit);
+        visit("gamesLostForMoney", record.gamesLostForMoney);
+        visit("gamesLostForPublicOpinion", record.gamesLostForPublicOpinion);
+        visit("gamesLostForPatients", record.gamesLostForPatients);
+    }
+}
+
+// Builds one record's object; a none record is written with every field empty.
+class Writer {
+public:
+    explicit Writer(WrittenJson& target) : object(target) {}
+
+    void operator()(const char* key, std::int32_t value) { object[key] = value; }
+    void operator()(const char* key, bool value) { object[key] = value; }
+    void operator()(const char* key, const std::optional<std::string>& value) {
+        object[key] = value.value_or(std::string());
+    }
+    void operator()(const char* key, const std::vector<std::int32_t>& values) {
+        WrittenJson array = WrittenJson::array();
+        for (const std::int32_t value : values) {
+            array.push_back(value);
+        }
+        object[key] = std::move(array);
+    }
+    template <typename Record>
+    void operator()(const char* key, const std::optional<Record>& record) {
+        object[key] = Write(record ? *record : Record());
+    }
+
+    template <typename Record>
+    static WrittenJson Write(const Record& record) {
+        WrittenJson result = WrittenJson::object();
+        Writer writer(result);
+        VisitFields(record, writer);
+        return result;
+    }
+
+private:
+    WrittenJson& object;
+};
+
+// The text is not a profile; thrown inside the reader only.
+struct NotAProfile {};
+
+// Fills one record from its object; missing keys and nulls leave the record's empty value.
+class Reader {
+public:
+    explicit Reader(const ReadJson& source) : object(source) {}
+
+    void operator()(const char* key, std::int32_t& field) {
+        if (const ReadJson* value = Find(key)) {
+            field = ToInt(*value);
+        }
+    }
+    void operator()(const char* key, bool& field) {
+        if (const ReadJson* value = Find(key)) {
+            if (!value->is_boolean()) {
+                throw NotAProfile{};
+            }
+            field = value->get<bool>();
+        }
+    }
+    void operator()(const char* key, std::optional<std::string>& field) {
+        if (const ReadJson* value = Find(key)) {
+            if (!value->is_string()) {
+                throw NotAProfile{};
+            }
+            field = value->get<std::string>();
+        }
+    }
+    void operator()(const char* key, std::vector<std::int32_t>& field) {
+        if (const ReadJson* value = Find(key)) {
+            if (!value->is_array()) {
+                throw NotAProfile{};
+            }
+            field.clear();
+            field.reserve(value->size());
+            for (const ReadJson& element : *value) {
+                field.push_back(ToInt(element));
+            }
+        }
+    }
+    template <typename Record>
+    void operator()(const char* key, std::optional<Record>& field) {
+        if (const ReadJson* value = Find(key)) {
+            field = Read<Record>(*value);
+        }
+    }
+
+    template <typename Record>
+    static Record Read(const ReadJson& value) {
+        if (!value.is_object()) {
+            throw NotAProfile{};
+        }
+        Record record;
+        Reader reader(value);
+        VisitFields(record, reader);
+        return record;
+    }
+
+private:
+    const ReadJson* Find(const char* key) const {
+        const auto found = object.find(key);
+        if (found == object.end() || found->is_null()) {
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    static std::int32_t ToInt(const ReadJson& value) {
+        constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
+        constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(HIGHEST)) {
+                throw NotAProfile{};
+            }
+            return static_cast<std::int32_t>(number);
+        }
+        if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            if (number < LOWEST || number > HIGHEST) {
+                throw NotAProfile{};
+            }
+            return static_cast<std::int32_t>(number);
+        }
+        throw NotAProfile{};
+    }
+
+    const ReadJson& object;
+};
+
+}  // namespace
+
+void JsonGameSerializer::DeleteSaveGame(ISaveGameStorage& saveGameStorage) {
+    saveGameStorage.Delete(SAVE_GAME_FILE);
+    saveGameStorage.Delete(SAVE_GAME_BACKUP_FILE);
+}
+
+void JsonGameSerializer::WriteSaveGameData(ISaveGameStorage& saveGameStorage,
+                                           const LocalPlayerData& data) {
+    saveGameStorage.Write(SAVE_GAME_FILE, Serialize(data));
+}
+
+std::optional<LocalPlayerData> JsonGameSerializer::ReadSaveGameData(
+    ISaveGameStorage& saveGameStorage) {
+    std::optional<std::string> json;
+    std::exception_ptr saveError;
+    std::string problem = "is missing or empty";
+    try {
+        json = ReadJsonFromDataStorage(saveGameStorage);
+    } catch (const SaveGameStorageError& error) {
+        saveError = std::current_exception();
+        problem = std::string("cannot be read (") + error.what() + ")";
+    }
+    if (json) {
+        if (std::optional<LocalPlayerData> data = Deserialize(*json)) {
+            saveGameStorage.Write(SAVE_GAME_BACKUP_FILE, *json);
+            return data;
+        }
+        problem = "does not hold a profile";
+    }
+
+    std::optional<std::string> backup;
+    try {
+        backup = saveGameStorage.Read(SAVE_GAME_BACKUP_FILE);
+    } catch (const SaveGameStorageError&) {
+        if (saveError) {
+            std::rethrow_exception(saveError);
+        }
+        throw;
+    }
+    if (backup) {
+        if (std::optional<LocalPlayerData> data = Deserialize(*backup)) {
+            engine::Log::Warning("The save file {} {}; the profile is read from the backup {}",
+                                 SAVE_GAME_FILE, problem, SAVE_GAME_BACKUP_FILE);
+            return data;
+        }
+    }
+    if (saveError) {
+        std::rethrow_exception(saveError);
+    }
+    if (json || backup) {
+        engine::Log::Warning("Neither {} nor {} holds a profile; a fresh profile starts",
+                             SAVE_GAME_FILE, SAVE_GAME_BACKUP_FILE);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> JsonGameSerializer::ReadJsonFromDataStorage(
+    ISaveGameStorage& saveGameStorage) {
+    return saveGameStorage.Read(SAVE_GAME_FILE);
+}
+
+std::string JsonGameSerializer::Serialize(const LocalPlayerData& data) {
+    return Writer::Write(data).dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
+}
+
+std::optional<LocalPlayerData> JsonGameSerializer::Deserialize(std::string_view json) {
+    if (json.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
+        json.remove_prefix(BYTE_ORDER_MARK.size());
+    }
+    const ReadJson parsed = ReadJson::parse(json.begin(), json.end(), nullptr, false);
+    if (parsed.is_discarded()) {
+        return std::nullopt;
+    }
+    try {
+        return Reader::Read<LocalPlayerData>(parsed);
+    } catch (const NotAProfile&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace tarnwick

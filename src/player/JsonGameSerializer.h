@@ -1,0 +1,38 @@
+#pragma once
+
+// The profile as one compact JSON object on the first line of "json_savegame": keys in the
+// records' declaration order, a nested record that is none written with every field empty,
+// a string that is none written as "". Reading matches keys by name in any order, ignores
+// unknown keys and nulls, and gives a missing field its record's empty value; a value of the
+// wrong kind (a number out of the 32-bit range included) makes the whole text unreadable.
+//
+// A successful read copies the text to "json_backup_savegame". When the save is missing or
+// unreadable, the backup is read instead, with a warning; only when both fail is there no
+// profile to read.
+
+#include "player/ISaveGameSerializer.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+class JsonGameSerializer : public ISaveGameSerializer {
+public:
+    static constexpr const char* SAVE_GAME_FILE = "json_savegame";
+    static constexpr const char* SAVE_GAME_BACKUP_FILE = "json_backup_savegame";
+
+    void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;
+    void WriteSaveGameData(ISaveGameStorage& saveGameStorage, const LocalPlayerData& data) override;
+    std::optional<LocalPlayerData> ReadSaveGameData(ISaveGameStorage& saveGameStorage) override;
+
+    std::optional<std::string> ReadJsonFromDataStorage(ISaveGameStorage& saveGameStorage);
+
+    // The JSON text of the profile, without byte-order mark or line break.
+    static std::string Serialize(const LocalPlayerData& data);
+    // None when `json` is not a profile object; a leading byte-order mark is skipped.
+    static std::optional<LocalPlayerData> Deserialize(std::string_view json);
+};
+
+}  // namespace tarnwick

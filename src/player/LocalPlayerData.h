@@ -1,0 +1,25 @@
+#pragma once
+
+#include "player/GameData.h"
+#include "player/GameSessionData.h"
+#include "player/HighScoreData.h"
+#include "player/PlayerSettingsData.h"
+#include "player/StatisticsData.h"
+
+#include <optional>
+
+namespace tarnwick {
+
+// The whole profile, as the save file holds it. A nested record that is none is read by the
+// local player as that part's defaults (no game in progress for the session).
+class LocalPlayerData : public GameData {
+public:
+    bool operator==(const LocalPlayerData&) const = default;
+
+    std::optional<GameSessionData> gameSessionData;
+    std::optional<PlayerSettingsData> playerSettingsData;
+    std::optional<HighScoreData> highScoreData;
+    std::optional<StatisticsData> statisticsData;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "player/ISavable.h"
+
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+// The player's switches and chosen language, held by the local player and kept in the save.
+class PlayerSettings : public ISavable {
+public:
+    // The intro cinematic has been seen: Play goes straight to the game.
+    bool skipIntro = false;
+    // The next new game starts with the tutorial phase.
+    bool showTutorial = true;
+    bool musicOn = true;
+    bool sfxOn = true;
+    // None or empty: no language chosen yet.
+    std::optional<std::string> languageId;
+
+    bool HasLanguageId() const;
+    void SetLanguageId(std::optional<std::string> newLanguageId);
+    const std::optional<std::string>& GetLanguageId() const;
+
+    std::unique_ptr<GameData> WriteSaveData() const override;
+    // `gameData` must be a PlayerSettingsData.
+    void ReadSaveData(const GameData& gameData) override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "player/GameData.h"
+
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+class PlayerSettingsData : public GameData {
+public:
+    bool operator==(const PlayerSettingsData&) const = default;
+
+    bool skipIntro = false;
+    bool showTutorial = false;
+    bool musicOn = false;
+    bool sfxOn = false;
+    // None or empty: no language chosen yet.
+    std::optional<std::string> languageId;
+};
+
+}  // namespace tarnwick
