@@ -21,6 +21,11 @@ class ComponentType;
 
 namespace tarnwick {
 
+// Something callable without arguments that is not already a std::function.
+template <typename F>
+concept BareCallable =
+    std::is_invocable_v<F&> && !std::is_same_v<std::remove_cvref_t<F>, std::function<void()>>;
+
 class Chef : public BaseBehaviour {
 public:
     using Callback = std::function<void()>;
@@ -36,12 +41,9 @@ public:
         return Cook(recipe, std::move(onRecipeCompleted), {}, abortCurrentRecipe);
     }
     // Lets a lambda without captures pick the callback form rather than the bool one.
-    template <typename F>
-    requires(std::is_invocable_v<F&> &&
-             !std::is_same_v<std::remove_cvref_t<F>,
-                             Callback>) bool Cook(const engine::Ref<Recipe>& recipe,
-                                                  F&& onRecipeCompleted,
-                                                  bool abortCurrentRecipe = true) {
+    template <BareCallable F>
+    bool Cook(const engine::Ref<Recipe>& recipe, F&& onRecipeCompleted,
+              bool abortCurrentRecipe = true) {
         return Cook(recipe, Callback(std::forward<F>(onRecipeCompleted)), {}, abortCurrentRecipe);
     }
     // With `abortCurrentRecipe` the front recipe is aborted first. False, with a warning, when
