@@ -7,6 +7,8 @@ namespace tarnwick {
 class GameData {
 public:
     virtual ~GameData() = 0;
+    // There are no fields here; each record's own comparison compares its fields.
+    bool operator==(const GameData&) const = default;
 
 protected:
     GameData() = default;
@@ -14,7 +16,6 @@ protected:
     GameData(GameData&&) = default;
     GameData& operator=(const GameData&) = default;
     GameData& operator=(GameData&&) = default;
-    bool operator==(const GameData&) const = default;
 };
 
 inline GameData::~GameData() = default;

@@ -264,6 +264,10 @@ std::optional<LocalPlayerData> JsonGameSerializer::Deserialize(std::string_view 
     if (json.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
         json.remove_prefix(BYTE_ORDER_MARK.size());
     }
+    // The parser would take a NUL byte for the end of the text; JSON has no place for one.
+    if (json.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     const ReadJson parsed = ReadJson::parse(json.begin(), json.end(), nullptr, false);
     if (parsed.is_discarded()) {
         return std::nullopt;

@@ -1,0 +1,154 @@
+#pragma once
+
+// A temporary data folder per test, raw file access inside it, and the two profiles whose exact
+// save text the tests pin down.
+
+#include "platform/device/DataFolder.h"
+#include "player/JsonGameSerializer.h"
+#include "player/LocalPlayerData.h"
+#include "player/PlayerSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace tarnwick {
+
+// Failures show records as their save text.
+inline void PrintTo(const LocalPlayerData& data, std::ostream* os) {
+    *os << JsonGameSerializer::Serialize(data);
+}
+
+namespace testing {
+
+inline const std::string BOM = "\xEF\xBB\xBF";
+
+inline const std::string FRESH_PROFILE_JSON =
+    R"({"gameSessionData":{"maxDays":0,"day":0,"vaccineDevelopment":0,"growthRate":0,)"
+    R"("capacity":0,"money":0,"publicOpinion":0,"patients":[],"advisorIds":[],)"
+    R"("activeGameStoryIds":[],"gamePhaseId":0,"gamePhaseData":{"gamePhaseId":0,"startDay":0}},)"
+    R"("playerSettingsData":{"skipIntro":false,"showTutorial":true,"musicOn":true,"sfxOn":true,)"
+    R"("languageId":""},)"
+    R"("highScoreData":{"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
+    R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
+    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0}})";
+
+inline const std::string GAME_IN_PROGRESS_JSON =
+    R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
+    R"("capacity":300,"money":1500,"publicOpinion":55,"patients":[100,120,118,0,0,0],)"
+    R"("advisorIds":[3,1,4],"activeGameStoryIds":[41,42],"gamePhaseId":2,)"
+    R"("gamePhaseData":{"gamePhaseId":2,"startDay":1}},)"
+    R"("playerSettingsData":{"skipIntro":true,"showTutorial":false,"musicOn":false,"sfxOn":true,)"
+    R"("languageId":"English"},)"
+    R"("highScoreData":{"day":31,"growthRate":-2,"publicOpinion":78},)"
+    R"("statisticsData":{"totGamesPlayed":5,"gamesWon":1,"gamesQuit":4,"gamesLostForMoney":1,)"
+    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0}})";
+
+// What a new profile writes: no session, default settings, no high score yet, no games played.
+inline LocalPlayerData FreshProfile() {
+    LocalPlayerData data;
+    data.playerSettingsData =
+        dynamic_cast<const PlayerSettingsData&>(*PlayerSettings().WriteSaveData());
+    data.highScoreData.emplace();
+    data.highScoreData->day = std::numeric_limits<std::int32_t>::max();
+    data.highScoreData->growthRate = std::numeric_limits<std::int32_t>::max();
+    data.highScoreData->publicOpinion = std::numeric_limits<std::int32_t>::min();
+    data.statisticsData.emplace();
+    return data;
+}
+
+inline LocalPlayerData GameInProgress() {
+    LocalPlayerData data;
+    GameSessionData& session = data.gameSessionData.emplace();
+    session.maxDays = 110;
+    session.day = 3;
+    session.vaccineDevelopment = 12;
+    session.growthRate = -4;
+    session.capacity = 300;
+    session.money = 1500;
+    session.publicOpinion = 55;
+    session.patients = {100, 120, 118, 0, 0, 0};
+    session.advisorIds = {3, 1, 4};
+    session.activeGameStoryIds = {41, 42};
+    session.gamePhaseId = 2;
+    session.gamePhaseData.emplace();
+    session.gamePhaseData->gamePhaseId = 2;
+    session.gamePhaseData->startDay = 1;
+    PlayerSettingsData& settings = data.playerSettingsData.emplace();
+    settings.skipIntro = true;
+    settings.sfxOn = true;
+    settings.languageId = "English";
+    data.highScoreData.emplace();
+    data.highScoreData->day = 31;
+    data.highScoreData->growthRate = -2;
+    data.highScoreData->publicOpinion = 78;
+    StatisticsData& statistics = data.statisticsData.emplace();
+    statistics.totGamesPlayed = 5;
+    statistics.gamesWon = 1;
+    statistics.gamesQuit = 4;
+    statistics.gamesLostForMoney = 1;
+    statistics.gamesLostForPublicOpinion = 2;
+    return data;
+}
+
+// Each test gets its own empty data folder, removed afterwards.
+class SaveFolderTest : public ::testing::Test {
+protected:
+    // Set up in the constructor, so that fixture members built after it see the folder.
+    SaveFolderTest() : folder(MakeFolder()) { engine::DataFolder::Use(folder); }
+    ~SaveFolderTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::filesystem::path PathOf(const std::string& fileName) const { return folder / fileName; }
+    void WriteRaw(const std::string& fileName, const std::string& bytes) const {
+        std::ofstream(PathOf(fileName), std::ios::binary) << bytes;
+    }
+    std::string ReadRaw(const std::string& fileName) const {
+        std::ifstream file(PathOf(fileName), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    bool Exists(const std::string& fileName) const {
+        return std::filesystem::exists(PathOf(fileName));
+    }
+    // The names in the folder, sorted, to show that nothing else was left there.
+    std::string Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        std::ostringstream text;
+        for (const std::string& name : names) {
+            text << name << ' ';
+        }
+        return text.str();
+    }
+
+    std::filesystem::path folder;
+
+private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "tarnwick-save-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary data folder");
+        }
+        return pattern;
+    }
+};
+
+}  // namespace testing
+}  // namespace tarnwick
