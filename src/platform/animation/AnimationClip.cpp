@@ -1,6 +1,8 @@
 #include "platform/animation/AnimationClip.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/AnimationXml.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -286,6 +288,31 @@ bool ArgumentFits(MethodParameter parameter, const MethodArgument& argument) {
 }
 
 // The argument as the method takes it: an int event argument also calls a float method.
+// Whether an Animation or Animator on `object` plays `clip` on that object, so that the clip's
+// paths are relative to it (a clip field elsewhere may name a clip for another object).
+bool PlaysOn(const GameObject& object, const AnimationClip* clip) {
+    for (const Animation* animation : object.GetComponents<Animation>()) {
+        if (animation->clip.get() == clip) {
+            return true;
+        }
+        for (const auto& other : animation->clips) {
+            if (other.get() == clip) {
+                return true;
+            }
+        }
+    }
+    for (const Animator* animator : object.GetComponents<Animator>()) {
+        if (animator->controller) {
+            for (const auto& state : animator->controller->states()) {
+                if (state.clip.get() == clip) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 MethodArgument ConvertArgument(MethodParameter parameter, const MethodArgument& argument) {
     if (parameter == MethodParameter::None) {
         return std::monostate{};
@@ -619,7 +646,7 @@ void DeferClipPathCheck(const std::shared_ptr<const AnimationClip>& clip, const 
     const int line = source.line;
     const std::string chain = source.chain;
     context.Defer([&context, clip, owner, line, chain] {
-        if (!owner) {
+        if (!owner || !PlaysOn(*owner, clip.get())) {
             return;
         }
         for (const auto& path : clip->MissingPaths(*owner)) {

@@ -159,7 +159,8 @@ struct AssetLoader<AnimationClip> {
 };
 
 // A clip field: a clip that does not parse is an error of the file naming it, and curve paths
-// that name no object below the component's object are warnings.
+// that name no object below the component's object are warnings when an Animation or Animator
+// there plays the clip.
 template <>
 struct FieldBinder<std::shared_ptr<const AnimationClip>> {
     static std::string TypeName();
@@ -170,7 +171,8 @@ struct FieldBinder<std::shared_ptr<const AnimationClip>> {
     static std::string Format(const std::shared_ptr<const AnimationClip>& value);
 };
 
-// Defers the check that every curve path of `clip` names an object below the source's object.
+// Defers the check that every curve path of `clip` names an object below the source's object,
+// made when an Animation or Animator of that object plays the clip.
 void DeferClipPathCheck(const std::shared_ptr<const AnimationClip>& clip, const FieldSource& source,
                         LoadContext& context);
 
