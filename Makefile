@@ -4,8 +4,9 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
 HEADLESS_FRAMES ?= 600
+FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test asan debug format clean
+.PHONY: all setup configure build run test asan debug fuzz format clean
 
 all: build
 
@@ -39,8 +40,22 @@ asan: setup
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 
+# Each fuzz/corpus/<name>/ holds the seeds of the fuzzer fuzz_<name>. New inputs it finds go to
+# build-fuzz/corpus/<name>/, crashes to fuzz/crashes/<name>/ (commit them: make test replays them).
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@for seeds in fuzz/corpus/*/; do \
+	  name=$$(basename $$seeds); \
+	  mkdir -p build-fuzz/corpus/$$name fuzz/crashes/$$name; \
+	  echo "fuzz_$$name: $(FUZZ_SECONDS) s"; \
+	  build-fuzz/bin/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=fuzz/crashes/$$name/ build-fuzz/corpus/$$name $$seeds \
+	    || exit 1; \
+	done
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-debug build-asan
+	@rm -rf build build-debug build-asan build-fuzz
