@@ -139,7 +139,9 @@ TEST_F(AnimatorUtilsTest, PlayingAndStartedFollowTheCurrentStateItsTimeAndTransi
     AnimatorUtils::SetTrigger(*animator, "Spin", 0, BASE);
     RunFrames(5);
     ASSERT_TRUE(animator->IsInTransition(0));
-    check("fading into Spin", {{"Spin", BASE.c_str(), false, true}});
+    // The state being left stays current until the fade ends: Show has played, Spin not yet.
+    check("fading into Spin",
+          {{"Spin", BASE.c_str(), false, false}, {"Show", BASE.c_str(), false, true}});
     RunFrames(15);
     ASSERT_FALSE(animator->IsInTransition(0));
     check("spinning again", {{"Spin", BASE.c_str(), true, true}});

@@ -169,6 +169,18 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!EnsureBound() || runtime_.current.state < 0) {
         return {};
     }
+    // While a transition runs, the state it leaves is still the current one.
+    const Playback& playback =
+        runtime_.inTransition && runtime_.previous.state >= 0 ? runtime_.previous : runtime_.current;
+    const int state = playback.state;
+    return {FullName(runtime_.bound->states()[static_cast<std::size_t>(state)].name),
+            NormalizedOf(playback), LoopOf(state), LengthOf(state)};
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer != 0 || !EnsureBound() || !runtime_.inTransition || runtime_.current.state < 0) {
+        return {};
+    }
     const int state = runtime_.current.state;
     return {FullName(runtime_.bound->states()[static_cast<std::size_t>(state)].name),
             NormalizedOf(runtime_.current), LoopOf(state), LengthOf(state)};

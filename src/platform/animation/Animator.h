@@ -2,8 +2,9 @@
 
 // Runs an AnimatorController on its object: one layer ("Base Layer") with a current state that
 // plays its clip, parameters set by code, and transitions tried on every frame tick after the
-// states advance. The current state switches as soon as a transition starts; for the transition's
-// duration the previous state keeps playing, the two are crossfaded property by property (a
+// states advance. While a transition runs, the state it leaves is still reported as the current
+// state (GetCurrentAnimatorStateInfo) and the one it heads to as the next
+// (GetNextAnimatorStateInfo); both play, crossfaded property by property (a
 // property only one of them animates takes that state's value; the active flag switches halfway)
 // and IsInTransition is true. A zero duration is a plain switch, and a new transition may
 // interrupt a running one, fading from the state it was heading to. Only the current state fires
@@ -56,6 +57,8 @@ public:
 
     int layerCount() const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The state a running transition heads to; empty info when none runs.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     const std::vector<AnimatorParameter>& parameters() const;
 

@@ -218,19 +218,19 @@ TEST_F(AnimatorTest, ExitTimeStartsACrossfadeThatIsInTransitionForItsDuration) {
     animator.SetTrigger("Enter");
     RunFrames(1);
     int frames = 0;
-    while (Info(animator).IsName("Enter") && frames < 100) {
+    while (!animator.IsInTransition(0) && frames < 100) {
         RunFrames(1);
         ++frames;
     }
     EXPECT_TRUE(frames == 30 || frames == 31) << "half a second of Enter, took " << frames;
     EXPECT_EQ(recorder->Marks(), (std::vector<std::string>{"enter", "entered"}));
-    EXPECT_TRUE(Info(animator).IsName("Idle"));
-    EXPECT_TRUE(animator.IsInTransition(0));
+    EXPECT_TRUE(Info(animator).IsName("Enter")) << "the state being left is current during the fade";
+    EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Idle"));
 
     RunFrames(6);  // 0.1 s into the 0.2 s fade from Enter (x held at 1) to Idle (x = 5)
     EXPECT_TRUE(animator.IsInTransition(0));
     EXPECT_NEAR(Position().x, 3.0f, 0.15f);
-    EXPECT_GT(Info(animator).normalizedTime, 0.0f);
+    EXPECT_GT(animator.GetNextAnimatorStateInfo(0).normalizedTime, 0.0f);
 
     int transitionFrames = 6;
     while (animator.IsInTransition(0) && transitionFrames < 100) {
@@ -239,6 +239,8 @@ TEST_F(AnimatorTest, ExitTimeStartsACrossfadeThatIsInTransitionForItsDuration) {
     }
     EXPECT_TRUE(transitionFrames == 12 || transitionFrames == 13) << transitionFrames;
     EXPECT_EQ(Position().x, 5.0f) << "after the fade only Idle applies";
+    EXPECT_TRUE(Info(animator).IsName("Idle"));
+    EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).fullName.empty());
 }
 
 TEST_F(AnimatorTest, AOnceStateHoldsItsLastFrameWhileItsTimeKeepsGrowing) {
