@@ -1,5 +1,9 @@
 #include "content/GamePhaseDurationConditionXmlModel.h"
 
+#include "simulation/GameSession.h"
+#include "simulation/IGamePhase.h"
+#include "simulation/WrappingInt32.h"
+
 namespace tarnwick {
 
 void GamePhaseDurationConditionXmlModel::Initialize(const pugi::xml_node& element) {
@@ -9,6 +13,10 @@ void GamePhaseDurationConditionXmlModel::Initialize(const pugi::xml_node& elemen
 
 std::shared_ptr<XmlModel> GamePhaseDurationConditionXmlModel::CreateBlank() const {
     return std::make_shared<GamePhaseDurationConditionXmlModel>();
+}
+
+bool GamePhaseDurationConditionXmlModel::IsSatisfied(const GameSession& gameSession) const {
+    return WrappingSubtract(gameSession.day, gameSession.GetGamePhase().GetStartDay()) >= days;
 }
 
 }  // namespace tarnwick

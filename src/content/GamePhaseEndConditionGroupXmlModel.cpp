@@ -2,6 +2,8 @@
 
 #include "content/XmlModelTypeMappings.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 void GamePhaseEndConditionGroupXmlModel::Initialize(const pugi::xml_node& element) {
@@ -18,6 +20,12 @@ void GamePhaseEndConditionGroupXmlModel::Initialize(const pugi::xml_node& elemen
 
 std::shared_ptr<XmlModel> GamePhaseEndConditionGroupXmlModel::CreateBlank() const {
     return std::make_shared<GamePhaseEndConditionGroupXmlModel>();
+}
+
+bool GamePhaseEndConditionGroupXmlModel::IsSatisfied(const GameSession& gameSession) const {
+    return std::any_of(
+        gamePhaseEndConditionsXmlModels.begin(), gamePhaseEndConditionsXmlModels.end(),
+        [&gameSession](const auto& condition) { return condition->IsSatisfied(gameSession); });
 }
 
 std::shared_ptr<const GamePhaseEndConditionXmlModel>

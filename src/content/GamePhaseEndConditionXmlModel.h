@@ -4,11 +4,13 @@
 
 namespace tarnwick {
 
+class GameSession;
+
 // The base of the conditions that end a game phase. They are owned by the phase record's
-// "endConditions" group and never registered. Only the concrete kinds can be made.
+// "endConditions" group and never registered.
 class GamePhaseEndConditionXmlModel : public XmlModel {
-protected:
-    GamePhaseEndConditionXmlModel() = default;
+public:
+    virtual bool IsSatisfied(const GameSession& gameSession) const = 0;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "content/GamePhaseGrowthRateConditionXmlModel.h"
 
+#include "simulation/GameSession.h"
+
 namespace tarnwick {
 
 void GamePhaseGrowthRateConditionXmlModel::Initialize(const pugi::xml_node& element) {
@@ -12,6 +14,10 @@ void GamePhaseGrowthRateConditionXmlModel::Initialize(const pugi::xml_node& elem
 
 std::shared_ptr<XmlModel> GamePhaseGrowthRateConditionXmlModel::CreateBlank() const {
     return std::make_shared<GamePhaseGrowthRateConditionXmlModel>();
+}
+
+bool GamePhaseGrowthRateConditionXmlModel::IsSatisfied(const GameSession& gameSession) const {
+    return gameSession.growthRate < minGrowthRate || gameSession.growthRate > maxGrowthRate;
 }
 
 }  // namespace tarnwick

@@ -13,6 +13,7 @@ class GameStoryRequirementXmlModel : public RequirementXmlModel {
 public:
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
+    bool IsSatisfied(const RequirementContext& requirementContext) const override;
 
     std::vector<std::int32_t> gameStoryIds;
 };

@@ -1,5 +1,7 @@
 #include "content/RequirementGroupXmlModel.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 void RequirementGroupXmlModel::Initialize(const pugi::xml_node& element) {
@@ -16,6 +18,13 @@ void RequirementGroupXmlModel::Initialize(const pugi::xml_node& element) {
 
 std::shared_ptr<XmlModel> RequirementGroupXmlModel::CreateBlank() const {
     return std::make_shared<RequirementGroupXmlModel>();
+}
+
+bool RequirementGroupXmlModel::IsSatisfied(const RequirementContext& requirementContext) const {
+    return std::all_of(requirementXmlModels.begin(), requirementXmlModels.end(),
+                       [&requirementContext](const auto& requirement) {
+                           return requirement->IsSatisfied(requirementContext);
+                       });
 }
 
 }  // namespace tarnwick

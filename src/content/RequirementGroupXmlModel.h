@@ -15,6 +15,7 @@ public:
 
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
+    bool IsSatisfied(const RequirementContext& requirementContext) const override;
 
     std::vector<std::shared_ptr<const RequirementXmlModel>> requirementXmlModels;
 };

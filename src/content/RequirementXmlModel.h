@@ -4,11 +4,13 @@
 
 namespace tarnwick {
 
+class RequirementContext;
+
 // The base of the conditions that gate a suggestion. Requirement records are owned by the
-// record that parsed them and never registered. Only the concrete kinds can be made.
+// record that parsed them and never registered.
 class RequirementXmlModel : public XmlModel {
-protected:
-    RequirementXmlModel() = default;
+public:
+    virtual bool IsSatisfied(const RequirementContext& requirementContext) const = 0;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "content/SuggestionXmlModel.h"
 
+#include "simulation/GameRequirementContext.h"
+
 namespace tarnwick {
 
 void SuggestionXmlModel::Initialize(const pugi::xml_node& element) {
@@ -15,6 +17,11 @@ void SuggestionXmlModel::Initialize(const pugi::xml_node& element) {
 
 std::shared_ptr<XmlModel> SuggestionXmlModel::CreateBlank() const {
     return std::make_shared<SuggestionXmlModel>();
+}
+
+bool SuggestionXmlModel::IsAvailable(const LocalPlayer& localPlayer) const {
+    return requirements == nullptr ||
+           requirements->IsSatisfied(GameRequirementContext(localPlayer));
 }
 
 }  // namespace tarnwick

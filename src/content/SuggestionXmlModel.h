@@ -12,6 +12,8 @@
 
 namespace tarnwick {
 
+class LocalPlayer;
+
 // A "suggestion" element: what one advisor proposes, with its options (the screens show the
 // first two) and the requirements under which it may be offered. Options and requirements
 // belong to the suggestion and are not registered.
@@ -19,6 +21,9 @@ class SuggestionXmlModel : public XmlModel {
 public:
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
+
+    // Whether the requirements hold in the player's running session; always without them.
+    bool IsAvailable(const LocalPlayer& localPlayer) const;
 
     std::int32_t advisorId = 0;
     // Localization ids.

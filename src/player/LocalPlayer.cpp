@@ -1,0 +1,186 @@
+#include "player/LocalPlayer.h"
+
+#include "content/AdvisorXmlModel.h"
+#include "content/GamePhaseXmlModel.h"
+#include "content/GameStoryXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "platform/log/Log.h"
+#include "player/LocalPlayerData.h"
+#include "simulation/GameSession.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+// Why the saved game cannot be resumed with the content in use; none when it can.
+std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
+    const XmlModelManager& registry = XmlModelManager::instance();
+    if (registry.FindModel<GamePhaseXmlModel>(data.gamePhaseId) == nullptr) {
+        return fmt::format("its game phase {} is not in the content", data.gamePhaseId);
+    }
+    if (!data.gamePhaseData.has_value()) {
+        return std::string("it holds no game phase record");
+    }
+    if (registry.FindModel<GamePhaseXmlModel>(data.gamePhaseData->gamePhaseId) == nullptr) {
+        return fmt::format("its game phase {} is not in the content",
+                           data.gamePhaseData->gamePhaseId);
+    }
+    for (const std::int32_t advisorId : data.advisorIds) {
+        if (registry.FindModel<AdvisorXmlModel>(advisorId) == nullptr) {
+            return fmt::format("its advisor {} is not in the content", advisorId);
+        }
+    }
+    for (const std::int32_t storyId : data.activeGameStoryIds) {
+        if (registry.FindModel<GameStoryXmlModel>(storyId) == nullptr) {
+            return fmt::format("its story {} is not in the content", storyId);
+        }
+    }
+    const auto historyDays = static_cast<std::int64_t>(data.patients.size());
+    if (data.day < 0 || data.day >= historyDays) {
+        return fmt::format("its day {} is outside its patients history of {} days", data.day,
+                           historyDays);
+    }
+    const std::int32_t maxDays = data.maxDays > 0 ? data.maxDays : GameSession::INITIAL_MAX_DAYS;
+    if (maxDays > historyDays) {
+        return fmt::format("its length of {} days is longer than its patients history of {} days",
+                           maxDays, historyDays);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LocalPlayer::LocalPlayer() {
+    Init();
+}
+
+LocalPlayer::~LocalPlayer() = default;
+
+void LocalPlayer::Init() {
+    gameSession.reset();
+    playerSettings = PlayerSettings();
+    highScore = HighScore();
+    statistics = Statistics();
+}
+
+bool LocalPlayer::HasSession() const {
+    return gameSession != nullptr && !gameSession->patients.empty();
+}
+
+bool LocalPlayer::HasLanguageId() const {
+    return playerSettings.HasLanguageId();
+}
+
+void LocalPlayer::SetLanguageId(std::optional<std::string> newLanguageId) {
+    playerSettings.SetLanguageId(std::move(newLanguageId));
+}
+
+const std::optional<std::string>& LocalPlayer::GetLanguageId() const {
+    return playerSettings.GetLanguageId();
+}
+
+std::int32_t LocalPlayer::GetInitialGamePhaseId() const {
+    return playerSettings.showTutorial ? GameSession::TUTORIAL_GAME_PHASE_ID
+                                       : GameSession::INITIAL_PHASE_ID;
+}
+
+void LocalPlayer::StartNewGameSession() {
+    gameSession = std::make_unique<GameSession>();
+    const std::int32_t initialGamePhaseId = GetInitialGamePhaseId();
+    gameSession->Initialize(*this);
+    gameSession->Start(initialGamePhaseId);
+    statistics.IncreaseTotGamesPlayed();
+}
+
+void LocalPlayer::ResumeGameSession() {
+    if (gameSession != nullptr) {
+        gameSession->Resume();
+    }
+}
+
+void LocalPlayer::QuitGameSession() {
+    if (gameSession == nullptr) {
+        return;
+    }
+    statistics.IncreaseGamesQuit();
+    gameSession->Dispose();
+    gameSession.reset();
+}
+
+bool LocalPlayer::TryUpdateDayHighScore() {
+    return gameSession != nullptr && highScore.TryUpdateDayHighScore(gameSession->day);
+}
+
+bool LocalPlayer::TryUpdateGrowthRateHighScore() {
+    return gameSession != nullptr &&
+           highScore.TryUpdateGrowthRateHighScore(gameSession->growthRate);
+}
+
+bool LocalPlayer::TryUpdatePublicOpinionHighScore() {
+    return gameSession != nullptr &&
+           highScore.TryUpdatePublicOpinionHighScore(gameSession->publicOpinion);
+}
+
+void LocalPlayer::UpdateStatistics() {
+    if (gameSession == nullptr) {
+        return;
+    }
+    if (gameSession->HasPlayerLose()) {
+        if (gameSession->HasPlayerLoseDueCapacity()) {
+            statistics.IncreaseGamesLostForPatients();
+        } else if (gameSession->HasPlayerLoseDueMoney()) {
+            statistics.IncreaseGamesLostForMoney();
+        } else if (gameSession->HasPlayerLoseDuePublicOpinion()) {
+            statistics.IncreaseGamesLostForPublicOpinion();
+        }
+    } else if (gameSession->HasPlayerWon()) {
+        statistics.IncreaseGamesWon();
+    }
+}
+
+std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {
+    auto data = std::make_unique<LocalPlayerData>();
+    if (gameSession != nullptr) {
+        const std::unique_ptr<GameData> session = gameSession->WriteSaveData();
+        data->gameSessionData = dynamic_cast<const GameSessionData&>(*session);
+    }
+    data->playerSettingsData =
+        dynamic_cast<const PlayerSettingsData&>(*playerSettings.WriteSaveData());
+    data->highScoreData = dynamic_cast<const HighScoreData&>(*highScore.WriteSaveData());
+    data->statisticsData = dynamic_cast<const StatisticsData&>(*statistics.WriteSaveData());
+    return data;
+}
+
+void LocalPlayer::ReadSaveData(const GameData& gameData) {
+    const auto& data = dynamic_cast<const LocalPlayerData&>(gameData);
+
+    gameSession.reset();
+    if (data.gameSessionData.has_value() && !data.gameSessionData->patients.empty()) {
+        if (const auto problem = FindResumeProblem(*data.gameSessionData)) {
+            engine::Log::Warning(
+                "LocalPlayer - the saved game cannot be resumed and is dropped: {}", *problem);
+        } else {
+            auto session = std::make_unique<GameSession>();
+            session->ReadSaveData(*data.gameSessionData);
+            gameSession = std::move(session);
+        }
+    }
+
+    playerSettings = PlayerSettings();
+    if (data.playerSettingsData.has_value()) {
+        playerSettings.ReadSaveData(*data.playerSettingsData);
+    }
+    highScore = HighScore();
+    if (data.highScoreData.has_value()) {
+        highScore.ReadSaveData(*data.highScoreData);
+    }
+    statistics = Statistics();
+    if (data.statisticsData.has_value()) {
+        statistics.ReadSaveData(*data.statisticsData);
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,71 @@
+#pragma once
+
+// The profile of the person playing on this device: the game in progress, the settings, the high
+// scores and the statistics. It derives from ISavable directly, since the abstract player of the
+// design adds nothing to it.
+//
+// A saved game that cannot be resumed with the content in use (its phase, an advisor or a story
+// is gone, or its day lies outside its patients history) is dropped with a warning when the
+// profile is read; the settings, high scores and statistics are kept. A saved session with an
+// empty patients history is no game in progress and reads as no session.
+//
+// The analytics events of a game's start and end ("StartNewGame", "QuitGame" and the win and
+// loss events of TrySendingGameOverAnalyticsEvent) join StartNewGameSession and QuitGameSession
+// with the analytics service; the day-turn machine calls UpdateStatistics at every day start.
+
+#include "player/HighScore.h"
+#include "player/ISavable.h"
+#include "player/PlayerSettings.h"
+#include "player/Statistics.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+class GameSession;
+
+class LocalPlayer : public ISavable {
+public:
+    LocalPlayer();
+    LocalPlayer(const LocalPlayer&) = delete;
+    LocalPlayer& operator=(const LocalPlayer&) = delete;
+    ~LocalPlayer() override;
+
+    // No session, default settings, no high score, zero counters.
+    void Init();
+
+    // A session whose patients history is empty counts as none.
+    bool HasSession() const;
+    bool HasLanguageId() const;
+    void SetLanguageId(std::optional<std::string> newLanguageId);
+    const std::optional<std::string>& GetLanguageId() const;
+    // The tutorial phase when the settings ask for it, else the first ordinary phase.
+    std::int32_t GetInitialGamePhaseId() const;
+
+    void StartNewGameSession();
+    void ResumeGameSession();
+    // Counts the game as quit, whatever its ending, and drops the session.
+    void QuitGameSession();
+
+    // Each true when the running game's value became a new high score.
+    bool TryUpdateDayHighScore();
+    bool TryUpdateGrowthRateHighScore();
+    bool TryUpdatePublicOpinionHighScore();
+    // Counts a lost or won game by the session's state; a loss is classified before a win, in
+    // the order capacity, money, public opinion.
+    void UpdateStatistics();
+
+    std::unique_ptr<GameData> WriteSaveData() const override;
+    // `gameData` must be a LocalPlayerData; a part it lacks reads as that part's defaults.
+    void ReadSaveData(const GameData& gameData) override;
+
+    std::unique_ptr<GameSession> gameSession;
+    PlayerSettings playerSettings;
+    HighScore highScore;
+    Statistics statistics;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,126 @@
+#include "simulation/GamePhase.h"
+
+#include "content/GamePhaseXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "player/GamePhaseData.h"
+#include "services/AudioManager.h"
+#include "simulation/AdvisorRandomSpawnPolicy.h"
+#include "simulation/GameSession.h"
+
+#include <stdexcept>
+
+namespace tarnwick {
+
+GamePhase::GamePhase() = default;
+
+GamePhase::~GamePhase() = default;
+
+void GamePhase::Start(GameSession& session, std::int32_t gamePhaseId, std::int32_t day) {
+    gameSession = &session;
+    CreateAdvisorSpawnPolicy();
+    BindRecord(gamePhaseId);
+    startDay = day;
+}
+
+void GamePhase::Stop() {
+    StopMusic();
+}
+
+void GamePhase::Resume(GameSession& session) {
+    gameSession = &session;
+    CreateAdvisorSpawnPolicy();
+    StartMusic();
+}
+
+void GamePhase::Dispose() {
+    StopMusic();
+}
+
+void GamePhase::StartMusic() {
+    const GamePhaseXmlModel& record = Record();
+    if (!record.musicAudioClip.has_value() || record.musicAudioClip->empty()) {
+        return;
+    }
+    // Without the audio manager (a session run outside the game's scenes) no music plays.
+    AudioManager* audioManager = AudioManager::instance();
+    if (audioManager == nullptr) {
+        return;
+    }
+    musicAudioSource = audioManager->PlayMusic(engine::AudioClip::Load(*record.musicAudioClip),
+                                               record.musicVolume);
+}
+
+void GamePhase::StopMusic() {
+    if (!musicAudioSource) {
+        return;
+    }
+    if (AudioManager* audioManager = AudioManager::instance()) {
+        audioManager->StopMusic(musicAudioSource.Get());
+    }
+    musicAudioSource.Reset();
+}
+
+std::string GamePhase::GetName() const {
+    return Record().name.value_or("");
+}
+
+IAdvisorSpawnPolicy& GamePhase::GetAdvisorSpawnPolicy() {
+    if (advisorSpawnPolicy == nullptr) {
+        throw std::logic_error("the game phase has not been started or resumed");
+    }
+    return *advisorSpawnPolicy;
+}
+
+std::int32_t GamePhase::GetNextPhaseId() const {
+    return Record().nextPhaseId;
+}
+
+std::int32_t GamePhase::GetPhaseId() const {
+    return Record().id;
+}
+
+std::int32_t GamePhase::GetStartDay() const {
+    return startDay;
+}
+
+bool GamePhase::IsFinished() const {
+    const GamePhaseXmlModel& record = Record();
+    if (record.endConditions == nullptr || gameSession == nullptr) {
+        return false;
+    }
+    return record.endConditions->IsSatisfied(*gameSession);
+}
+
+std::unique_ptr<GameData> GamePhase::WriteSaveData() const {
+    auto data = std::make_unique<GamePhaseData>();
+    data->gamePhaseId = Record().id;
+    data->startDay = startDay;
+    return data;
+}
+
+void GamePhase::ReadSaveData(const GameData& gameData) {
+    const auto& data = dynamic_cast<const GamePhaseData&>(gameData);
+    BindRecord(data.gamePhaseId);
+    startDay = data.startDay;
+}
+
+const GamePhaseXmlModel& GamePhase::Record() const {
+    if (gamePhaseXmlModel == nullptr) {
+        throw std::logic_error("no game phase record with id " + std::to_string(requestedPhaseId_));
+    }
+    return *gamePhaseXmlModel;
+}
+
+void GamePhase::BindRecord(std::int32_t gamePhaseId) {
+    requestedPhaseId_ = gamePhaseId;
+    gamePhaseXmlModel = XmlModelManager::instance().FindModel<GamePhaseXmlModel>(gamePhaseId);
+}
+
+void GamePhase::CreateAdvisorSpawnPolicy() {
+    advisorSpawnPolicy = std::make_unique<AdvisorRandomSpawnPolicy>();
+    advisorSpawnPolicy->Initialize();
+}
+
+}  // namespace tarnwick

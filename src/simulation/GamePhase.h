@@ -1,0 +1,63 @@
+#pragma once
+
+// An ordinary game phase: its record's music, end conditions and spawn policy. A phase whose
+// record id names no phase record has no record; the operations that read the record then
+// throw std::logic_error naming the id.
+
+#include "platform/core/Ref.h"
+#include "simulation/IGamePhase.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+namespace engine {
+class AudioSource;
+}
+
+class GamePhaseXmlModel;
+
+class GamePhase : public IGamePhase {
+public:
+    GamePhase();
+    ~GamePhase() override;
+
+    // Does not start the music; the session calls StartMusic() right after.
+    void Start(GameSession& gameSession, std::int32_t gamePhaseId, std::int32_t startDay) override;
+    void Stop() override;
+    void Resume(GameSession& gameSession) override;
+    void Dispose() override;
+    // Sets the music channel to the record's volume and plays its clip; a record without a clip
+    // plays nothing and leaves the volume.
+    void StartMusic() override;
+    void StopMusic() override;
+    std::string GetName() const override;
+    IAdvisorSpawnPolicy& GetAdvisorSpawnPolicy() override;
+    std::int32_t GetNextPhaseId() const override;
+    std::int32_t GetPhaseId() const override;
+    std::int32_t GetStartDay() const override;
+    // The end conditions' group; false for a record without one.
+    bool IsFinished() const override;
+
+    std::unique_ptr<GameData> WriteSaveData() const override;
+    // `gameData` must be a GamePhaseData.
+    void ReadSaveData(const GameData& gameData) override;
+
+    std::shared_ptr<const GamePhaseXmlModel> gamePhaseXmlModel;
+    std::int32_t startDay = 0;
+    // The source the music plays on; null when none plays.
+    engine::Ref<engine::AudioSource> musicAudioSource;
+    std::unique_ptr<IAdvisorSpawnPolicy> advisorSpawnPolicy;
+    GameSession* gameSession = nullptr;
+
+private:
+    const GamePhaseXmlModel& Record() const;
+    void BindRecord(std::int32_t gamePhaseId);
+    void CreateAdvisorSpawnPolicy();
+
+    // The id the record was looked up by, for the message when there is none.
+    std::int32_t requestedPhaseId_ = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,294 @@
+#include "simulation/GameSession.h"
+
+#include "content/AdvisorXmlModel.h"
+#include "content/ContentErrors.h"
+#include "content/GameSessionXmlModel.h"
+#include "content/GameStoryXmlModel.h"
+#include "content/SuggestionOptionXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "platform/log/Log.h"
+#include "player/GameSessionData.h"
+#include "player/LocalPlayer.h"
+#include "simulation/GamePhase.h"
+#include "simulation/SuggestionSelectionRandomPolicy.h"
+#include "simulation/WrappingInt32.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+// One day's growth: base + (rate × base) / 100 in 32-bit arithmetic.
+std::int32_t GrowPatients(std::int32_t base, std::int32_t rate) {
+    return WrappingAdd(base, WrappingMultiply(rate, base) / 100);
+}
+
+std::size_t IndexOf(std::int32_t dayIndex) {
+    return static_cast<std::size_t>(dayIndex);
+}
+
+}  // namespace
+
+GameSession::GameSession()
+    : gameSessionXmlModel(XmlModelManager::instance().FindModel<GameSessionXmlModel>()) {}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Initialize(const LocalPlayer& localPlayer) {
+    const GameSessionXmlModel& tuning = Tuning();
+    maxDays = INITIAL_MAX_DAYS;
+    patients.assign(IndexOf(INITIAL_MAX_DAYS), 0);
+    activeGameStories.clear();
+    if (localPlayer.playerSettings.showTutorial) {
+        day = 0;
+        vaccineDevelopment = tuning.initialTutorialVaccineDevelopment;
+        patients[0] = tuning.initialTutorialPatients;
+        growthRate = tuning.initialTutorialGrowthRate;
+        capacity = tuning.initialTutorialCapacity;
+        money = tuning.initialTutorialMoney;
+        publicOpinion = tuning.initialTutorialPublicOpinion;
+    } else {
+        day = 1;
+        vaccineDevelopment = tuning.initialVaccineDevelopment;
+        patients[0] = tuning.initialPatients;
+        growthRate = tuning.initialGrowthRate;
+        capacity = tuning.initialCapacity;
+        money = tuning.initialMoney;
+        publicOpinion = tuning.initialPublicOpinion;
+    }
+    advisors.clear();
+}
+
+void GameSession::Start(std::int32_t initialGamePhaseId) {
+    gamePhaseId = initialGamePhaseId;
+    StartGamePhase(initialGamePhaseId);
+}
+
+void GameSession::Resume() {
+    GetGamePhase().Resume(*this);
+}
+
+void GameSession::Dispose() {
+    if (gamePhase != nullptr) {
+        gamePhase->Dispose();
+    }
+}
+
+bool GameSession::HasAdvisors() const {
+    return !advisors.empty();
+}
+
+void GameSession::DiscardAdvisors() {
+    advisors.clear();
+}
+
+void GameSession::ApplySuggestionOption(
+    const SuggestionOptionXmlModel& selectedSuggestionOptionXmlModel) {
+    const SuggestionOptionXmlModel& option = selectedSuggestionOptionXmlModel;
+    money = WrappingAdd(money, option.moneyModifier);
+    growthRate = std::max(MIN_GROWTH_RATE, WrappingAdd(growthRate, option.growthRateModifier));
+    publicOpinion =
+        std::max(0, std::min(100, WrappingAdd(publicOpinion, option.publicOpinionModifier)));
+    capacity = std::max(0, WrappingAdd(capacity, option.capacityModifier));
+    IncrementVaccineDevelopment(option.vaccineModifier);
+    TryStartStory(option);
+    TryStopStory(option);
+}
+
+void GameSession::IncrementVaccineDevelopment(std::int32_t increment) {
+    vaccineDevelopment = std::max(
+        0, std::min(VACCINE_PROGRESS_END_DEVELOPMENT, WrappingAdd(vaccineDevelopment, increment)));
+}
+
+void GameSession::TryStartStory(const SuggestionOptionXmlModel& option) {
+    if (!option.HasStartStoryId()) {
+        return;
+    }
+    auto story = XmlModelManager::instance().FindModel<GameStoryXmlModel>(option.GetStartStoryId());
+    if (story != nullptr && std::find(activeGameStories.begin(), activeGameStories.end(), story) ==
+                                activeGameStories.end()) {
+        activeGameStories.push_back(std::move(story));
+    }
+}
+
+void GameSession::TryStopStory(const SuggestionOptionXmlModel& option) {
+    if (!option.HasStopStoryId()) {
+        return;
+    }
+    const auto story =
+        XmlModelManager::instance().FindModel<GameStoryXmlModel>(option.GetStopStoryId());
+    if (story == nullptr) {
+        return;
+    }
+    const auto found = std::find(activeGameStories.begin(), activeGameStories.end(), story);
+    if (found != activeGameStories.end()) {
+        activeGameStories.erase(found);
+    }
+}
+
+void GameSession::UpdateNextDayValues() {
+    const GameSessionXmlModel& tuning = Tuning();
+    money = WrappingAdd(money, tuning.nextDayMoneyIncrement);
+    IncrementVaccineDevelopment(tuning.nextDayVaccineIncrement);
+    growthRate = WrappingAdd(growthRate, tuning.nextDayGrowthRateIncrement);
+    if (day < 0) {
+        return;
+    }
+    // A history too short for the coming day grows to hold it instead of being written past.
+    if (patients.size() <= IndexOf(day)) {
+        patients.resize(IndexOf(day) + 1, 0);
+    }
+    if (day == 0) {
+        patients[0] = GrowPatients(tuning.initialTutorialPatients, growthRate);
+    } else {
+        patients[IndexOf(day)] = GrowPatients(patients[IndexOf(day - 1)], growthRate);
+    }
+}
+
+std::int32_t GameSession::GetPreviousDayPatientsForTutorialDayZero() const {
+    return Tuning().initialTutorialPatients;
+}
+
+void GameSession::NextDay() {
+    day = WrappingAdd(day, 1);
+    if (day < maxDays) {
+        return;
+    }
+    maxDays = WrappingAdd(maxDays, EXTRA_MAX_DAYS);
+    patients.resize(std::max(patients.size(), IndexOf(std::max(maxDays, 0))), 0);
+}
+
+std::int32_t GameSession::GetCurrentPatients() const {
+    if (day == 0) {
+        return GetPreviousDayPatientsForTutorialDayZero();
+    }
+    if (day < 0 || IndexOf(day - 1) >= patients.size()) {
+        return 0;
+    }
+    return patients[IndexOf(day - 1)];
+}
+
+bool GameSession::IsCurrentPhaseFinished() const {
+    return GetGamePhase().IsFinished();
+}
+
+bool GameSession::HasPlayerWon() const {
+    return vaccineDevelopment >= VACCINE_PROGRESS_END_DEVELOPMENT;
+}
+
+bool GameSession::HasPlayerLose() const {
+    return HasPlayerLoseDueCapacity() || HasPlayerLoseDueMoney() || HasPlayerLoseDuePublicOpinion();
+}
+
+bool GameSession::HasPlayerLoseDueCapacity() const {
+    return capacity <= 0 || capacity < GetCurrentPatients();
+}
+
+bool GameSession::HasPlayerLoseDueMoney() const {
+    return money <= 0;
+}
+
+bool GameSession::HasPlayerLoseDuePublicOpinion() const {
+    return publicOpinion <= 0;
+}
+
+void GameSession::StartGamePhase(std::int32_t nextGamePhaseId) {
+    droppedGamePhase_ = std::move(gamePhase);
+    gamePhase = CreateGamePhase(nextGamePhaseId);
+    gamePhaseId = nextGamePhaseId;
+    gamePhase->Start(*this, nextGamePhaseId, day);
+    gamePhase->StartMusic();
+    engine::Log::Info("GameSession = Starting Game Phase:{}", gamePhase->GetName());
+}
+
+std::shared_ptr<const SuggestionXmlModel> GameSession::PickNextAvailableSuggestion(
+    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel, const LocalPlayer& localPlayer) {
+    if (suggestionSelectionPolicy == nullptr) {
+        suggestionSelectionPolicy = std::make_unique<SuggestionSelectionRandomPolicy>();
+        suggestionSelectionPolicy->Initialize(localPlayer);
+        suggestionSelectionPolicy->Reset();
+    }
+    return suggestionSelectionPolicy->GetSuggestion(advisorXmlModel);
+}
+
+IGamePhase& GameSession::GetGamePhase() const {
+    if (gamePhase == nullptr) {
+        throw std::logic_error("the game session has no game phase yet");
+    }
+    return *gamePhase;
+}
+
+std::unique_ptr<GameData> GameSession::WriteSaveData() const {
+    auto data = std::make_unique<GameSessionData>();
+    data->maxDays = maxDays;
+    data->day = day;
+    data->vaccineDevelopment = vaccineDevelopment;
+    data->growthRate = growthRate;
+    data->capacity = capacity;
+    data->money = money;
+    data->publicOpinion = publicOpinion;
+    data->patients = patients;
+    for (const auto& advisor : advisors) {
+        data->advisorIds.push_back(advisor->id);
+    }
+    for (const auto& story : activeGameStories) {
+        data->activeGameStoryIds.push_back(story->id);
+    }
+    data->gamePhaseId = gamePhaseId;
+    if (gamePhase != nullptr) {
+        data->gamePhaseData = dynamic_cast<const GamePhaseData&>(*gamePhase->WriteSaveData());
+    }
+    return data;
+}
+
+void GameSession::ReadSaveData(const GameData& gameData) {
+    const auto& data = dynamic_cast<const GameSessionData&>(gameData);
+    if (!data.gamePhaseData.has_value()) {
+        throw std::invalid_argument("a saved game session holds no game phase record");
+    }
+    maxDays = data.maxDays > 0 ? data.maxDays : INITIAL_MAX_DAYS;
+    day = data.day;
+    growthRate = data.growthRate;
+    money = data.money;
+    vaccineDevelopment = data.vaccineDevelopment;
+    capacity = data.capacity;
+    publicOpinion = data.publicOpinion;
+    patients = data.patients;
+
+    const XmlModelManager& registry = XmlModelManager::instance();
+    advisors.clear();
+    for (const std::int32_t advisorId : data.advisorIds) {
+        if (auto advisor = registry.FindModel<AdvisorXmlModel>(advisorId)) {
+            advisors.push_back(std::move(advisor));
+        }
+    }
+
+    gamePhaseId = data.gamePhaseId;
+    gamePhase = CreateGamePhase(gamePhaseId);
+    gamePhase->ReadSaveData(*data.gamePhaseData);
+
+    activeGameStories.clear();
+    for (const std::int32_t storyId : data.activeGameStoryIds) {
+        if (auto story = registry.FindModel<GameStoryXmlModel>(storyId)) {
+            activeGameStories.push_back(std::move(story));
+        }
+    }
+}
+
+const GameSessionXmlModel& GameSession::Tuning() const {
+    if (gameSessionXmlModel == nullptr) {
+        throw ContentError("the content holds no \"gameSession\" record");
+    }
+    return *gameSessionXmlModel;
+}
+
+std::unique_ptr<IGamePhase> GameSession::CreateGamePhase(std::int32_t phaseId) {
+    // The tutorial's own phase class is chosen here for TUTORIAL_GAME_PHASE_ID when it joins the
+    // game; until then the tutorial record runs as an ordinary phase.
+    static_cast<void>(phaseId);
+    return std::make_unique<GamePhase>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,123 @@
+#pragma once
+
+// One running game and the rules it is played by. Every value is a 32-bit signed int and the
+// rules' arithmetic is 32-bit: sums and products wrap on overflow and "/" truncates toward zero.
+//
+// The day-turn machine (GameSessionFsm) plugs in with the screens: StartFsm() creates and starts
+// it at the end of Start() and at the beginning of Resume(), UpdateFsm() runs its current
+// state's update once per frame tick of the main scene, and Dispose() disposes it after the
+// phase. ShowNextDayEntry() and ShowGameOverEntry() (with ShowWonDialog() and ShowLoseDialog())
+// come with their dialogs.
+
+#include "player/ISavable.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tarnwick {
+
+class AdvisorXmlModel;
+class GameSessionXmlModel;
+class GameStoryXmlModel;
+class IGamePhase;
+class ISuggestionSelectionPolicy;
+class LocalPlayer;
+class SuggestionOptionXmlModel;
+class SuggestionXmlModel;
+
+class GameSession : public ISavable {
+public:
+    static constexpr std::int32_t TUTORIAL_GAME_PHASE_ID = 0;
+    static constexpr std::int32_t INITIAL_PHASE_ID = 1;
+    static constexpr std::int32_t MIN_GROWTH_RATE = -50;
+    static constexpr std::int32_t INITIAL_MAX_DAYS = 110;
+    static constexpr std::int32_t EXTRA_MAX_DAYS = 10;
+    static constexpr std::int32_t VACCINE_PROGRESS_END_DEVELOPMENT = 100;
+
+    // Binds the first registered tuning record, nothing else.
+    GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession() override;
+
+    // The values of a new game, with the tutorial's when the player's settings ask for it.
+    void Initialize(const LocalPlayer& localPlayer);
+    void Start(std::int32_t initialGamePhaseId);
+    void Resume();
+    void Dispose();
+
+    bool HasAdvisors() const;
+    void DiscardAdvisors();
+    void ApplySuggestionOption(const SuggestionOptionXmlModel& selectedSuggestionOptionXmlModel);
+    void IncrementVaccineDevelopment(std::int32_t increment);
+    void TryStartStory(const SuggestionOptionXmlModel& option);
+    void TryStopStory(const SuggestionOptionXmlModel& option);
+    // The daily increments and the patients of the coming day, while `day` is the day ending.
+    void UpdateNextDayValues();
+    std::int32_t GetPreviousDayPatientsForTutorialDayZero() const;
+    void NextDay();
+
+    // patients[day - 1], or the tutorial's initial patients on day 0; 0 for a day the history
+    // does not hold.
+    std::int32_t GetCurrentPatients() const;
+
+    bool IsCurrentPhaseFinished() const;
+    bool HasPlayerWon() const;
+    bool HasPlayerLose() const;
+    bool HasPlayerLoseDueCapacity() const;
+    bool HasPlayerLoseDueMoney() const;
+    bool HasPlayerLoseDuePublicOpinion() const;
+
+    // Creates the phase object for `nextGamePhaseId`, starts it on the current day with its
+    // music. The previous phase is dropped without being stopped.
+    void StartGamePhase(std::int32_t nextGamePhaseId);
+
+    // The suggestion the chosen advisor presents today; none when the policy finds none.
+    std::shared_ptr<const SuggestionXmlModel> PickNextAvailableSuggestion(
+        const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel,
+        const LocalPlayer& localPlayer);
+
+    // The current phase; std::logic_error when the session has none yet.
+    IGamePhase& GetGamePhase() const;
+
+    std::unique_ptr<GameData> WriteSaveData() const override;
+    // `gameData` must be a GameSessionData with its phase record (std::invalid_argument
+    // otherwise). Advisors and stories the content lacks are skipped; a stored `maxDays` of 0
+    // reads as INITIAL_MAX_DAYS and the history is kept as saved.
+    void ReadSaveData(const GameData& gameData) override;
+
+    std::int32_t maxDays = 0;
+    // 1 at the start of a normal game, 0 at the start of the tutorial.
+    std::int32_t day = 0;
+    // Element d - 1 holds the patients of day d.
+    std::vector<std::int32_t> patients;
+    // Within 0..100.
+    std::int32_t vaccineDevelopment = 0;
+    // Daily growth of patients in percent; an option never leaves it below MIN_GROWTH_RATE.
+    std::int32_t growthRate = 0;
+    std::int32_t capacity = 0;
+    std::int32_t money = 0;
+    // Within 0..100 after an option.
+    std::int32_t publicOpinion = 0;
+    // Today's advisors; empty when not picked yet or once the advisors screen has closed.
+    std::vector<std::shared_ptr<const AdvisorXmlModel>> advisors;
+    std::unique_ptr<IGamePhase> gamePhase;
+    std::int32_t gamePhaseId = 0;
+    // Each at most once, in the order they were started.
+    std::vector<std::shared_ptr<const GameStoryXmlModel>> activeGameStories;
+    std::shared_ptr<const GameSessionXmlModel> gameSessionXmlModel;
+    // Made on the first suggestion drawn; never saved.
+    std::unique_ptr<ISuggestionSelectionPolicy> suggestionSelectionPolicy;
+
+private:
+    const GameSessionXmlModel& Tuning() const;
+    // The phase object for `phaseId`, not started.
+    static std::unique_ptr<IGamePhase> CreateGamePhase(std::int32_t phaseId);
+
+    // The phase replaced last, kept until the next change, so that a phase may start its
+    // successor from one of its own operations.
+    std::unique_ptr<IGamePhase> droppedGamePhase_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,102 @@
+#include "simulation/SuggestionSelectionRandomPolicy.h"
+
+#include "content/AdvisorXmlModel.h"
+#include "content/GameStoryXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "platform/log/Log.h"
+#include "player/LocalPlayer.h"
+#include "simulation/GameSession.h"
+#include "simulation/IGamePhase.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace tarnwick {
+namespace {
+
+std::vector<std::shared_ptr<const SuggestionXmlModel>> SuggestionsOf(
+    const AdvisorXmlModel& advisor) {
+    const std::int32_t advisorId = advisor.id;
+    return XmlModelManager::instance().FindModels<SuggestionXmlModel>(
+        [advisorId](const SuggestionXmlModel& suggestion) {
+            return suggestion.advisorId == advisorId;
+        });
+}
+
+}  // namespace
+
+void SuggestionSelectionRandomPolicy::Initialize(const LocalPlayer& player) {
+    localPlayer = &player;
+}
+
+void SuggestionSelectionRandomPolicy::Reset() {
+    advisorSuggestionDictionary.clear();
+    for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
+        const auto suggestions = SuggestionsOf(*advisor);
+        auto& bag =
+            advisorSuggestionDictionary.try_emplace(advisor, static_cast<int>(suggestions.size()))
+                .first->second;
+        for (const auto& suggestion : suggestions) {
+            bag.Add(suggestion);
+        }
+        bag.Shuffle();
+    }
+}
+
+std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::GetSuggestion(
+    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel) {
+    if (localPlayer == nullptr) {
+        throw std::logic_error("the suggestion selection policy has not been initialized");
+    }
+    if (advisorXmlModel == nullptr) {
+        return nullptr;
+    }
+    // An advisor the bags were not built for has an empty bag: it has no suggestion to offer.
+    auto& bag = advisorSuggestionDictionary[advisorXmlModel];
+    int exhaustedCycles = 0;
+    while (true) {
+        auto suggestion = bag.Next();
+        if (suggestion != nullptr && suggestion->IsAvailable(*localPlayer)) {
+            return suggestion;
+        }
+        if (bag.IsBagEmpty()) {
+            engine::Log::Warning("No available suggestion for Advisor:{} --> re-shuffling",
+                                 advisorXmlModel->name.value_or(""));
+            ++exhaustedCycles;
+            if (exhaustedCycles > 1) {
+                break;
+            }
+        }
+    }
+    engine::Log::Error("{}", ReturnNoAvailableSuggestionErrorLog(*advisorXmlModel, *localPlayer));
+    return nullptr;
+}
+
+std::string SuggestionSelectionRandomPolicy::ReturnNoAvailableSuggestionErrorLog(
+    const AdvisorXmlModel& advisorXmlModel, const LocalPlayer& player) const {
+    const GameSession* gameSession = player.gameSession.get();
+    std::string text =
+        fmt::format("No available suggestion for Advisor:{}\n", advisorXmlModel.name.value_or(""));
+    if (gameSession != nullptr && gameSession->gamePhase != nullptr) {
+        text += fmt::format("Game Phase --> ID:{} Name:{}\n", gameSession->gamePhase->GetPhaseId(),
+                            gameSession->gamePhase->GetName());
+    }
+    text += "Active Game Stories: [\n";
+    if (gameSession != nullptr) {
+        for (const auto& story : gameSession->activeGameStories) {
+            text += fmt::format("{};", story->id);
+        }
+    }
+    text += "]\n";
+    text += "Advisor Suggestions:\n";
+    for (const auto& suggestion : SuggestionsOf(advisorXmlModel)) {
+        text += fmt::format(">> ID:{} Title:{} Is Available Now:{}\n", suggestion->id,
+                            suggestion->title.value_or(""),
+                            suggestion->IsAvailable(player) ? "True" : "False");
+    }
+    return text;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+
+// One shuffle bag of suggestions per advisor. A draw goes through the rest of the advisor's
+// current cycle and then one whole reshuffled cycle looking for a suggestion whose requirements
+// hold; every suggestion drawn is used up for its cycle, available or not. When both cycles run
+// dry it logs a warning per cycle and the diagnostic text as an error, and finds none.
+
+#include "foundation/ShuffleBag.h"
+#include "simulation/ISuggestionSelectionPolicy.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+
+class SuggestionSelectionRandomPolicy : public ISuggestionSelectionPolicy {
+public:
+    void Initialize(const LocalPlayer& player) override;
+    // One freshly shuffled bag per advisor record, holding that advisor's suggestions.
+    void Reset() override;
+    std::shared_ptr<const SuggestionXmlModel> GetSuggestion(
+        const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel) override;
+    // The advisor, the session's phase and stories, and every suggestion of the advisor with
+    // whether it is available now; each line ends with a line feed.
+    std::string ReturnNoAvailableSuggestionErrorLog(const AdvisorXmlModel& advisorXmlModel,
+                                                    const LocalPlayer& player) const;
+
+    // Keyed by the advisor record itself.
+    std::map<std::shared_ptr<const AdvisorXmlModel>,
+             ShuffleBag<std::shared_ptr<const SuggestionXmlModel>>>
+        advisorSuggestionDictionary;
+    const LocalPlayer* localPlayer = nullptr;
+};
+
+}  // namespace tarnwick
