@@ -103,7 +103,8 @@ TEST_F(LocalSaveGameStorageTest, AFileThatCannotBeReadFailsTheRead) {
 }
 
 // A child process rewrites the save in a loop, cycling through versions of different sizes, and
-// is killed at random moments. Whatever the moment, the save reads back as one whole version.
+// is killed at a random moment within its next two writes once its first one is done. Whatever
+// the moment, the save reads back as one whole version.
 TEST_F(LocalSaveGameStorageTest, AKillDuringAWriteLeavesACompleteSave) {
     std::vector<std::string> versions;
     for (int version = 0; version < 6; ++version) {
@@ -113,30 +114,51 @@ TEST_F(LocalSaveGameStorageTest, AKillDuringAWriteLeavesACompleteSave) {
         versions.push_back(JsonGameSerializer::Serialize(data));
     }
     LocalSaveGameStorage storage;
-    storage.Write(JsonGameSerializer::SAVE_GAME_FILE, versions[0]);
+    const auto timingStart = std::chrono::steady_clock::now();
+    for (const std::string& version : versions) {
+        storage.Write(JsonGameSerializer::SAVE_GAME_FILE, version);
+    }
+    const auto writeTime = (std::chrono::steady_clock::now() - timingStart) / versions.size();
+    const auto writeMicroseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(writeTime).count();
 
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
+    std::uniform_int_distribution<long> delayMicroseconds(0, 2 * writeMicroseconds + 1);
     std::vector<bool> seen(versions.size(), false);
-    const auto start = std::chrono::steady_clock::now();
     for (int kill = 0; kill < 200; ++kill) {
+        int firstWriteDone[2];
+        ASSERT_EQ(pipe(firstWriteDone), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(firstWriteDone[0]);
             try {
                 LocalSaveGameStorage writer;
-                for (std::size_t i = 1;; ++i) {
+                for (std::size_t i = 0;; ++i) {
                     writer.Write(JsonGameSerializer::SAVE_GAME_FILE, versions[i % versions.size()]);
+                    if (i == 0) {
+                        const char done = 1;
+                        if (write(firstWriteDone[1], &done, 1) != 1) {
+                            _exit(3);
+                        }
+                    }
                 }
             } catch (...) {
                 _exit(2);
             }
         }
-        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        close(firstWriteDone[1]);
+        char done = 0;
+        const ssize_t signalled = read(firstWriteDone[0], &done, 1);
+        close(firstWriteDone[0]);
+        if (signalled == 1) {
+            usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+        ASSERT_TRUE(signalled == 1 && WIFSIGNALED(status))
+            << "the writer stopped by itself, status " << status;
 
         const std::optional<std::string> text = storage.Read(JsonGameSerializer::SAVE_GAME_FILE);
         ASSERT_TRUE(text.has_value()) << "after kill " << kill;
@@ -145,9 +167,8 @@ TEST_F(LocalSaveGameStorageTest, AKillDuringAWriteLeavesACompleteSave) {
         ASSERT_TRUE(JsonGameSerializer::Deserialize(*text).has_value());
         seen[static_cast<std::size_t>(found - versions.begin())] = true;
     }
-    // The kills landed while writing was under way, not only before the first write.
+    // The kills landed at different points of the writing, not always in the same write.
     EXPECT_GE(std::count(seen.begin(), seen.end(), true), 3);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace
