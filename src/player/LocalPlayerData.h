@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 // The whole profile, as the save file holds it. A nested record that is none is read by the
-// local player as that part's defaults (no game in progress for the session).
+// local player as that record's defaults (no game in progress for the session).
 class LocalPlayerData : public GameData {
 public:
     bool operator==(const LocalPlayerData&) const = default;
