@@ -14,3 +14,5 @@ find_package(Freetype REQUIRED)
 find_package(harfbuzz REQUIRED CONFIG)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
+# Audio clips: WAV and Ogg Vorbis decoded to float by libsndfile; the engine mixes them itself.
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)

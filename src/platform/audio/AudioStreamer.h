@@ -1,0 +1,47 @@
+#pragma once
+
+// Keeps every live AudioStream decoded ahead of its play position. With a worker it does so on a
+// thread of its own, waking every few milliseconds and at once for a new stream; without one
+// (no threads on the platform, or virtual time where a run must be reproducible) the main loop
+// calls Pump once a frame, which decodes at most one chunk (about 85 ms of sound) per stream, so
+// no frame pays for more than that. Abandoned streams are dropped, and their files closed, here
+// and never on the audio thread.
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tarnwick::engine {
+
+class AudioStream;
+
+class AudioStreamer {
+public:
+    // Starts the worker when asked; falls back to the main loop when the thread cannot start.
+    explicit AudioStreamer(bool useWorker);
+    ~AudioStreamer();
+    AudioStreamer(const AudioStreamer&) = delete;
+    AudioStreamer& operator=(const AudioStreamer&) = delete;
+
+    bool hasWorker() const { return worker_.joinable(); }
+    void Add(std::shared_ptr<AudioStream> stream);
+    // The main-loop fallback; does nothing when a worker runs.
+    void Pump();
+    int streamCount() const;
+
+private:
+    void RunWorker();
+    // One pass over the streams; true when any of them decoded something.
+    bool FillAll();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::shared_ptr<AudioStream>> streams_;
+    bool stopping_ = false;
+    bool added_ = false;
+    std::thread worker_;
+};
+
+}  // namespace tarnwick::engine
