@@ -112,7 +112,8 @@ void FieldBinder<PersistentEvent>::Bind(PersistentEvent& out, const FieldSource&
                 }
                 Component* component = nullptr;
                 for (const auto& candidate : object.components()) {
-                    if (std::type_index(typeid(*candidate)) == type->type()) {
+                    const Component& held = *candidate;
+                    if (std::type_index(typeid(held)) == type->type()) {
                         component = candidate.get();
                         break;
                     }
