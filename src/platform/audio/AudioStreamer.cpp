@@ -9,7 +9,7 @@
 
 namespace tarnwick::engine {
 namespace {
-constexpr auto WORKER_IDLE = std::chrono::milliseconds(5);
+constexpr auto WORKER_IDLE = std::chrono::milliseconds(10);
 }  // namespace
 
 AudioStreamer::AudioStreamer(bool useWorker) {
@@ -84,7 +84,12 @@ void AudioStreamer::RunWorker() {
         lock.unlock();
         const bool worked = FillAll();
         lock.lock();
-        if (!worked && !added_ && !stopping_) {
+        if (worked || added_ || stopping_) {
+            continue;
+        }
+        if (streams_.empty()) {
+            wake_.wait(lock, [this] { return stopping_ || added_; });
+        } else {
             wake_.wait_for(lock, WORKER_IDLE, [this] { return stopping_ || added_; });
         }
     }

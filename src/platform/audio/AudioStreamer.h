@@ -1,11 +1,12 @@
 #pragma once
 
 // Keeps every live AudioStream decoded ahead of its play position. With a worker it does so on a
-// thread of its own, waking every few milliseconds and at once for a new stream; without one
-// (no threads on the platform, or virtual time where a run must be reproducible) the main loop
-// calls Pump once a frame, which decodes at most one chunk (about 85 ms of sound) per stream, so
-// no frame pays for more than that. Abandoned streams are dropped, and their files closed, here
-// and never on the audio thread.
+// thread of its own, waking every few milliseconds while streams play, at once for a new one and
+// not at all while nothing streams. Without one (no threads on the platform, or virtual time,
+// where a run must be reproducible) the main loop calls Pump once a frame, which decodes at most
+// one chunk (about 85 ms of sound) per stream, or a second of skipping towards a seek target,
+// so no frame pays more than a couple of milliseconds. Abandoned streams are dropped, and their
+// files closed, here and never on the audio thread.
 
 #include <condition_variable>
 #include <memory>
