@@ -1,0 +1,254 @@
+// The profile: new games in the tutorial or the first phase, quitting, high scores, the
+// statistics of finished games, and its save record, including saved games the content in use
+// cannot resume.
+
+#include "SimulationFixture.h"
+#include "platform/log/LogCapture.h"
+#include "player/LocalPlayerData.h"
+#include "simulation/IGamePhase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+constexpr std::int32_t MAX_INT = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t MIN_INT = std::numeric_limits<std::int32_t>::min();
+
+class LocalPlayerTest : public testing::SimulationTest {
+protected:
+    // A profile with a game on day 3 of phase 2, settings, a high score and counters.
+    LocalPlayerData SavedProfile() {
+        LocalPlayer profile;
+        profile.playerSettings.showTutorial = false;
+        profile.playerSettings.musicOn = false;
+        profile.SetLanguageId("English");
+        profile.highScore.day = 40;
+        profile.statistics.gamesWon = 2;
+        profile.StartNewGameSession();
+        profile.gameSession->day = 3;
+        profile.gameSession->patients[2] = 260;
+        profile.gameSession->advisors = {Find<AdvisorXmlModel>(2002)};
+        profile.gameSession->activeGameStories = {Find<GameStoryXmlModel>(11)};
+        profile.gameSession->StartGamePhase(2);
+        return dynamic_cast<const LocalPlayerData&>(*profile.WriteSaveData());
+    }
+};
+
+TEST_F(LocalPlayerTest, AFreshProfileStartsItsFirstGameInTheTutorial) {
+    LocalPlayer fresh;
+    EXPECT_FALSE(fresh.HasSession());
+    EXPECT_TRUE(fresh.playerSettings.showTutorial);
+    EXPECT_FALSE(fresh.HasLanguageId());
+    EXPECT_FALSE(fresh.highScore.HasDayHighScore());
+    EXPECT_EQ(fresh.GetInitialGamePhaseId(), GameSession::TUTORIAL_GAME_PHASE_ID);
+
+    engine::LogCapture log;
+    fresh.StartNewGameSession();
+    ASSERT_TRUE(fresh.HasSession());
+    EXPECT_EQ(fresh.gameSession->day, 0);
+    EXPECT_EQ(fresh.gameSession->capacity, 900);
+    EXPECT_EQ(fresh.gameSession->gamePhaseId, 0);
+    EXPECT_EQ(fresh.gameSession->GetGamePhase().GetName(), "Tutorial");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "GameSession = Starting Game Phase:Tutorial"));
+    EXPECT_EQ(fresh.statistics.totGamesPlayed, 1);
+
+    fresh.QuitGameSession();
+    EXPECT_EQ(fresh.gameSession, nullptr);
+    EXPECT_EQ(fresh.statistics.gamesQuit, 1);
+
+    fresh.playerSettings.showTutorial = false;
+    fresh.StartNewGameSession();
+    EXPECT_EQ(fresh.gameSession->day, 1);
+    EXPECT_EQ(fresh.gameSession->gamePhaseId, GameSession::INITIAL_PHASE_ID);
+    EXPECT_EQ(fresh.statistics.totGamesPlayed, 2);
+}
+
+TEST_F(LocalPlayerTest, OnlyAStrictlyBetterResultIsANewHighScore) {
+    HighScore highScore;
+    EXPECT_FALSE(highScore.HasDayHighScore());
+    EXPECT_TRUE(highScore.TryUpdateDayHighScore(30)) << "the first victory always sets it";
+    EXPECT_TRUE(highScore.HasDayHighScore());
+    EXPECT_FALSE(highScore.TryUpdateDayHighScore(30));
+    EXPECT_FALSE(highScore.TryUpdateDayHighScore(31));
+    EXPECT_TRUE(highScore.TryUpdateDayHighScore(29));
+    EXPECT_EQ(highScore.day, 29);
+
+    EXPECT_TRUE(highScore.TryUpdateGrowthRateHighScore(MAX_INT - 1));
+    EXPECT_FALSE(highScore.TryUpdateGrowthRateHighScore(MAX_INT - 1));
+    EXPECT_TRUE(highScore.TryUpdateGrowthRateHighScore(-4));
+    EXPECT_TRUE(highScore.TryUpdatePublicOpinionHighScore(MIN_INT + 1));
+    EXPECT_FALSE(highScore.TryUpdatePublicOpinionHighScore(MIN_INT + 1));
+    EXPECT_TRUE(highScore.TryUpdatePublicOpinionHighScore(70));
+    EXPECT_FALSE(highScore.TryUpdatePublicOpinionHighScore(69));
+    EXPECT_EQ(highScore.growthRate, -4);
+    EXPECT_EQ(highScore.publicOpinion, 70);
+
+    StartGame();
+    session().day = 28;
+    session().growthRate = -4;
+    session().publicOpinion = 71;
+    player.highScore = highScore;
+    EXPECT_TRUE(player.TryUpdateDayHighScore());
+    EXPECT_FALSE(player.TryUpdateGrowthRateHighScore());
+    EXPECT_TRUE(player.TryUpdatePublicOpinionHighScore());
+}
+
+struct EndingCase {
+    const char* what;
+    std::int32_t capacity;
+    std::int32_t money;
+    std::int32_t publicOpinion;
+    std::int32_t vaccineDevelopment;
+    // gamesWon, gamesLostForPatients, gamesLostForMoney, gamesLostForPublicOpinion
+    std::int32_t counted[4];
+};
+
+std::ostream& operator<<(std::ostream& out, const EndingCase& c) {
+    return out << c.what;
+}
+
+class StatisticsTest : public LocalPlayerTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(StatisticsTest, ADayStartCountsTheEndingLossesFirst) {
+    const EndingCase& c = GetParam();
+    GameSession& game = StartGame();
+    game.capacity = c.capacity;
+    game.money = c.money;
+    game.publicOpinion = c.publicOpinion;
+    game.vaccineDevelopment = c.vaccineDevelopment;
+    player.UpdateStatistics();
+    const Statistics& s = player.statistics;
+    EXPECT_EQ(s.gamesWon, c.counted[0]);
+    EXPECT_EQ(s.gamesLostForPatients, c.counted[1]);
+    EXPECT_EQ(s.gamesLostForMoney, c.counted[2]);
+    EXPECT_EQ(s.gamesLostForPublicOpinion, c.counted[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StatisticsTest,
+    ::testing::Values(EndingCase{"game goes on", 1000, 500, 60, 99, {0, 0, 0, 0}},
+                      EndingCase{"won", 1000, 500, 60, 100, {1, 0, 0, 0}},
+                      // 200 patients on day 1
+                      EndingCase{"patients over capacity", 199, 0, 0, 100, {0, 1, 0, 0}},
+                      EndingCase{"money before opinion", 1000, 0, 0, 0, {0, 0, 1, 0}},
+                      EndingCase{"vaccine complete, money gone", 1000, 0, 60, 100, {0, 0, 1, 0}},
+                      EndingCase{"opinion", 1000, 1, 0, 0, {0, 0, 0, 1}}));
+
+TEST_F(LocalPlayerTest, DefeatForPublicOpinionCountsOnceInEachOfItsCounters) {
+    player.StartNewGameSession();
+    session().publicOpinion = 0;
+    player.UpdateStatistics();
+    player.QuitGameSession();
+    const Statistics& s = player.statistics;
+    EXPECT_EQ(s.totGamesPlayed, 1);
+    EXPECT_EQ(s.gamesLostForPublicOpinion, 1);
+    EXPECT_EQ(s.gamesQuit, 1);
+    EXPECT_EQ(s.gamesWon + s.gamesLostForMoney + s.gamesLostForPatients, 0);
+}
+
+TEST_F(LocalPlayerTest, SaveRecordReadsBackIntoAFreshProfile) {
+    const LocalPlayerData data = SavedProfile();
+    ASSERT_TRUE(data.gameSessionData.has_value());
+    EXPECT_EQ(data.gameSessionData->gamePhaseId, 2);
+    EXPECT_EQ(data.highScoreData->day, 40);
+    EXPECT_EQ(data.statisticsData->totGamesPlayed, 1);
+    EXPECT_EQ(data.playerSettingsData->languageId, "English");
+
+    LocalPlayer restored;
+    restored.ReadSaveData(data);
+    ASSERT_TRUE(restored.HasSession());
+    EXPECT_EQ(restored.gameSession->GetCurrentPatients(), 260);
+    EXPECT_EQ(restored.gameSession->GetGamePhase().GetName(), "First wave");
+    EXPECT_FALSE(restored.playerSettings.musicOn);
+    EXPECT_EQ(restored.GetLanguageId(), "English");
+    EXPECT_EQ(dynamic_cast<const LocalPlayerData&>(*restored.WriteSaveData()), data);
+}
+
+TEST_F(LocalPlayerTest, MissingPartsReadAsTheirDefaultsAndAnEmptyHistoryAsNoGame) {
+    LocalPlayerData data;
+    data.gameSessionData = GameSessionData{};
+    data.gameSessionData->day = 4;
+    LocalPlayer restored;
+    restored.statistics.gamesWon = 9;
+    restored.ReadSaveData(data);
+    EXPECT_FALSE(restored.HasSession());
+    EXPECT_EQ(restored.gameSession, nullptr);
+    EXPECT_TRUE(restored.playerSettings.showTutorial);
+    EXPECT_FALSE(restored.highScore.HasDayHighScore());
+    EXPECT_EQ(restored.highScore.publicOpinion, MIN_INT);
+    EXPECT_EQ(restored.statistics.gamesWon, 0);
+    EXPECT_FALSE(dynamic_cast<const LocalPlayerData&>(*restored.WriteSaveData())
+                     .gameSessionData.has_value());
+}
+
+struct DroppedCase {
+    const char* expectedReason;
+    std::function<void(GameSessionData&)> damage;
+};
+
+std::ostream& operator<<(std::ostream& out, const DroppedCase& c) {
+    return out << c.expectedReason;
+}
+
+class DroppedSessionTest : public LocalPlayerTest,
+                           public ::testing::WithParamInterface<DroppedCase> {};
+
+TEST_P(DroppedSessionTest, ASavedGameTheContentCannotResumeIsDroppedAndTheRestKept) {
+    LocalPlayerData data = SavedProfile();
+    GetParam().damage(*data.gameSessionData);
+    engine::LogCapture log;
+    LocalPlayer restored;
+    restored.ReadSaveData(data);
+    EXPECT_EQ(restored.gameSession, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             std::string("LocalPlayer - the saved game cannot be resumed and is "
+                                         "dropped: ") +
+                                 GetParam().expectedReason));
+    EXPECT_EQ(restored.GetLanguageId(), "English");
+    EXPECT_EQ(restored.highScore.day, 40);
+    EXPECT_EQ(restored.statistics.gamesWon, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DroppedSessionTest,
+    ::testing::Values(DroppedCase{"its game phase 9 is not in the content",
+                                  [](GameSessionData& d) { d.gamePhaseId = 9; }},
+                      DroppedCase{"its game phase 8 is not in the content",
+                                  [](GameSessionData& d) { d.gamePhaseData->gamePhaseId = 8; }},
+                      DroppedCase{"it holds no game phase record",
+                                  [](GameSessionData& d) { d.gamePhaseData.reset(); }},
+                      DroppedCase{"its advisor 2077 is not in the content",
+                                  [](GameSessionData& d) { d.advisorIds.push_back(2077); }},
+                      DroppedCase{"its story 13 is not in the content",
+                                  [](GameSessionData& d) {
+                                      d.activeGameStoryIds = {13, 11};
+                                  }},
+                      DroppedCase{"its day 110 is outside its patients history of 110 days",
+                                  [](GameSessionData& d) { d.day = 110; }},
+                      DroppedCase{"its day -1 is outside its patients history of 110 days",
+                                  [](GameSessionData& d) { d.day = -1; }},
+                      DroppedCase{
+                          "its length of 110 days is longer than its patients history of 20 days",
+                          [](GameSessionData& d) {
+                              d.maxDays = 0;
+                              d.patients.resize(20);
+                          }}));
+
+TEST_F(LocalPlayerTest, ASavedMaxDaysOfZeroWithAFullHistoryResumesAs110Days) {
+    LocalPlayerData data = SavedProfile();
+    data.gameSessionData->maxDays = 0;
+    LocalPlayer restored;
+    restored.ReadSaveData(data);
+    ASSERT_TRUE(restored.HasSession());
+    EXPECT_EQ(restored.gameSession->maxDays, 110);
+    EXPECT_EQ(restored.gameSession->patients, data.gameSessionData->patients);
+}
+
+}  // namespace
+}  // namespace tarnwick
