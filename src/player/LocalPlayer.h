@@ -1,8 +1,8 @@
 #pragma once
 
 // The profile of the person playing on this device: the game in progress, the settings, the high
-// scores and the statistics. It derives from ISavable directly, since the abstract player of the
-// design adds nothing to it.
+// scores and the statistics. It derives from ISavable directly: an abstract player base between
+// them would add nothing.
 //
 // A saved game that cannot be resumed with the content in use (its phase, an advisor or a story
 // is gone, or its day lies outside its patients history) is dropped with a warning when the

@@ -64,9 +64,11 @@ void GameSession::Initialize(const LocalPlayer& localPlayer) {
 void GameSession::Start(std::int32_t initialGamePhaseId) {
     gamePhaseId = initialGamePhaseId;
     StartGamePhase(initialGamePhaseId);
+    // The day-turn machine starts here, after the phase.
 }
 
 void GameSession::Resume() {
+    // The day-turn machine starts here, before the phase resumes.
     GetGamePhase().Resume(*this);
 }
 
@@ -74,6 +76,7 @@ void GameSession::Dispose() {
     if (gamePhase != nullptr) {
         gamePhase->Dispose();
     }
+    // The day-turn machine is disposed here, after the phase.
 }
 
 bool GameSession::HasAdvisors() const {
