@@ -4,6 +4,8 @@
 #include "cookbook/CookbookComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "services/ServicesComponents.h"
+#include "simulation/SimulationComponents.h"
 
 namespace tarnwick {
 
@@ -12,6 +14,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterContentComponents(registry);
     RegisterCookbookComponents(registry);
+    RegisterServicesComponents(registry);
+    RegisterSimulationComponents(registry);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/ChangeTracker.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
@@ -38,6 +40,10 @@ Application::Application(const ApplicationOptions& options)
         window_ = Window::Open(options.window);
         renderer_ = std::make_unique<Renderer>(window_->sdlRenderer());
     }
+    mixer_ = std::make_unique<Mixer>(MixerOptions{!virtualTime_});
+    if (!options.headless) {
+        audioDevice_ = std::make_unique<AudioDevice>(*mixer_);
+    }
     UpdateScreenSize();
     Time::SetClock(virtualTime_ ? &virtualClock_ : nullptr);
     Time::Reset();
@@ -48,6 +54,8 @@ Application::Application(const ApplicationOptions& options)
 
 Application::~Application() {
     sceneManager_.Clear();
+    audioDevice_.reset();
+    mixer_.reset();
     renderer_.reset();
     window_.reset();
     Time::SetClock(nullptr);
@@ -174,6 +182,17 @@ void Application::PollEvents() {
     }
 }
 
+Mixer& Application::mixer() {
+    return *mixer_;
+}
+
+void Application::AdvanceAudio(double frameSeconds) {
+    mixer_->Update();
+    if (!audioDevice_ || !audioDevice_->isOpen()) {
+        mixer_->AdvanceClock(frameSeconds);
+    }
+}
+
 Renderer& Application::renderer() {
     if (!renderer_) {
         renderer_ = Renderer::CreateOffscreen(Screen::width(), Screen::height());
@@ -242,6 +261,7 @@ bool Application::RunOneFrame() {
     sceneManager_.RunUpdate();
     sceneManager_.RunLateUpdate();
     sceneManager_.FlushDestroyed();
+    AdvanceAudio(frameSeconds);
     CaughtExceptions::Guard([] { return std::string("rendering"); }, [this] { Render(); });
     ++framesRun_;
     if (options_.maxFrames >= 0 && framesRun_ >= options_.maxFrames) {

@@ -17,6 +17,9 @@ union SDL_Event;
 
 namespace tarnwick::engine {
 
+class AudioDevice;
+class Mixer;
+
 struct ApplicationOptions {
     // No window and no display: frames are computed, drawn only when asked.
     bool headless = false;
@@ -75,6 +78,12 @@ public:
     // The pixels of the current frame, drawn now.
     std::shared_ptr<Texture> CaptureFrame();
     Renderer& renderer();
+    // The mixer every audio source plays through. Without an open device (headless, or none
+    // opened) each frame advances it by the frame's time: exactly a frame's samples in virtual
+    // time, where streams also decode on the main loop so runs repeat exactly.
+    Mixer& mixer();
+    // The sound output; nullptr when headless, not open when no device could be opened.
+    AudioDevice* audioDevice() const { return audioDevice_.get(); }
     // The colour behind every canvas.
     Color backgroundColor = Color::FromBytes(0x1d, 0x2b, 0x53);
 
@@ -86,12 +95,15 @@ private:
     void RunFixedTicks();
     double NextFrameSeconds();
     void PaceRealTime();
+    void AdvanceAudio(double frameSeconds);
 
     ApplicationOptions options_;
     bool virtualTime_;
     ManualClock virtualClock_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<AudioDevice> audioDevice_;
     SceneManager sceneManager_;
     std::uint64_t drawnChanges_ = 0;
     bool quitRequested_ = false;

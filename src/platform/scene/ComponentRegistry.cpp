@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -102,6 +103,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<Animation>("Animation");
     registry.Register<Animator>("Animator");
+    registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace tarnwick::engine
