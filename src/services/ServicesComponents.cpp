@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "services/AudioManager.h"
 #include "services/PlayAudioClip.h"
+#include "services/PooledEntryCycle.h"
 
 namespace tarnwick {
 
@@ -12,6 +13,9 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
     }
     if (!registry.IsRegistered("PlayAudioClip")) {
         registry.Register<PlayAudioClip>("PlayAudioClip");
+    }
+    if (!registry.IsRegistered("PooledEntryCycle")) {
+        registry.Register<PooledEntryCycle>("PooledEntryCycle");
     }
 }
 
