@@ -4,6 +4,7 @@
 #include "cookbook/AdvisorEntryChef.h"
 #include "cookbook/AnimatorEventChef.h"
 #include "cookbook/AnimatorEventPlayRecipe.h"
+#include "cookbook/AudioSourceIngredient.h"
 #include "cookbook/Chef.h"
 #include "cookbook/CinematicMenuChef.h"
 #include "cookbook/CookForeignRecipeIngredient.h"
@@ -17,6 +18,7 @@
 #include "cookbook/GenericDialogChef.h"
 #include "cookbook/HudChef.h"
 #include "cookbook/Ingredient.h"
+#include "cookbook/IsAudioSourcePlayingIngredient.h"
 #include "cookbook/LerpImageColorIngredient.h"
 #include "cookbook/LoadingPanelChef.h"
 #include "cookbook/LogoSceneChef.h"
@@ -25,7 +27,9 @@
 #include "cookbook/NextDayEntryChef.h"
 #include "cookbook/ParallelIngredient.h"
 #include "cookbook/PlayAnimationIngredient.h"
+#include "cookbook/PlayAudioClipIngredient.h"
 #include "cookbook/PlayLegacyAnimationIngredient.h"
+#include "cookbook/PlayRandomAudioClipIngredient.h"
 #include "cookbook/PrivacyDialogChef.h"
 #include "cookbook/RandomDelayIngredient.h"
 #include "cookbook/Recipe.h"
@@ -82,6 +86,10 @@ void RegisterCookbookComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScaleObjectIngredient>("ScaleObjectIngredient");
     registry.Register<ScrollUpIngredient>("ScrollUpIngredient");
     registry.Register<CookForeignRecipeIngredient>("CookForeignRecipeIngredient");
+    registry.Register<IsAudioSourcePlayingIngredient>("IsAudioSourcePlayingIngredient");
+    registry.Register<PlayAudioClipIngredient>("PlayAudioClipIngredient");
+    registry.Register<PlayRandomAudioClipIngredient>("PlayRandomAudioClipIngredient");
+    registry.Register<AudioSourceIngredient>("AudioSourceIngredient");
 }
 
 }  // namespace tarnwick
