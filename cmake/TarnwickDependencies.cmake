@@ -9,6 +9,8 @@ find_package(CLI11 REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED CONFIG)
 find_package(Threads REQUIRED)
+# The optional upload of the analytics outbox.
+find_package(CURL REQUIRED)
 # Text: FreeType rasterises, HarfBuzz shapes, FriBidi orders, libunibreak finds line breaks.
 find_package(Freetype REQUIRED)
 find_package(harfbuzz REQUIRED CONFIG)

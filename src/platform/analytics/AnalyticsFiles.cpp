@@ -1,0 +1,100 @@
+#include "platform/analytics/AnalyticsFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace tarnwick::engine::analytics_files {
+namespace {
+
+bool WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return text;
+}
+
+bool Replace(const std::filesystem::path& file, std::string_view text) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+bool Append(const std::filesystem::path& file, std::string_view text) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return false;
+    }
+    bool ok = true;
+    const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    if (size > 0) {
+        char last = '\n';
+        if (::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n') {
+            ok = WriteAll(descriptor, "\n");
+        }
+    }
+    ok = ok && WriteAll(descriptor, text);
+    ok = (::fsync(descriptor) == 0) && ok;
+    ::close(descriptor);
+    return ok;
+}
+
+bool Remove(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    return !std::filesystem::exists(file, error);
+}
+
+}  // namespace tarnwick::engine::analytics_files

@@ -1,0 +1,22 @@
+#pragma once
+
+// File helpers of the analytics service: whole-file reads, crash-safe replacement (a temporary
+// file in the same folder, flushed with fsync, renamed over the old one) and appends.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::engine::analytics_files {
+
+// The file's bytes; none when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+// False, leaving the old file in place, when the new text cannot be written.
+bool Replace(const std::filesystem::path& file, std::string_view text);
+// Appends `text`, first ending an unterminated last line; false when the file cannot be written.
+bool Append(const std::filesystem::path& file, std::string_view text);
+// Removes the file; true when it is gone afterwards.
+bool Remove(const std::filesystem::path& file);
+
+}  // namespace tarnwick::engine::analytics_files
