@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "services/AudioManager.h"
+#include "services/GalleryMusic.h"
 #include "services/PlayAudioClip.h"
 #include "services/PooledEntryCycle.h"
 
@@ -13,6 +14,9 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
     }
     if (!registry.IsRegistered("PlayAudioClip")) {
         registry.Register<PlayAudioClip>("PlayAudioClip");
+    }
+    if (!registry.IsRegistered("GalleryMusic")) {
+        registry.Register<GalleryMusic>("GalleryMusic");
     }
     if (!registry.IsRegistered("PooledEntryCycle")) {
         registry.Register<PooledEntryCycle>("PooledEntryCycle");

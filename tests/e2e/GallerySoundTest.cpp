@@ -1,0 +1,152 @@
+// The galleries heard through the mixer's recording in virtual time: the menu theme loops on the
+// music channel, a tap on a button clicks and nothing clicks before it, the card's entrance
+// sounds each time the card comes in, and a muted sound-effect channel keeps all of that silent.
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "services/AudioManager.h"
+#include "shell/ComponentRegistration.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+class GallerySoundTest : public testing::EngineFixture {
+protected:
+    void Load(const std::string& scene) {
+        RegisterAllComponents(engine::ComponentRegistry::Instance());
+        engine::Resources::SetRoot(TARNWICK_GAME_DATA);
+        app->mixer().StartRecording();
+        scenes().LoadScene(scene);
+        RunFrames(1);
+        manager = AudioManager::instance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->oneShotAudioSource && manager->musicAudioSource);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Resources::ClearCache();
+    }
+
+    // The loudest a source was over the last `frames` frames.
+    float Recent(const engine::AudioSource& source, int frames) const {
+        const double now = app->mixer().timeSeconds();
+        return app->mixer()
+            .recording()
+            .Bus(source.mixerBus(), now - frames * FRAME_SECONDS + 1e-6, now)
+            .peak;
+    }
+    float Clicks(int frames) const { return Recent(*manager->oneShotAudioSource, frames); }
+    float Music(int frames) const { return Recent(*manager->musicAudioSource, frames); }
+
+    void Tap(const std::string& path) {
+        const engine::GameObject* object = scenes().FindGameObject(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto corners =
+            dynamic_cast<const engine::RectTransform&>(object->transform()).WorldCorners();
+        const engine::Canvas* canvas = nullptr;
+        for (const engine::GameObject* up = object; canvas == nullptr && up != nullptr;
+             up = up->parent()) {
+            canvas = up->GetComponent<engine::Canvas>();
+        }
+        const engine::Vector2 at = engine::UiSystem::CanvasToScreen(
+            {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f},
+            canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
+        RunFrames(1);
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});
+        RunFrames(1);
+    }
+
+    AudioManager* manager = nullptr;
+};
+
+TEST_F(GallerySoundTest, AButtonClicksOnlyWhenTappedAndNotWithTheSfxChannelMuted) {
+    Load("Gallery");
+    RunFrames(60);
+    EXPECT_EQ(Clicks(61), 0.0f) << "nothing clicks before a tap";
+
+    Tap("GalleryCanvas/Panel/Buttons/One");
+    RunFrames(3);
+    EXPECT_GT(Clicks(5), 0.01f) << "the default click of the manager";
+    RunFrames(30);
+    EXPECT_EQ(Clicks(20), 0.0f) << "one click per tap";
+
+    manager->MuteChannel(EAudioChannelType::Sfx, true);
+    Tap("GalleryCanvas/Panel/Buttons/Two");
+    Tap("GalleryCanvas/Panel/Buttons/One");
+    RunFrames(3);
+    EXPECT_EQ(Clicks(9), 0.0f) << "a muted sound-effect channel clicks nowhere";
+    EXPECT_GT(Music(9), 0.01f) << "the music is not on that channel";
+}
+
+TEST_F(GallerySoundTest, TheMenuThemeLoopsOnTheMusicChannel) {
+    Load("Gallery");
+    const engine::AudioSource& music = *manager->musicAudioSource;
+    RunFrames(120);
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name(), "menu");
+    EXPECT_GT(Music(120), 0.01f);
+
+    manager->MuteChannel(EAudioChannelType::Music, true);
+    RunFrames(30);
+    EXPECT_EQ(Music(29), 0.0f) << "the channel's mute reaches the theme";
+    manager->MuteChannel(EAudioChannelType::Music, false);
+
+    const int toTheEnd = static_cast<int>(music.clip->length() * 60.0) + 120 - 150;
+    RunFrames(toTheEnd);
+    EXPECT_TRUE(music.isPlaying()) << "past its length, the theme has started over";
+    EXPECT_LT(music.time(), 3.0f);
+    EXPECT_GT(Music(60), 0.01f);
+}
+
+TEST_F(GallerySoundTest, TheCardSoundsEachTimeItEntersUnlessTheSfxChannelIsMuted) {
+    Load("RecipeGallery");
+    const engine::GameObject* card = scenes().FindGameObject("RecipeCanvas/Stage/Card");
+    ASSERT_NE(card, nullptr);
+    int entrances = 0;
+    int heardEntrances = 0;
+    bool wasActive = card->activeSelf();
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        if (frame == 60 * 5) {
+            manager->MuteChannel(EAudioChannelType::Sfx, true);
+            entrances = heardEntrances = 0;
+        }
+        RunFrames(1);
+        const bool entered = card->activeSelf() && !wasActive;
+        wasActive = card->activeSelf();
+        if (!entered) {
+            if (frame < 60 * 5 && entrances == 0) {
+                EXPECT_EQ(Clicks(1), 0.0f) << "silence before the card first enters";
+            }
+            continue;
+        }
+        ++entrances;
+        RunFrames(3);
+        frame += 3;
+        heardEntrances += Clicks(4) > 0.01f ? 1 : 0;
+        if (frame < 60 * 5) {
+            EXPECT_EQ(heardEntrances, entrances) << "entrance " << entrances;
+        }
+    }
+    EXPECT_GE(entrances, 1) << "the card came in again while muted";
+    EXPECT_EQ(heardEntrances, 0) << "muted, the entrance is silent";
+    EXPECT_GT(Music(60), 0.01f);
+}
+
+}  // namespace
+}  // namespace tarnwick
