@@ -6,6 +6,8 @@
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
 #include "player/LocalPlayerData.h"
+#include "services/TarnwickAnalyticsEvent.h"
+#include "services/TarnwickAnalyticsEventParameter.h"
 #include "simulation/GameSession.h"
 
 #include <fmt/format.h>
@@ -51,6 +53,21 @@ std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
     return std::nullopt;
 }
 
+// Sends `eventName` with the games played and, when a session is given, its day.
+void SendAnalyticsEvent(const char* eventName, std::int32_t totGamesPlayed,
+                        const GameSession* session) {
+    TarnwickAnalyticsEvent analyticsEvent(std::make_shared<TarnwickAnalyticsEventName>(eventName));
+    analyticsEvent.AddParam(std::make_shared<TarnwickAnalyticsEventParameter>(
+                                TarnwickAnalyticsEventParameter::TotGamesPlayed),
+                            std::to_string(totGamesPlayed));
+    if (session != nullptr) {
+        analyticsEvent.AddParam(std::make_shared<TarnwickAnalyticsEventParameter>(
+                                    TarnwickAnalyticsEventParameter::GameCurrentDay),
+                                std::to_string(session->day));
+    }
+    analyticsEvent.Send();
+}
+
 }  // namespace
 
 LocalPlayer::LocalPlayer() {
@@ -93,6 +110,8 @@ void LocalPlayer::StartNewGameSession() {
     gameSession->Initialize(*this);
     gameSession->Start(initialGamePhaseId);
     statistics.IncreaseTotGamesPlayed();
+    SendAnalyticsEvent(TarnwickAnalyticsEventName::StartNewGame, statistics.totGamesPlayed,
+                       nullptr);
 }
 
 void LocalPlayer::ResumeGameSession() {
@@ -106,6 +125,8 @@ void LocalPlayer::QuitGameSession() {
         return;
     }
     statistics.IncreaseGamesQuit();
+    SendAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
+                       gameSession.get());
     gameSession->Dispose();
     gameSession.reset();
 }
@@ -139,6 +160,27 @@ void LocalPlayer::UpdateStatistics() {
     } else if (gameSession->HasPlayerWon()) {
         statistics.IncreaseGamesWon();
     }
+}
+
+void LocalPlayer::TrySendingGameOverAnalyticsEvent() {
+    if (gameSession == nullptr) {
+        return;
+    }
+    const char* eventName = nullptr;
+    if (gameSession->HasPlayerLose()) {
+        if (gameSession->HasPlayerLoseDueCapacity()) {
+            eventName = TarnwickAnalyticsEventName::LoseGamePatients;
+        } else if (gameSession->HasPlayerLoseDueMoney()) {
+            eventName = TarnwickAnalyticsEventName::LoseGameMoney;
+        } else {
+            eventName = TarnwickAnalyticsEventName::LoseGamePubOp;
+        }
+    } else if (gameSession->HasPlayerWon()) {
+        eventName = TarnwickAnalyticsEventName::WinGame;
+    } else {
+        return;
+    }
+    SendAnalyticsEvent(eventName, statistics.totGamesPlayed, gameSession.get());
 }
 
 std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {

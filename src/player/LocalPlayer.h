@@ -57,6 +57,9 @@ public:
     // Counts a lost or won game by the session's state; a loss is classified before a win, in
     // the order capacity, money, public opinion.
     void UpdateStatistics();
+    // Sends the win or loss event of the session's state, a loss classified as UpdateStatistics
+    // does; nothing while the game goes on.
+    void TrySendingGameOverAnalyticsEvent();
 
     std::unique_ptr<GameData> WriteSaveData() const override;
     // `gameData` must be a LocalPlayerData; a part it lacks reads as that part's defaults.

@@ -1,0 +1,23 @@
+#include "services/AnalyticsManager.h"
+
+namespace tarnwick {
+
+void AnalyticsManager::LogEvent(std::string_view eventName,
+                                const engine::AnalyticsParameters& parameters) {
+    if (engine::Analytics* analytics = engine::Analytics::Current()) {
+        analytics->LogEvent(eventName, parameters);
+    }
+}
+
+void AnalyticsManager::FlushEvents() {
+    if (engine::Analytics* analytics = engine::Analytics::Current()) {
+        analytics->Flush();
+    }
+}
+
+std::string AnalyticsManager::GetUserId() {
+    const engine::Analytics* analytics = engine::Analytics::Current();
+    return analytics != nullptr ? analytics->UserId() : std::string();
+}
+
+}  // namespace tarnwick

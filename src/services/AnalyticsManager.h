@@ -1,0 +1,23 @@
+#pragma once
+
+// The game's door to the engine's analytics service. Without a running service (tools, most
+// tests) events go nowhere and the user id is empty.
+
+#include "platform/analytics/Analytics.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+class AnalyticsManager {
+public:
+    AnalyticsManager() = delete;
+
+    static void LogEvent(std::string_view eventName, const engine::AnalyticsParameters& parameters);
+    static void FlushEvents();
+    // The id the service gave this installation.
+    static std::string GetUserId();
+};
+
+}  // namespace tarnwick
