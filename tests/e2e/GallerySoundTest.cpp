@@ -1,6 +1,7 @@
-// The galleries heard through the mixer's recording in virtual time: the menu theme loops on the
-// music channel, a tap on a button clicks and nothing clicks before it, the card's entrance
-// sounds each time the card comes in, and a muted sound-effect channel keeps all of that silent.
+// The galleries heard through the mixer's recording in virtual time. The engine gallery holds
+// engine components only, so its buttons click and its theme loops on sources of its own; the
+// recipe gallery plays through the audio manager: the theme on the music channel, the card's
+// entrance sound on the sound-effect channel, silent when muted.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace tarnwick {
@@ -33,9 +35,19 @@ protected:
         app->mixer().StartRecording();
         scenes().LoadScene(scene);
         RunFrames(1);
+    }
+    void LoadManaged(const std::string& scene) {
+        Load(scene);
         manager = AudioManager::instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->oneShotAudioSource && manager->musicAudioSource);
+    }
+    const engine::AudioSource& SourceAt(const std::string& path) {
+        const engine::GameObject* object = scenes().FindGameObject(path);
+        if (object == nullptr || object->GetComponent<engine::AudioSource>() == nullptr) {
+            throw std::logic_error("no audio source at " + path);
+        }
+        return *object->GetComponent<engine::AudioSource>();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -75,27 +87,31 @@ protected:
     AudioManager* manager = nullptr;
 };
 
-TEST_F(GallerySoundTest, AButtonClicksOnlyWhenTappedAndNotWithTheSfxChannelMuted) {
+TEST_F(GallerySoundTest, TheEngineGalleryClicksOnlyWhenTappedOverItsLoopingTheme) {
     Load("Gallery");
+    const engine::AudioSource& click = SourceAt("GallerySound/Click");
+    const engine::AudioSource& music = SourceAt("GallerySound/Music");
     RunFrames(60);
-    EXPECT_EQ(Clicks(61), 0.0f) << "nothing clicks before a tap";
+    EXPECT_EQ(Recent(click, 61), 0.0f) << "nothing clicks before a tap";
+    EXPECT_GT(Recent(music, 60), 0.01f);
 
     Tap("GalleryCanvas/Panel/Buttons/One");
     RunFrames(3);
-    EXPECT_GT(Clicks(5), 0.01f) << "the default click of the manager";
+    EXPECT_GT(Recent(click, 5), 0.01f);
     RunFrames(30);
-    EXPECT_EQ(Clicks(20), 0.0f) << "one click per tap";
-
-    manager->MuteChannel(EAudioChannelType::Sfx, true);
-    Tap("GalleryCanvas/Panel/Buttons/Two");
-    Tap("GalleryCanvas/Panel/Buttons/One");
+    EXPECT_EQ(Recent(click, 20), 0.0f) << "one click per tap";
+    Tap("GalleryCanvas/Panel/Buttons/Five");
     RunFrames(3);
-    EXPECT_EQ(Clicks(9), 0.0f) << "a muted sound-effect channel clicks nowhere";
-    EXPECT_GT(Music(9), 0.01f) << "the music is not on that channel";
+    EXPECT_EQ(Recent(click, 5), 0.0f) << "a disabled button does not click";
+
+    ASSERT_TRUE(music.clip);
+    RunFrames(static_cast<int>(music.clip->length() * 60.0));
+    EXPECT_TRUE(music.isPlaying()) << "past its length, the theme has started over";
+    EXPECT_GT(Recent(music, 60), 0.01f);
 }
 
 TEST_F(GallerySoundTest, TheMenuThemeLoopsOnTheMusicChannel) {
-    Load("Gallery");
+    LoadManaged("RecipeGallery");
     const engine::AudioSource& music = *manager->musicAudioSource;
     RunFrames(120);
     ASSERT_TRUE(music.clip);
@@ -115,7 +131,7 @@ TEST_F(GallerySoundTest, TheMenuThemeLoopsOnTheMusicChannel) {
 }
 
 TEST_F(GallerySoundTest, TheCardSoundsEachTimeItEntersUnlessTheSfxChannelIsMuted) {
-    Load("RecipeGallery");
+    LoadManaged("RecipeGallery");
     const engine::GameObject* card = scenes().FindGameObject("RecipeCanvas/Stage/Card");
     ASSERT_NE(card, nullptr);
     int entrances = 0;
