@@ -4,28 +4,14 @@
 // The first failing child fails the sequence and stays at the front. Without children it
 // succeeds on its first use.
 
-#include "cookbook/CookbookStatus.h"
-#include "cookbook/Ingredient.h"
-#include "foundation/RemovableQueue.h"
-#include "platform/core/Ref.h"
-
-#include <vector>
+#include "cookbook/OrderedCompositeIngredient.h"
 
 namespace tarnwick {
 
-class SequenceIngredient : public Ingredient {
+class SequenceIngredient : public OrderedCompositeIngredient {
 public:
-    void Prepare() override;
-    CookbookStatus Use(float deltaTime) override;
-
-    const std::vector<engine::Ref<Ingredient>>& ingredients() const { return ingredients_; }
-
-protected:
-    void Awake() override;
-
-private:
-    std::vector<engine::Ref<Ingredient>> ingredients_;
-    RemovableQueue<engine::Ref<Ingredient>> ingredientsQueue_;
+    SequenceIngredient()
+        : OrderedCompositeIngredient(CookbookStatus::Failure, CookbookStatus::Success) {}
 };
 
 }  // namespace tarnwick

@@ -1,18 +1,18 @@
-#include "cookbook/FallbackIngredient.h"
+#include "cookbook/OrderedCompositeIngredient.h"
 
 #include "cookbook/Recipe.h"
 #include "platform/core/GameObject.h"
 
 namespace tarnwick {
 
-void FallbackIngredient::Awake() {
+void OrderedCompositeIngredient::Awake() {
     ingredients_ = GatherChildIngredients(gameObject());
     for (const auto& ingredient : ingredients_) {
         ingredient->SetRecipe(recipe());
     }
 }
 
-void FallbackIngredient::Prepare() {
+void OrderedCompositeIngredient::Prepare() {
     status_ = CookbookStatus::Running;
     if (ingredients_.empty()) {
         return;
@@ -24,12 +24,12 @@ void FallbackIngredient::Prepare() {
     PrepareChild(ingredientsQueue_.Peek());
 }
 
-CookbookStatus FallbackIngredient::Use(float deltaTime) {
+CookbookStatus OrderedCompositeIngredient::Use(float deltaTime) {
     if (status_ != CookbookStatus::Running) {
         return status_;
     }
     if (ingredientsQueue_.Count() == 0) {
-        status_ = CookbookStatus::Failure;
+        status_ = exhausted_;
         return status_;
     }
     while (true) {
@@ -37,13 +37,13 @@ CookbookStatus FallbackIngredient::Use(float deltaTime) {
         if (answer == CookbookStatus::Running) {
             return CookbookStatus::Running;
         }
-        if (answer == CookbookStatus::Success) {
-            status_ = CookbookStatus::Success;
+        if (answer == decisive_) {
+            status_ = decisive_;
             return status_;
         }
         ingredientsQueue_.Dequeue();
         if (ingredientsQueue_.Count() == 0) {
-            status_ = CookbookStatus::Failure;
+            status_ = exhausted_;
             return status_;
         }
         PrepareChild(ingredientsQueue_.Peek());
