@@ -26,6 +26,10 @@ void Text::DescribeType(ComponentType& type) {
     type.Property("text", &Text::textCopy, &Text::SetText, "the text, UTF-8")
         .Field("fontSize", &Text::fontSize, "size in canvas units")
         .Field("bold", &Text::bold, "the bold face")
+        .EnumField("fontStack", &Text::fontStack,
+                   {{"LatinFirst", FontStackOrder::LatinFirst},
+                    {"NonLatinFirst", FontStackOrder::NonLatinFirst}},
+                   "which font the text tries first: Noto Sans or Noto Sans Arabic")
         .EnumField("alignment", &Text::alignment,
                    {{"Start", HorizontalAlignment::Start},
                     {"Left", HorizontalAlignment::Left},
@@ -84,7 +88,8 @@ LayoutRequest Text::MakeRequest() const {
 }
 
 bool Text::LayoutIsCurrent() const {
-    if (!layout_ || laidOutTextVersion_ != textVersion_ || laidOutBold_ != bold) {
+    if (!layout_ || laidOutTextVersion_ != textVersion_ || laidOutBold_ != bold ||
+        laidOutFontStack_ != fontStack) {
         return false;
     }
     const RectTransform* rect = rectTransform();
@@ -105,7 +110,7 @@ void Text::ForceLayout() {
         return;
     }
     LayoutRequest request = MakeRequest();
-    TextLayoutCache* layouts = TextSystem::Instance().Layouts(bold);
+    TextLayoutCache* layouts = TextSystem::Instance().Layouts(bold, fontStack);
     if (layouts == nullptr) {
         layout_.reset();
         return;
@@ -114,6 +119,7 @@ void Text::ForceLayout() {
     laidOut_ = std::move(request);
     laidOutTextVersion_ = textVersion_;
     laidOutBold_ = bold;
+    laidOutFontStack_ = fontStack;
 }
 
 const TextLayout& Text::layout() const {
@@ -126,7 +132,7 @@ void Text::Draw(DrawList& list) {
         return;
     }
     ForceLayout();
-    TextLayoutCache* layouts = TextSystem::Instance().Layouts(bold);
+    TextLayoutCache* layouts = TextSystem::Instance().Layouts(laidOutBold_, laidOutFontStack_);
     if (!layout_ || layouts == nullptr) {
         return;
     }

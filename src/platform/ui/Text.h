@@ -3,6 +3,7 @@
 #include "platform/text/LayoutRequest.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     void SetText(const std::string& text);
     float fontSize = 32.0f;
     bool bold = false;
+    // The font the text tries first; characters it lacks come from the other.
+    FontStackOrder fontStack = FontStackOrder::LatinFirst;
     HorizontalAlignment alignment = HorizontalAlignment::Start;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     ParagraphDirection direction = ParagraphDirection::Auto;
@@ -53,6 +56,7 @@ private:
     std::uint64_t textVersion_ = 0;
     std::uint64_t laidOutTextVersion_ = 0;
     bool laidOutBold_ = false;
+    FontStackOrder laidOutFontStack_ = FontStackOrder::LatinFirst;
     std::shared_ptr<const TextLayout> layout_;
     LayoutRequest laidOut_;
 };

@@ -3,12 +3,14 @@
 #include "platform/log/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
+#include "platform/text/Font.h"
 #include "platform/text/FontStack.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayoutCache.h"
 #include "platform/text/TextLayoutEngine.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tarnwick::engine {
 
@@ -19,44 +21,63 @@ TextSystem& TextSystem::Instance() {
 
 TextSystem::TextSystem() : atlas_(std::make_unique<GlyphAtlas>()) {}
 
-std::shared_ptr<const FontStack> TextSystem::LoadStack(bool bold) const {
-    const char* style = bold ? "Bold" : "Regular";
-    std::vector<std::filesystem::path> files;
-    for (const std::string family : {"NotoSans", "NotoSansArabic"}) {
-        if (auto file = Resources::Resolve("fonts/" + family + "-" + style + ".ttf")) {
-            files.push_back(*file);
+namespace {
+std::shared_ptr<const Font> LoadFont(const std::string& family, const char* style) {
+    if (auto file = Resources::Resolve("fonts/" + family + "-" + style + ".ttf")) {
+        return Font::LoadFile(*file);
+    }
+    return nullptr;
+}
+
+std::size_t Slot(FontStackOrder order) {
+    return order == FontStackOrder::NonLatinFirst ? 1 : 0;
+}
+}  // namespace
+
+std::shared_ptr<const FontStack> TextSystem::MakeStack(const std::shared_ptr<const Font>& latin,
+                                                       const std::shared_ptr<const Font>& arabic,
+                                                       FontStackOrder order) {
+    if (!latin && !arabic) {
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const Font>> fonts;
+    if (order == FontStackOrder::LatinFirst) {
+        fonts = {latin, arabic};
+    } else {
+        fonts = {arabic, latin};
+    }
+    return std::make_shared<const FontStack>(std::move(fonts));
+}
+
+void TextSystem::LoadFonts() {
+    for (const bool heavy : {false, true}) {
+        const char* style = heavy ? "Bold" : "Regular";
+        const auto latin = LoadFont("NotoSans", style);
+        const auto arabic = LoadFont("NotoSansArabic", style);
+        for (const FontStackOrder order :
+             {FontStackOrder::LatinFirst, FontStackOrder::NonLatinFirst}) {
+            if (auto stack = MakeStack(latin, arabic, order)) {
+                auto& cache = heavy ? bold_[Slot(order)] : regular_[Slot(order)];
+                cache = std::make_unique<TextLayoutCache>(
+                    std::make_shared<const TextLayoutEngine>(std::move(stack)));
+            }
         }
-    }
-    if (files.empty()) {
-        return nullptr;
-    }
-    try {
-        return std::make_shared<const FontStack>(FontStack::LoadFiles(files));
-    } catch (const std::exception& error) {
-        Log::Error("The {} fonts did not load: {}", style, error.what());
-        return nullptr;
     }
 }
 
-TextLayoutCache* TextSystem::Layouts(bool bold) {
+TextLayoutCache* TextSystem::Layouts(bool bold, FontStackOrder order) {
     if (!triedLoading_) {
         triedLoading_ = true;
-        if (auto regular = LoadStack(false)) {
-            regular_ = std::make_unique<TextLayoutCache>(
-                std::make_shared<const TextLayoutEngine>(regular));
-        }
-        if (auto heavy = LoadStack(true)) {
-            bold_ =
-                std::make_unique<TextLayoutCache>(std::make_shared<const TextLayoutEngine>(heavy));
-        }
-        if (!regular_) {
+        LoadFonts();
+        if (!regular_[0]) {
             Log::Error("No font in {}/fonts: texts are not drawn", Resources::Root().string());
         }
     }
-    if (bold && bold_) {
-        return bold_.get();
+    const std::size_t slot = Slot(order);
+    if (bold && bold_[slot]) {
+        return bold_[slot].get();
     }
-    return regular_.get();
+    return regular_[slot].get();
 }
 
 const std::shared_ptr<Texture>& TextSystem::PageTexture(std::size_t page) {

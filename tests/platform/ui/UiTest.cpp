@@ -10,12 +10,15 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/text/FontStack.h"
+#include "platform/text/TextLayoutCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
@@ -134,6 +137,31 @@ TEST_F(UiTest, EnglishParagraphWrapsAtWords) {
     text.ForceLayout();
     EXPECT_GT(text.layout().lines.size(), 1u) << "a bigger size wraps the long word";
     EXPECT_FLOAT_EQ(text.layout().fontSize, 200.0f);
+}
+
+TEST_F(UiTest, TheFontStackOrderChoosesWhichFontDrawsSharedCharacters) {
+    scenes().LoadScene("Gallery");
+    RunFrames(1);
+    Text& text = *Find("GalleryCanvas/Panel/English").GetComponent<Text>();
+    // Both fonts draw digits; only the Latin one draws Latin letters, whatever the order.
+    struct Case {
+        const char* text;
+        FontStackOrder order;
+        const char* family;
+    };
+    for (const Case& c : {Case{"2021", FontStackOrder::LatinFirst, "Noto Sans"},
+                          Case{"2021", FontStackOrder::NonLatinFirst, "Noto Sans Arabic"},
+                          Case{"Day", FontStackOrder::NonLatinFirst, "Noto Sans"}}) {
+        text.SetText(c.text);
+        text.fontStack = c.order;
+        text.ForceLayout();
+        const FontStack& fonts = TextSystem::Instance().Layouts(false, c.order)->engine().fonts();
+        ASSERT_EQ(text.layout().lines.size(), 1u);
+        ASSERT_FALSE(text.layout().lines[0].glyphs.empty());
+        for (const PositionedGlyph& glyph : text.layout().lines[0].glyphs) {
+            EXPECT_EQ(fonts.font(glyph.font).familyName(), c.family) << c.text;
+        }
+    }
 }
 
 TEST_F(UiTest, TapsClickButtonsThroughHitTesting) {
