@@ -1,0 +1,112 @@
+#pragma once
+
+// Every text the player reads goes through this manager: it looks the id up in the localization
+// table, in the player's language or else the default one, picks the field's font stack and
+// writes the text into the field. Right-to-left languages are laid out by the engine's
+// bidi-aware field in right-to-left paragraph mode; the manager never reorders words.
+//
+// The game manager owns the profile and is the only one that saves it, so it hands this manager
+// the player settings and its save operation at boot (playerSettings, savePlayer). Until it
+// does, texts come out in the default language and a language selection is not taken.
+
+#include "foundation/EventMessage.h"
+#include "foundation/EventMessageHandler.h"
+#include "foundation/MonoSingleton.h"
+#include "platform/resources/TextAsset.h"
+#include "platform/ui/TextSystem.h"
+#include "services/LocalizationTableReader.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+namespace engine {
+class ComponentType;
+class Text;
+}  // namespace engine
+
+class LocalizationXmlModel;
+class PlayerSettings;
+
+class LocalizationManager : public MonoSingletonOf<LocalizationManager> {
+public:
+    static void DescribeType(engine::ComponentType& type);
+
+    static constexpr const char* DEFAULT_LANGUAGE_ID = "Spanish";
+    static constexpr int LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN =
+        static_cast<int>(LocalizationTableReader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN);
+    // The font the non-Latin stack tries first, as files fonts/NotoSansArabic-<style>.ttf.
+    static constexpr const char* NON_LATIN_FONT_PATH = "fonts/NotoSansArabic";
+
+    std::shared_ptr<const engine::TextAsset> localizationFile;
+    engine::FontStackOrder latinFont = engine::FontStackOrder::LatinFirst;
+    // The offered languages in registration order; none until Init().
+    std::optional<std::vector<std::shared_ptr<const LocalizationXmlModel>>> localizationXmlModels;
+    // The table; none until the first lookup.
+    std::optional<LocalizationTableReader::LocalizedTexts> localizedTexts;
+    std::optional<std::vector<std::string>> localizedLanguages;
+    engine::FontStackOrder nonLatinFont = engine::FontStackOrder::NonLatinFirst;
+
+    // Set by the game manager at boot: its local player's settings, read at every lookup.
+    PlayerSettings* playerSettings = nullptr;
+    // Set by the game manager at boot: its SavePlayer, called when the player picks a language.
+    std::function<void()> savePlayer;
+
+    // Collects the language records, settles the non-Latin font and listens for selections.
+    void Init();
+
+    // None for no id; the id itself when the table has no text for it.
+    std::optional<std::string> GetText(const std::optional<std::string>& localizationId);
+    std::optional<std::string> GetPlainText(const std::optional<std::string>& localizationId);
+    // The text in the player's language, else in the default language; none when the table has
+    // no entry for the id, or the entry has neither.
+    std::optional<std::string> GetLocalizedText(const std::string& localizationId);
+
+    void SetLocalizedText(engine::Text& textField,
+                          const std::optional<std::string>& localizationId);
+    void SetLocalizedTextWithParameter(engine::Text& textField,
+                                       const std::optional<std::string>& localizationId,
+                                       const std::string& parameter,
+                                       const std::string& parameterValue);
+    // Writes the text into the field, in right-to-left paragraph mode when the current language
+    // reads right to left; lines the field lays out with no characters, or past the end of the
+    // text, are logged as warnings.
+    void TryFixRightToLeftText(engine::Text& textField, const std::string& localizedText,
+                               const std::optional<std::string>& localizationId);
+
+    std::shared_ptr<const LocalizationXmlModel> GetCurrentLanguage() const;
+    std::shared_ptr<const LocalizationXmlModel> FindLocalizationXmlModelWithLanguageId(
+        const std::optional<std::string>& languageId) const;
+    // The language for a device language name: an exact tag match first, then a tag that is a
+    // prefix of the name, letter case ignored. Empty tags match nothing.
+    std::shared_ptr<const LocalizationXmlModel> FindLocalizationXmlModel(
+        std::string_view languageCode) const;
+    std::shared_ptr<const LocalizationXmlModel> FindLocalizationXmlModelWithExactMatch(
+        std::string_view languageCode) const;
+    std::shared_ptr<const LocalizationXmlModel> FindLocalizationXmlModelWithPartialMatch(
+        std::string_view languageCode) const;
+    // The language id a profile without one takes on a device reporting `deviceLanguage` (none
+    // when the device cannot tell): the matching record's, else DEFAULT_LANGUAGE_ID.
+    std::string LanguageIdForDevice(const std::optional<std::string>& deviceLanguage) const;
+
+    void OnLanguageSelectedEvent(const Messages::EventMessage& eventMessage);
+    void SendLanguageChangedEvent();
+    void LoadLocalizedTexts();
+
+protected:
+    void OnMonoSingletonAwake() override;
+    void OnMonoSingletonDestroyed() override;
+
+private:
+    std::optional<std::string> PlayerLanguageId() const;
+    void ShowText(engine::Text& textField, const std::optional<std::string>& localizationId,
+                  const std::string* parameter, const std::string& parameterValue);
+
+    std::shared_ptr<Messages::EventMessageHandler> languageSelectedHandler_;
+};
+
+}  // namespace tarnwick
