@@ -1,13 +1,13 @@
 // The linter on a data folder with one of each problem it looks for, and on missing data.
 
+#include "ContentLinter.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shell/ComponentRegistration.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ContentLinter.h"
-#include "platform/scene/ComponentRegistry.h"
-#include "shell/ComponentRegistration.h"
 
 namespace tarnwick::lint {
 namespace {
@@ -30,6 +30,7 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "content/Format.xml:3: the game stops loading here: attribute \"capacityWarningThreshold\" "
         "of <gameSession> at byte 38: \"most\" is not a float",
         "content/Malformed.xml:3: malformed XML: Start-end tags mismatch",
+        "content/Records.xml:5: name \"D\" is not in the localization table",
         "content/Records.xml:8: game phase 1 can end but its nextPhaseId is 0: it would fall back "
         "into the tutorial",
         "content/Records.xml:13: nextPhaseId 9 names no game phase",
@@ -40,10 +41,24 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "content/Records.xml:26: suggestion 4002 has 1 options; it needs two",
         "content/Records.xml:31: duplicate id 4001 (first used at content/Records.xml:14)",
         "content/Records.xml:32: unknown record element <weather>",
+        "localization/Localization.txt:1: the header names language English twice",
+        "localization/Localization.txt:1: the table has no entry for ids the game names: OkText, "
+        "YesText, NoText, PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
+        "Tutorial_NextDay_Text",
+        "localization/Localization.txt:3: entry B has no Spanish text",
+        "localization/Localization.txt:4: empty line",
+        "localization/Localization.txt:5: entry Lonely has only an id: it needs a second column",
+        "localization/Localization.txt:6: entry C has 4 texts for 3 languages",
+        "localization/Localization.txt:7: duplicate id A (first at "
+        "localization/Localization.txt:2)",
+        "localization/Localization.txt:8: an entry without an id",
+        "localization/Localization.txt:10: empty line after the last entry (the table ends with a "
+        "line break)",
         "scenes/Init.xml:3: no text asset at 'content/Missing' (in InitSceneRoot)",
         "scenes/Init.xml:3: the content has no advisor 2005",
         "scenes/Init.xml:3: the content has no generic dialog 5001",
         "templates/GUI/Card.xml:3: unknown component Unknown (in Card)",
+        "templates/GUI/Card.xml:6: localizationId \"Card_Title\" is not in the localization table",
     };
 
     EXPECT_EQ(Lint(TARNWICK_LINT_FIXTURES "/broken"), expected);

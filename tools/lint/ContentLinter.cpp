@@ -12,6 +12,7 @@
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
 #include "content/DataModelManager.h"
+#include "content/GameOverXmlModel.h"
 #include "content/GamePhaseDurationConditionXmlModel.h"
 #include "content/GamePhaseEndConditionGroupXmlModel.h"
 #include "content/GamePhaseGrowthRateConditionXmlModel.h"
@@ -20,6 +21,7 @@
 #include "content/GameStoryRequirementXmlModel.h"
 #include "content/GameStoryXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
+#include "content/LocalizationXmlModel.h"
 #include "content/RequirementGroupXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelGroup.h"
@@ -32,6 +34,8 @@
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/ValueText.h"
+#include "services/LocalizationManager.h"
+#include "services/LocalizationTableReader.h"
 
 namespace tarnwick::lint {
 namespace {
@@ -41,6 +45,10 @@ constexpr int LAST_ADVISOR_ID = 2005;
 constexpr int TUTORIAL_PHASE_ID = 0;
 constexpr int FIRST_PHASE_ID = 1;
 constexpr int QUIT_DIALOG_ID = 5001;
+// Localization ids the game's code names itself, whatever the content says.
+constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {
+    "FREE", "OkText", "YesText", "NoText", "PrivacyTitle", "PrivacyText",
+    "ButtonPrivacyPolicy", "ButtonAnalyticsOpOut", "Tutorial_NextDay_Text"};
 
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
     return std::filesystem::relative(file, folder).generic_string();
@@ -65,6 +73,30 @@ const engine::ObjectTemplate::ComponentNode* FindComponent(
         }
     }
     return nullptr;
+}
+
+// Every component node of `type` in a parsed file, depth first.
+void CollectComponents(const std::vector<engine::ObjectTemplate::ObjectNode>& nodes,
+                       const std::string& type,
+                       std::vector<const engine::ObjectTemplate::ComponentNode*>& found) {
+    for (const auto& node : nodes) {
+        for (const auto& component : node.components) {
+            if (component.type == type) {
+                found.push_back(&component);
+            }
+        }
+        CollectComponents(node.children, type, found);
+    }
+}
+
+std::string FieldValue(const engine::ObjectTemplate::ComponentNode& component,
+                       const std::string& name) {
+    for (const auto& field : component.fields) {
+        if (field.name == name) {
+            return std::string(engine::ValueText::Trim(field.value));
+        }
+    }
+    return {};
 }
 
 template <typename Kind>
@@ -99,6 +131,9 @@ bool Finding::operator<(const Finding& other) const {
 struct ContentLinter::ContentList {
     std::string sceneFile;
     int line = 1;
+    // The localization table's resource path, and whether the first scene names it.
+    std::string localizationTable = DEFAULT_LOCALIZATION_TABLE;
+    bool localizationTableNamed = false;
     struct Document {
         std::string resourcePath;
         std::string file;  // relative to the data folder
@@ -130,6 +165,7 @@ std::vector<Finding> ContentLinter::Run() {
         throw CannotRun("no data folder at " + dataFolder_.string());
     }
     findings_.clear();
+    objectFileUses_.clear();
     engine::Resources::SetRoot(dataFolder_);
     std::unique_ptr<engine::SceneManager> ownScenes;
     if (!engine::SceneManager::HasInstance()) {
@@ -141,6 +177,7 @@ std::vector<Finding> ContentLinter::Run() {
     LoadWithGameCode(list);
     CheckRecords(list, index);
     CheckObjectFiles();
+    CheckLocalization(list, index);
     engine::Resources::ClearCache();
     std::sort(findings_.begin(), findings_.end());
     return findings_;
@@ -157,6 +194,13 @@ ContentLinter::ContentList ContentLinter::ReadContentList() {
     }
     if (!scene) {
         throw CannotRun("no " + list.sceneFile + " in " + dataFolder_.string());
+    }
+    if (const auto* localization = FindComponent(scene->roots(), "LocalizationManager")) {
+        const std::string table = FieldValue(*localization, "localizationFile");
+        if (!table.empty()) {
+            list.localizationTable = table;
+            list.localizationTableNamed = true;
+        }
     }
     const auto* manager = FindComponent(scene->roots(), "DataModelManager");
     if (manager == nullptr) {
@@ -365,6 +409,12 @@ void ContentLinter::CheckObjectFiles() {
             try {
                 const auto text = engine::Resources::ReadFile(file).value_or("");
                 const auto parsed = engine::ObjectTemplate::Parse(relative, text, kind);
+                std::vector<const engine::ObjectTemplate::ComponentNode*> localizers;
+                CollectComponents(parsed->roots(), "UITextLocalizer", localizers);
+                for (const auto* localizer : localizers) {
+                    objectFileUses_.push_back({FieldValue(*localizer, "localizationId"), relative,
+                                               localizer->line, "localizationId"});
+                }
                 for (engine::GameObject* built : parsed->Build(scenes.StagingScene(), &problems)) {
                     engine::Object::DestroyImmediate(built);
                 }
@@ -376,6 +426,165 @@ void ContentLinter::CheckObjectFiles() {
                        problem.message + (problem.chain.empty() ? "" : " (in " + problem.chain + ")"));
             }
         }
+    }
+}
+
+std::vector<ContentLinter::LocalizationUse> ContentLinter::ContentLocalizationUses(
+    const RecordIndex& index) const {
+    const XmlModelManager& registry = XmlModelManager::instance();
+    std::vector<LocalizationUse> uses;
+    auto use = [&](const std::optional<std::string>& id, std::int32_t recordId, const char* field,
+                   int optionLine = 0) {
+        if (!id) {
+            return;
+        }
+        const auto it = index.byId.find(recordId);
+        std::string file = it != index.byId.end() ? it->second.file : std::string();
+        int line = it != index.byId.end() ? it->second.line : 0;
+        if (optionLine > 0) {
+            line = optionLine;
+        }
+        uses.push_back({*id, std::move(file), line, field});
+    };
+    for (const auto& advisor : registry.FindModels<AdvisorXmlModel>()) {
+        use(advisor->name, advisor->id, "name");
+        use(advisor->presentation, advisor->id, "presentation");
+    }
+    for (const auto& suggestion : registry.FindModels<SuggestionXmlModel>()) {
+        use(suggestion->title, suggestion->id, "title");
+        use(suggestion->description, suggestion->id, "description");
+        const auto location = index.byId.find(suggestion->id);
+        for (std::size_t i = 0; i < suggestion->suggestionOptionsList.size(); ++i) {
+            const bool haveLine =
+                location != index.byId.end() && i < location->second.optionLines.size();
+            use(suggestion->suggestionOptionsList[i]->text, suggestion->id, "text",
+                haveLine ? location->second.optionLines[i] : 0);
+        }
+    }
+    for (const auto& dialog : registry.FindModels<GenericDialogXmlModel>()) {
+        use(dialog->title, dialog->id, "title");
+        use(dialog->message, dialog->id, "message");
+    }
+    for (const auto& gameOver : registry.FindModels<GameOverXmlModel>()) {
+        use(gameOver->winTitle, gameOver->id, "winTitle");
+        use(gameOver->winDescription, gameOver->id, "winDescription");
+        use(gameOver->winButton, gameOver->id, "winButton");
+        use(gameOver->loseCapacityTitle, gameOver->id, "loseCapacityTitle");
+        use(gameOver->loseCapacityDescription, gameOver->id, "loseCapacityDescription");
+        use(gameOver->loseMoneyTitle, gameOver->id, "loseMoneyTitle");
+        use(gameOver->loseMoneyDescription, gameOver->id, "loseMoneyDescription");
+        use(gameOver->losePublicOpinionTitle, gameOver->id, "losePublicOpinionTitle");
+        use(gameOver->losePublicOpinionDescription, gameOver->id, "losePublicOpinionDescription");
+        use(gameOver->loseButton, gameOver->id, "loseButton");
+    }
+    return uses;
+}
+
+void ContentLinter::CheckLocalization(const ContentList& list, const RecordIndex& index) {
+    using Reader = LocalizationTableReader;
+    const auto asset = engine::Resources::LoadText(list.localizationTable);
+    const auto path = engine::Resources::FindTextFile(list.localizationTable);
+    if (!asset || !path) {
+        if (!list.localizationTableNamed) {  // a named one is reported with the scene's fields
+            Report(list.sceneFile, 1, "no localization table at '" + list.localizationTable + "'");
+        }
+        return;
+    }
+    const std::string file = Relative(*path, dataFolder_);
+    const std::vector<std::string> lines = Reader::GetLocalizationFileLines(asset->text());
+    if (lines.empty()) {
+        Report(file, 1, "the localization table is empty");
+        return;
+    }
+
+    // The header: two free columns, then one column per language.
+    const std::vector<std::string> languages = Reader::GetLocalizedLanguages(lines.front());
+    if (languages.empty()) {
+        Report(file, 1, "the header has no language column: languages start at the third column");
+    }
+    std::set<std::string> headerLanguages;
+    for (const std::string& language : languages) {
+        if (language.empty()) {
+            Report(file, 1, "the header has an empty language column");
+        } else if (!headerLanguages.insert(language).second) {
+            Report(file, 1, "the header names language " + language + " twice");
+        }
+    }
+    std::vector<std::string> required = {LocalizationManager::DEFAULT_LANGUAGE_ID};
+    if (headerLanguages.count(LocalizationManager::DEFAULT_LANGUAGE_ID) == 0) {
+        Report(file, 1,
+               std::string("the header has no column for the default language ") +
+                   LocalizationManager::DEFAULT_LANGUAGE_ID);
+    }
+    for (const auto& language : XmlModelManager::instance().FindModels<LocalizationXmlModel>()) {
+        const std::string id = language->languageId.value_or("");
+        if (headerLanguages.count(id) == 0) {
+            const auto it = index.byId.find(language->id);
+            Report(it != index.byId.end() ? it->second.file : list.sceneFile,
+                   it != index.byId.end() ? it->second.line : list.line,
+                   "language " + id + " has no column in " + file);
+        } else if (id != LocalizationManager::DEFAULT_LANGUAGE_ID) {
+            required.push_back(id);
+        }
+    }
+
+    // The entries: an id, a free column, then the texts in header order.
+    std::map<std::string, int> entries;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i) + 1;
+        if (lines[i].empty()) {
+            Report(file, line,
+                   i + 1 == lines.size() ? "empty line after the last entry (the table ends with a "
+                                           "line break)"
+                                         : "empty line");
+            continue;
+        }
+        const std::vector<std::string> columns = Reader::GetLocalizationFileLineColumns(lines[i]);
+        const std::string& id = columns.front();
+        if (id.empty()) {
+            Report(file, line, "an entry without an id");
+        }
+        if (columns.size() < Reader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN) {
+            Report(file, line, "entry " + id + " has only an id: it needs a second column");
+            continue;
+        }
+        const std::size_t texts = columns.size() - Reader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN;
+        if (texts > languages.size()) {
+            Report(file, line,
+                   "entry " + id + " has " + std::to_string(texts) + " texts for " +
+                       std::to_string(languages.size()) + " languages");
+        }
+        if (const auto [first, inserted] = entries.emplace(id, line); !inserted) {
+            Report(file, line,
+                   "duplicate id " + id + " (first at " + file + ":" +
+                       std::to_string(first->second) + ")");
+            continue;
+        }
+        const Reader::Translations translations = Reader::GetTranslations(languages, columns);
+        for (const std::string& language : required) {
+            if (headerLanguages.count(language) != 0 && translations.count(language) == 0) {
+                Report(file, line, "entry " + id + " has no " + language + " text");
+            }
+        }
+    }
+
+    // Every id used exists.
+    std::vector<LocalizationUse> uses = ContentLocalizationUses(index);
+    uses.insert(uses.end(), objectFileUses_.begin(), objectFileUses_.end());
+    for (const LocalizationUse& use : uses) {
+        if (entries.count(use.id) == 0) {
+            Report(use.file.empty() ? list.sceneFile : use.file, use.line,
+                   use.field + " \"" + use.id + "\" is not in the localization table");
+        }
+    }
+    std::string missing;
+    for (const char* id : GAME_NAMED_LOCALIZATION_IDS) {
+        if (entries.count(id) == 0) {
+            missing += (missing.empty() ? "" : ", ") + std::string(id);
+        }
+    }
+    if (!missing.empty()) {
+        Report(file, 1, "the table has no entry for ids the game names: " + missing);
     }
 }
 

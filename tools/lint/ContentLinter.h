@@ -2,7 +2,9 @@
 
 // Checks the game's data the way the game reads it: the content documents listed by the first
 // scene, loaded with the game's own record code, plus every scene and template file built with
-// the engine's loader. Each finding names a file (relative to the data folder) and a line.
+// the engine's loader, plus the localization table (its lines, and every id the content, the
+// scenes, the templates and the code use). Each finding names a file (relative to the data
+// folder) and a line.
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,6 +32,8 @@ public:
 class ContentLinter {
 public:
     static constexpr const char* FIRST_SCENE = "Init";
+    // The table read when the first scene's LocalizationManager names none.
+    static constexpr const char* DEFAULT_LOCALIZATION_TABLE = "localization/Localization";
 
     explicit ContentLinter(std::filesystem::path dataFolder);
 
@@ -39,16 +43,27 @@ public:
 private:
     struct ContentList;
     struct RecordIndex;
+    // A localization id named by a file, at a line.
+    struct LocalizationUse {
+        std::string id;
+        std::string file;
+        int line = 0;
+        std::string field;
+    };
 
     ContentList ReadContentList();
     void IndexDocuments(ContentList& list, RecordIndex& index);
     void LoadWithGameCode(const ContentList& list);
     void CheckRecords(const ContentList& list, const RecordIndex& index);
     void CheckObjectFiles();
+    void CheckLocalization(const ContentList& list, const RecordIndex& index);
+    std::vector<LocalizationUse> ContentLocalizationUses(const RecordIndex& index) const;
     void Report(std::string file, int line, std::string message);
 
     std::filesystem::path dataFolder_;
     std::vector<Finding> findings_;
+    // Ids named by UITextLocalizer components in scenes and templates.
+    std::vector<LocalizationUse> objectFileUses_;
 };
 
 }  // namespace tarnwick::lint
