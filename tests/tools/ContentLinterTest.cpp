@@ -64,6 +64,22 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
     EXPECT_EQ(Lint(TARNWICK_LINT_FIXTURES "/broken"), expected);
 }
 
+TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
+    std::vector<std::string> localization;
+    for (const std::string& finding : Lint(TARNWICK_LINT_FIXTURES "/named")) {
+        if (finding.rfind("scenes/", 0) != 0) {  // the missing records of this small content
+            localization.push_back(finding);
+        }
+    }
+    const std::vector<std::string> expected = {
+        "content/Languages.xml:3: language German has no column in text/Words.txt",
+        "text/Words.txt:1: the table has no entry for ids the game names: OkText, YesText, NoText, "
+        "PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
+        "Tutorial_NextDay_Text",
+    };
+    EXPECT_EQ(localization, expected);
+}
+
 TEST_F(ContentLinterTest, TheGamesOwnDataIsClean) {
     EXPECT_EQ(Lint(TARNWICK_GAME_DATA), std::vector<std::string>{});
 }
