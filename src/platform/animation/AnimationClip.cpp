@@ -69,12 +69,7 @@ std::optional<CurveInterpolation> ParseInterpolation(std::string_view text) {
         {"EaseInOut", CurveInterpolation::EaseInOut},
         {"Step", CurveInterpolation::Step},
     }};
-    for (const auto& [name, value] : names) {
-        if (name == text) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return animation_xml::FindByName(names, text);
 }
 
 // A path of child names, each non-empty, never "." or "..".

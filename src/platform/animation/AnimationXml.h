@@ -9,10 +9,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnwick::engine::animation_xml {
@@ -122,6 +124,18 @@ inline std::string StemOf(const std::string& file) {
     std::string stem = slash == std::string::npos ? file : file.substr(slash + 1);
     const std::size_t dot = stem.rfind('.');
     return dot == std::string::npos ? stem : stem.substr(0, dot);
+}
+
+// The value a table of (name, value) pairs gives a name, matched exactly; nothing when absent.
+template <typename T, std::size_t N>
+std::optional<T> FindByName(const std::array<std::pair<std::string_view, T>, N>& names,
+                            std::string_view text) {
+    for (const auto& [name, value] : names) {
+        if (name == text) {
+            return value;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnwick::engine::animation_xml

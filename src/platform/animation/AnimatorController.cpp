@@ -29,12 +29,7 @@ std::optional<AnimatorParameterType> ParseParameterType(std::string_view text) {
         {"Bool", AnimatorParameterType::Bool},
         {"Int", AnimatorParameterType::Int},
     }};
-    for (const auto& [name, value] : names) {
-        if (name == text) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return animation_xml::FindByName(names, text);
 }
 
 std::optional<AnimatorConditionMode> ParseConditionMode(std::string_view text) {
@@ -46,12 +41,7 @@ std::optional<AnimatorConditionMode> ParseConditionMode(std::string_view text) {
         {"If", AnimatorConditionMode::If},
         {"IfNot", AnimatorConditionMode::IfNot},
     }};
-    for (const auto& [name, value] : names) {
-        if (name == text) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return animation_xml::FindByName(names, text);
 }
 
 class ControllerReader {
