@@ -1,6 +1,7 @@
 #include "player/JsonGameSerializer.h"
 
 #include "platform/log/Log.h"
+#include "player/LocalPlayer.h"
 #include "player/SaveGameStorageError.h"
 
 #include <nlohmann/json.hpp>
@@ -194,16 +195,69 @@ private:
     const ReadJson& object;
 };
 
+// The save record of the local player `savableObject`.
+LocalPlayerData RecordOf(const ISavable& savableObject) {
+    const std::unique_ptr<GameData> record = savableObject.WriteSaveData();
+    return dynamic_cast<const LocalPlayerData&>(*record);
+}
+
 }  // namespace
 
 void JsonGameSerializer::DeleteSaveGame(ISaveGameStorage& saveGameStorage) {
     saveGameStorage.Delete(SAVE_GAME_FILE);
     saveGameStorage.Delete(SAVE_GAME_BACKUP_FILE);
+    lastSavePoint_.reset();
+    writtenText_.reset();
+}
+
+void JsonGameSerializer::WriteSaveGame(ISaveGameStorage& saveGameStorage,
+                                       const ISavable& savableObject) {
+    LocalPlayerData data = RecordOf(savableObject);
+    WriteText(saveGameStorage, Serialize(data));
+    lastSavePoint_ = std::move(data);
+}
+
+std::unique_ptr<ISavable> JsonGameSerializer::ReadSaveGame(ISaveGameStorage& saveGameStorage) {
+    const std::optional<LocalPlayerData> data = ReadSaveGameData(saveGameStorage);
+    if (!data) {
+        return nullptr;
+    }
+    auto localPlayer = std::make_unique<LocalPlayer>();
+    localPlayer->ReadSaveData(*data);
+    // What the profile holds after reading, a dropped session included, is the save point.
+    lastSavePoint_ = RecordOf(*localPlayer);
+    writtenText_.reset();
+    return localPlayer;
+}
+
+bool JsonGameSerializer::WriteSaveGameAtLastSavePoint(ISaveGameStorage& saveGameStorage,
+                                                      const ISavable& savableObject) {
+    if (!lastSavePoint_) {
+        return false;
+    }
+    lastSavePoint_->playerSettingsData = RecordOf(savableObject).playerSettingsData;
+    std::string json = Serialize(*lastSavePoint_);
+    if (writtenText_ == json) {
+        return false;
+    }
+    WriteText(saveGameStorage, json);
+    return true;
+}
+
+std::string JsonGameSerializer::GetSaveGame(const ISavable& localPlayer) {
+    return Serialize(RecordOf(localPlayer));
 }
 
 void JsonGameSerializer::WriteSaveGameData(ISaveGameStorage& saveGameStorage,
                                            const LocalPlayerData& data) {
-    saveGameStorage.Write(SAVE_GAME_FILE, Serialize(data));
+    WriteText(saveGameStorage, Serialize(data));
+}
+
+void JsonGameSerializer::WriteText(ISaveGameStorage& saveGameStorage, const std::string& json) {
+    // Forgotten first: after a failed write the file's text is unknown.
+    writtenText_.reset();
+    saveGameStorage.Write(SAVE_GAME_FILE, json);
+    writtenText_ = json;
 }
 
 std::optional<LocalPlayerData> JsonGameSerializer::ReadSaveGameData(

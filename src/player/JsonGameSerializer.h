@@ -9,6 +9,9 @@
 // A successful read copies the text to "json_backup_savegame". When the save is missing or
 // unreadable, the backup is read instead, with a warning; only when both fail is there no
 // profile to read.
+//
+// The serializer remembers the record of the last save point (the last WriteSaveGame, or the
+// profile read), which WriteSaveGameAtLastSavePoint repeats with the current settings.
 
 #include "player/ISaveGameSerializer.h"
 
@@ -24,15 +27,28 @@ public:
     static constexpr const char* SAVE_GAME_BACKUP_FILE = "json_backup_savegame";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;
+    void WriteSaveGame(ISaveGameStorage& saveGameStorage, const ISavable& savableObject) override;
+    std::unique_ptr<ISavable> ReadSaveGame(ISaveGameStorage& saveGameStorage) override;
+    bool WriteSaveGameAtLastSavePoint(ISaveGameStorage& saveGameStorage,
+                                      const ISavable& savableObject) override;
     void WriteSaveGameData(ISaveGameStorage& saveGameStorage, const LocalPlayerData& data) override;
     std::optional<LocalPlayerData> ReadSaveGameData(ISaveGameStorage& saveGameStorage) override;
 
     std::optional<std::string> ReadJsonFromDataStorage(ISaveGameStorage& saveGameStorage);
+    // The save text of `localPlayer`, a LocalPlayer.
+    static std::string GetSaveGame(const ISavable& localPlayer);
 
     // The JSON text of the profile, without byte-order mark or line break.
     static std::string Serialize(const LocalPlayerData& data);
     // None when `json` is not a profile object; a leading byte-order mark is skipped.
     static std::optional<LocalPlayerData> Deserialize(std::string_view json);
+
+private:
+    void WriteText(ISaveGameStorage& saveGameStorage, const std::string& json);
+
+    std::optional<LocalPlayerData> lastSavePoint_;
+    // The text this serializer last wrote to the save file; none when unknown.
+    std::optional<std::string> writtenText_;
 };
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "foundation/FoundationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "services/ServicesComponents.h"
+#include "shell/ShellComponents.h"
 #include "simulation/SimulationComponents.h"
 
 namespace tarnwick {
@@ -16,6 +17,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     RegisterCookbookComponents(registry);
     RegisterServicesComponents(registry);
     RegisterSimulationComponents(registry);
+    RegisterShellComponents(registry);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/AppLifecycle.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/ChangeTracker.h"
@@ -118,11 +119,18 @@ void Application::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT:
             Quit(0);
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            AppLifecycle::Notify(AppLifecycleEvent::EnteringBackground);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 UpdateScreenSize();
                 ChangeTracker::Touch();
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                AppLifecycle::Notify(AppLifecycleEvent::EnteringBackground);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                AppLifecycle::Notify(AppLifecycleEvent::FocusLost);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

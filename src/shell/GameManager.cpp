@@ -1,0 +1,180 @@
+#include "shell/GameManager.h"
+
+#include "foundation/EventMessageManager.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/app/AppLifecycle.h"
+#include "platform/device/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "player/JsonGameSerializer.h"
+#include "player/LocalSaveGameStorage.h"
+#include "player/SaveGameStorageError.h"
+#include "services/AudioManager.h"
+#include "services/LocalizationManager.h"
+#include "shell/PlatformCreator.h"
+
+namespace tarnwick {
+
+void GameManager::DescribeType(engine::ComponentType& type) {
+    type.Field("musicChannelVolume", &GameManager::musicChannelVolume,
+               "volume given to the music channel at boot")
+        .Field("sfxChannelVolume", &GameManager::sfxChannelVolume,
+               "volume given to the sound-effect channel at boot")
+        .Field("analyticsEndpoint", &GameManager::analyticsEndpoint,
+               "HTTP address the analytics outbox is uploaded to; empty keeps it on the device")
+        .Method("SavePlayer", &GameManager::SavePlayer, "saves the profile");
+}
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::OnMonoSingletonAwake() {
+    lifecycleListener_ = engine::AppLifecycle::AddListener(
+        [this](engine::AppLifecycleEvent /*lifecycleEvent*/) { SavePlayerAtLastSavePoint(); });
+}
+
+void GameManager::OnMonoSingletonStart() {
+    Boot();
+}
+
+void GameManager::OnMonoSingletonUpdate() {
+    Messages::EventMessageManager::instance().Update();
+    if (analytics_) {
+        analytics_->Pump();
+    }
+}
+
+void GameManager::OnMonoSingletonDestroyed() {
+    engine::AppLifecycle::RemoveListener(lifecycleListener_);
+    try {
+        SavePlayerAtLastSavePoint();
+    } catch (const SaveGameStorageError& error) {
+        engine::Log::Error("GameManager - the profile could not be saved at the stop: {}",
+                           error.what());
+    }
+    if (LocalizationManager* localization = LocalizationManager::instance()) {
+        if (localPlayer && localization->playerSettings == &localPlayer->playerSettings) {
+            localization->playerSettings = nullptr;
+            localization->savePlayer = nullptr;
+        }
+    }
+    if (analytics_) {
+        analytics_->Flush();
+        analytics_.reset();
+    }
+}
+
+void GameManager::Boot() {
+    StartAnalytics();
+    saveGameStorage = std::make_unique<LocalSaveGameStorage>();
+    gameSerializer = std::make_unique<JsonGameSerializer>();
+    platform = PlatformCreator::CreatePlatform();
+    AudioManager* audio = AudioManager::instance();
+    if (audio != nullptr) {
+        audio->SetChannelVolume(EAudioChannelType::Music, musicChannelVolume);
+        audio->SetChannelVolume(EAudioChannelType::Sfx, sfxChannelVolume);
+    } else {
+        engine::Log::Error("GameManager - no AudioManager in the first scene: the game is silent");
+    }
+    if (LocalizationManager* localization = LocalizationManager::instance()) {
+        localization->Init();
+    } else {
+        engine::Log::Error("GameManager - no LocalizationManager in the first scene");
+    }
+    LoadPlayer();
+    SetLanguage();
+    engine::Log::Info("Current Language:{}", localPlayer->GetLanguageId().value_or(""));
+}
+
+void GameManager::StartAnalytics() {
+    if (engine::Analytics::Current() != nullptr) {
+        if (!analyticsEndpoint.empty()) {
+            engine::Analytics::Current()->SetEndpoint(analyticsEndpoint);
+        }
+        return;
+    }
+    engine::AnalyticsOptions options;
+    options.folder = engine::DataFolder::Path();
+    options.endpoint = analyticsEndpoint;
+    analytics_ = std::make_unique<engine::Analytics>(std::move(options));
+}
+
+void GameManager::LoadPlayer() {
+    std::unique_ptr<ISavable> savable;
+    try {
+        savable = gameSerializer->ReadSaveGame(*saveGameStorage);
+    } catch (const SaveGameStorageError& error) {
+        saveRefusal_ = error.what();
+        engine::Log::Error(
+            "GameManager - the profile could not be read ({}); playing a fresh profile that is "
+            "not saved in this run, so the stored one is kept",
+            error.what());
+    }
+    if (auto* readPlayer = dynamic_cast<LocalPlayer*>(savable.get())) {
+        savable.release();
+        localPlayer.reset(readPlayer);
+    } else {
+        localPlayer = std::make_unique<LocalPlayer>();
+    }
+    ConnectLocalization();
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->MuteChannel(EAudioChannelType::Music, !localPlayer->playerSettings.musicOn);
+        audio->MuteChannel(EAudioChannelType::Sfx, !localPlayer->playerSettings.sfxOn);
+    }
+}
+
+void GameManager::ConnectLocalization() {
+    if (LocalizationManager* localization = LocalizationManager::instance()) {
+        localization->playerSettings = &localPlayer->playerSettings;
+        localization->savePlayer = [this] { SavePlayer(); };
+    }
+}
+
+void GameManager::SavePlayer() {
+    if (saveRefusal_) {
+        engine::Log::Error("GameManager - not saving: the stored profile could not be read ({})",
+                           *saveRefusal_);
+        return;
+    }
+    gameSerializer->WriteSaveGame(*saveGameStorage, *localPlayer);
+}
+
+void GameManager::SavePlayerAtLastSavePoint() {
+    if (saveRefusal_ || !localPlayer || !gameSerializer || !saveGameStorage) {
+        return;
+    }
+    gameSerializer->WriteSaveGameAtLastSavePoint(*saveGameStorage, *localPlayer);
+}
+
+bool GameManager::HasPendingGameSession() const {
+    return localPlayer && localPlayer->HasSession();
+}
+
+bool GameManager::TryUpdateHighScore() {
+    newDayHighScore = localPlayer->TryUpdateDayHighScore();
+    const bool growth = localPlayer->TryUpdateGrowthRateHighScore();
+    const bool opinion = localPlayer->TryUpdatePublicOpinionHighScore();
+    if (newDayHighScore || growth || opinion) {
+        SavePlayer();
+        return true;
+    }
+    return false;
+}
+
+void GameManager::SetLanguage() {
+    if (localPlayer->HasLanguageId()) {
+        return;
+    }
+    const std::optional<std::string> code = platform->GetCurrentLanguage();
+    if (LocalizationManager* localization = LocalizationManager::instance()) {
+        localPlayer->SetLanguageId(localization->LanguageIdForDevice(code));
+    } else {
+        localPlayer->SetLanguageId(std::string(LocalizationManager::DEFAULT_LANGUAGE_ID));
+    }
+}
+
+void GameManager::ForceDefaultLanguage() {
+    localPlayer->SetLanguageId(std::string(LocalizationManager::DEFAULT_LANGUAGE_ID));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,84 @@
+#pragma once
+
+// The top-level component of the first scene. Before its first frame tick it boots the game:
+// the save store and serializer, the platform, the channel volumes, localization, the profile
+// and its language. Every frame tick it pumps the event bus, the one place the bus is pumped. It
+// holds the one profile and is the only place that saves it.
+//
+// Besides the game's own save points, the profile is saved at the last save point (with the
+// current settings) when the application goes to the background or loses focus and when the
+// first scene is destroyed at a clean stop, so a half-played day is never stored. It also runs
+// the analytics service when nothing else does, with the authored upload endpoint.
+//
+// A profile that cannot be read because of a file error (not a damaged text, which gives a
+// fresh profile) is not overwritten in that run: the game plays a fresh profile and every save
+// is refused with an error, so the stored profile survives for the next start.
+
+#include "foundation/MonoSingleton.h"
+#include "player/ISaveGameSerializer.h"
+#include "player/ISaveGameStorage.h"
+#include "player/LocalPlayer.h"
+#include "shell/Platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+namespace engine {
+class Analytics;
+class ComponentType;
+}  // namespace engine
+
+class GameManager : public MonoSingletonOf<GameManager> {
+public:
+    static void DescribeType(engine::ComponentType& type);
+
+    GameManager();
+    ~GameManager() override;
+
+    std::unique_ptr<Platform> platform;
+    // The profile; set during boot and never none afterwards.
+    std::unique_ptr<LocalPlayer> localPlayer;
+    float musicChannelVolume = 0.2f;
+    float sfxChannelVolume = 1.0f;
+    // Whether the last TryUpdateHighScore improved the day high score.
+    bool newDayHighScore = false;
+    std::unique_ptr<ISaveGameSerializer> gameSerializer;
+    std::unique_ptr<ISaveGameStorage> saveGameStorage;
+    // Where the analytics outbox is uploaded; empty keeps the events on the device.
+    std::string analyticsEndpoint;
+
+    // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
+    void LoadPlayer();
+    void SavePlayer();
+    // The save at the last save point; see the note at the top.
+    void SavePlayerAtLastSavePoint();
+    bool HasPendingGameSession() const;
+    // After a victory: tries the three high scores and saves when any improved.
+    bool TryUpdateHighScore();
+    bool HasNewDayHighScore() const { return newDayHighScore; }
+    // Gives a profile without a language the device's, or the default one.
+    void SetLanguage();
+    // The default language; saved with the next save.
+    void ForceDefaultLanguage();
+
+protected:
+    void OnMonoSingletonAwake() override;
+    void OnMonoSingletonStart() override;
+    void OnMonoSingletonUpdate() override;
+    void OnMonoSingletonDestroyed() override;
+
+private:
+    void Boot();
+    void StartAnalytics();
+    void ConnectLocalization();
+
+    std::unique_ptr<engine::Analytics> analytics_;
+    std::uint64_t lifecycleListener_ = 0;
+    // Why saving is refused in this run; none while saving is allowed.
+    std::optional<std::string> saveRefusal_;
+};
+
+}  // namespace tarnwick
