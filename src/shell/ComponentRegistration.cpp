@@ -4,6 +4,8 @@
 #include "cookbook/CookbookComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "screens/HudComponents.h"
+#include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
 #include "simulation/SimulationComponents.h"
@@ -17,6 +19,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     RegisterCookbookComponents(registry);
     RegisterServicesComponents(registry);
     RegisterSimulationComponents(registry);
+    RegisterHudComponents(registry);
+    RegisterScreensComponents(registry);
     RegisterShellComponents(registry);
 }
 
