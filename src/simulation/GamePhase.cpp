@@ -7,7 +7,13 @@
 #include "player/GamePhaseData.h"
 #include "services/AudioManager.h"
 #include "simulation/AdvisorRandomSpawnPolicy.h"
+#include "screens/AdvisorsManager.h"
+#include "screens/ChartManager.h"
+#include "screens/Hud.h"
+#include "screens/NextDayEntry.h"
+#include "shell/GameManager.h"
 #include "simulation/GameSession.h"
+#include "simulation/GameSessionFsm.h"
 
 #include <stdexcept>
 
@@ -91,6 +97,78 @@ bool GamePhase::IsFinished() const {
         return false;
     }
     return record.endConditions->IsSatisfied(*gameSession);
+}
+
+void GamePhase::DayStart_Enter() {
+    if (Hud* hud = Hud::instance()) {
+        hud->UpdateDayValues();
+    }
+    SaveProfile();
+}
+
+void GamePhase::ChangeGamePhase_Enter() {
+    GameSession& session = Session();
+    const std::int32_t nextPhaseId = GetNextPhaseId();
+    Stop();
+    // Replaces this object; nothing of it may be touched after this call.
+    session.StartGamePhase(nextPhaseId);
+}
+
+void GamePhase::Advisor_Enter() {
+    GameSession& session = Session();
+    AdvisorsManager* advisors = AdvisorsManager::instance();
+    if (!session.HasAdvisors() && advisors != nullptr) {
+        session.advisors = advisors->PickAdvisors();
+    }
+    SaveProfile();
+    if (advisors != nullptr) {
+        advisors->ShowAdvisors(session.advisors);
+    }
+}
+
+void GamePhase::UpdateResult_Enter() {
+    Hud* hud = Hud::instance();
+    if (hud != nullptr) {
+        hud->UpdateSuggestionOptions();
+    }
+    if (ChartManager* chart = ChartManager::instance()) {
+        chart->RestartCurrentDayChartAnimation(true);
+    }
+    if (hud != nullptr) {
+        hud->UpdateDayValues();
+    }
+}
+
+void GamePhase::UpdateResult_Update(GameSessionFsm& gameSessionFsm) {
+    gameSessionFsm.TriggerState(GameSessionFsm::NextDayConfirmationState);
+}
+
+void GamePhase::NextDayConfirmation_Enter() {
+    GameSession& session = Session();
+    session.UpdateNextDayValues();
+    if (NextDayEntry* entry = session.ShowNextDayEntry()) {
+        entry->PlayEnterRecipe();
+    }
+}
+
+void GamePhase::NextDayConfirmation_Exit() {
+    if (ChartManager* chart = ChartManager::instance()) {
+        chart->RestartChartAnimation(true);
+    }
+    Session().NextDay();
+}
+
+GameSession& GamePhase::Session() const {
+    if (gameSession == nullptr) {
+        throw std::logic_error("GamePhase - the phase has not been started or resumed");
+    }
+    return *gameSession;
+}
+
+void GamePhase::SaveProfile() {
+    if (GameManager* manager = GameManager::instance()) {
+        manager->SavePlayer();
+    }
 }
 
 std::unique_ptr<GameData> GamePhase::WriteSaveData() const {

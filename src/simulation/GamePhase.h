@@ -40,6 +40,20 @@ public:
     // The end conditions' group; false for a record without one.
     bool IsFinished() const override;
 
+    // Refreshes the HUD's day values and saves the profile.
+    void DayStart_Enter() override;
+    // Stops this phase and starts the next one on the current day.
+    void ChangeGamePhase_Enter() override;
+    // Picks today's advisors unless the session holds them (a resumed day), saves, shows them.
+    void Advisor_Enter() override;
+    // The HUD and the chart show the applied option.
+    void UpdateResult_Enter() override;
+    void UpdateResult_Update(GameSessionFsm& gameSessionFsm) override;
+    // The day's increments, then the next-day summary comes in.
+    void NextDayConfirmation_Enter() override;
+    // The chart restarts while the day that ends is current, then the day advances.
+    void NextDayConfirmation_Exit() override;
+
     std::unique_ptr<GameData> WriteSaveData() const override;
     // `gameData` must be a GamePhaseData.
     void ReadSaveData(const GameData& gameData) override;
@@ -53,6 +67,9 @@ public:
 
 private:
     const GamePhaseXmlModel& Record() const;
+    GameSession& Session() const;
+    // Through the game manager, the one place that saves; skipped without one.
+    static void SaveProfile();
     void BindRecord(std::int32_t gamePhaseId);
     void CreateAdvisorSpawnPolicy();
 

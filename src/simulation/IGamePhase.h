@@ -1,9 +1,7 @@
 #pragma once
 
-// The current phase of a game, owned by its session. The day-turn hooks (DayStart_Enter,
-// ChangeGamePhase_Enter, Advisor_Enter, UpdateResult_Enter, UpdateResult_Update,
-// NextDayConfirmation_Enter, NextDayConfirmation_Exit) join this interface, after IsFinished,
-// together with the day-turn machine and the screens they drive.
+// The current phase of a game, owned by its session. The day-turn machine hands the phase its
+// own steps of each day through the hooks after IsFinished.
 
 #include "player/ISavable.h"
 
@@ -13,6 +11,7 @@
 namespace tarnwick {
 
 class GameSession;
+class GameSessionFsm;
 class IAdvisorSpawnPolicy;
 
 class IGamePhase : public ISavable {
@@ -35,6 +34,15 @@ public:
     virtual std::int32_t GetStartDay() const = 0;
     // Whether the phase's end conditions hold now.
     virtual bool IsFinished() const = 0;
+
+    virtual void DayStart_Enter() = 0;
+    virtual void ChangeGamePhase_Enter() = 0;
+    virtual void Advisor_Enter() = 0;
+    virtual void UpdateResult_Enter() = 0;
+    // Triggers the machine's next state.
+    virtual void UpdateResult_Update(GameSessionFsm& gameSessionFsm) = 0;
+    virtual void NextDayConfirmation_Enter() = 0;
+    virtual void NextDayConfirmation_Exit() = 0;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,274 @@
+#include "simulation/GameSessionFsm.h"
+
+#include "content/SuggestionOptionXmlModel.h"
+#include "foundation/EventMessageManager.h"
+#include "foundation/EventObject.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "screens/AdvisorsManager.h"
+#include "screens/AllAdvisorsExitCompletedEvent.h"
+#include "screens/GameOverEntryExitCompletedEvent.h"
+#include "screens/NextDayEntryExitCompletedEvent.h"
+#include "screens/SuggestionEntryExitCompletedEvent.h"
+#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "shell/GameManager.h"
+#include "shell/MainScene.h"
+#include "simulation/GameSession.h"
+#include "simulation/IGamePhase.h"
+
+namespace tarnwick {
+namespace {
+
+LocalPlayer* CurrentLocalPlayer() {
+    GameManager* manager = GameManager::instance();
+    return manager != nullptr ? manager->localPlayer.get() : nullptr;
+}
+
+}  // namespace
+
+const std::string GameSessionFsm::DayStartState = "DayStartState";
+const std::string GameSessionFsm::ChangeGamePhaseState = "ChangeGamePhaseState";
+const std::string GameSessionFsm::AdvisorsState = "AdvisorsState";
+const std::string GameSessionFsm::SuggestionState = "SuggestionState";
+const std::string GameSessionFsm::SuggestionResultState = "SuggestionResultState";
+const std::string GameSessionFsm::UpdateResultState = "UpdateResultState";
+const std::string GameSessionFsm::NextDayConfirmationState = "NextDayConfirmationState";
+const std::string GameSessionFsm::WinningState = "WinningState";
+const std::string GameSessionFsm::LosingState = "LosingState";
+
+GameSessionFsm::GameSessionFsm(GameSession& session) : gameSession(session) {}
+
+GameSessionFsm::~GameSessionFsm() {
+    Dispose();
+}
+
+void GameSessionFsm::Initialize() {
+    FiniteStateMachine::Initialize();
+    const auto bind = [this](void (GameSessionFsm::*callback)()) -> FsmState::Callback {
+        if (callback == nullptr) {
+            return {};
+        }
+        return [this, callback] { (this->*callback)(); };
+    };
+    AddState(DayStartState, bind(&GameSessionFsm::DayStart_Enter),
+             bind(&GameSessionFsm::DayStart_Update), {});
+    AddState(ChangeGamePhaseState, bind(&GameSessionFsm::ChangeGamePhase_Enter),
+             bind(&GameSessionFsm::ChangeGamePhase_Update),
+             bind(&GameSessionFsm::ChangeGamePhase_Exit));
+    AddState(AdvisorsState, bind(&GameSessionFsm::Advisors_Enter), {},
+             bind(&GameSessionFsm::Advisors_Exit));
+    AddState(SuggestionState, bind(&GameSessionFsm::Suggestion_Enter), {},
+             bind(&GameSessionFsm::Suggestion_Exit));
+    AddState(SuggestionResultState, bind(&GameSessionFsm::SuggestionResult_Enter), {},
+             bind(&GameSessionFsm::SuggestionResult_Exit));
+    AddState(UpdateResultState, bind(&GameSessionFsm::UpdateResult_Enter),
+             bind(&GameSessionFsm::UpdateResult_Update), {});
+    AddState(NextDayConfirmationState, bind(&GameSessionFsm::NextDayConfirmation_Enter), {},
+             bind(&GameSessionFsm::NextDayConfirmation_Exit));
+    AddState(WinningState, bind(&GameSessionFsm::Winning_Enter), {},
+             bind(&GameSessionFsm::Winning_Exit));
+    AddState(LosingState, bind(&GameSessionFsm::Losing_Enter), {},
+             bind(&GameSessionFsm::Losing_Exit));
+}
+
+void GameSessionFsm::StartFsm() {
+    Initialize();
+    TriggerState(DayStartState);
+}
+
+void GameSessionFsm::Dispose() {
+    for (const char* eventName :
+         {AllAdvisorsExitCompletedEvent::EVENT_NAME, SuggestionEntryExitCompletedEvent::EVENT_NAME,
+          SuggestionResultEntryExitCompletedEvent::EVENT_NAME,
+          NextDayEntryExitCompletedEvent::EVENT_NAME, GameOverEntryExitCompletedEvent::EVENT_NAME}) {
+        Unsubscribe(eventName);
+    }
+}
+
+void GameSessionFsm::Subscribe(const char* eventName,
+                               void (GameSessionFsm::*handler)(const Messages::EventMessage&)) {
+    Messages::EventMessageManager::instance().AddHandler(
+        eventName, std::make_shared<Messages::EventMessageHandler>(
+                       this, [this, handler](const Messages::EventMessage& eventMessage) {
+                           (this->*handler)(eventMessage);
+                       }));
+}
+
+void GameSessionFsm::Unsubscribe(const char* eventName) {
+    Messages::EventMessageManager::instance().RemoveHandler(eventName, this);
+}
+
+void GameSessionFsm::DayStart_Enter() {
+    engine::Resources::UnloadUnusedAssets();
+    gameSession.GetGamePhase().DayStart_Enter();
+    if (LocalPlayer* localPlayer = CurrentLocalPlayer()) {
+        localPlayer->UpdateStatistics();
+    }
+}
+
+void GameSessionFsm::DayStart_Update() {
+    if (gameSession.vaccineDevelopment >= GameSession::VACCINE_PROGRESS_END_DEVELOPMENT) {
+        EndGame(WinningState);
+    } else if (gameSession.HasPlayerLoseDueCapacity() || gameSession.money < 1 ||
+               gameSession.publicOpinion <= 0) {
+        EndGame(LosingState);
+    } else if (gameSession.IsCurrentPhaseFinished()) {
+        TriggerState(ChangeGamePhaseState);
+    } else {
+        TriggerState(AdvisorsState);
+    }
+}
+
+void GameSessionFsm::EndGame(const std::string& finalState) {
+    if (LocalPlayer* localPlayer = CurrentLocalPlayer()) {
+        localPlayer->TrySendingGameOverAnalyticsEvent();
+    }
+    TriggerState(finalState);
+}
+
+void GameSessionFsm::ChangeGamePhase_Enter() {
+    gameSession.GetGamePhase().ChangeGamePhase_Enter();
+}
+
+void GameSessionFsm::ChangeGamePhase_Update() {
+    TriggerState(AdvisorsState);
+}
+
+void GameSessionFsm::ChangeGamePhase_Exit() {}
+
+void GameSessionFsm::Advisors_Enter() {
+    Subscribe(AllAdvisorsExitCompletedEvent::EVENT_NAME,
+              &GameSessionFsm::OnAllAdvisorsExitCompletedEvent);
+    gameSession.GetGamePhase().Advisor_Enter();
+}
+
+void GameSessionFsm::Advisors_Exit() {
+    gameSession.DiscardAdvisors();
+    Unsubscribe(AllAdvisorsExitCompletedEvent::EVENT_NAME);
+}
+
+void GameSessionFsm::Suggestion_Enter() {
+    Subscribe(SuggestionEntryExitCompletedEvent::EVENT_NAME,
+              &GameSessionFsm::OnSuggestionExitCompletedEvent);
+    if (AdvisorsManager* advisors = AdvisorsManager::instance()) {
+        advisors->ShowAdvisorSuggestion();
+    }
+}
+
+void GameSessionFsm::Suggestion_Exit() {
+    Unsubscribe(SuggestionEntryExitCompletedEvent::EVENT_NAME);
+}
+
+void GameSessionFsm::SuggestionResult_Enter() {
+    Subscribe(SuggestionResultEntryExitCompletedEvent::EVENT_NAME,
+              &GameSessionFsm::OnSuggestionResultExitCompleted);
+    if (AdvisorsManager* advisors = AdvisorsManager::instance()) {
+        advisors->ShowAdvisorSuggestionResult(selectedSuggestionOption);
+    }
+}
+
+void GameSessionFsm::SuggestionResult_Exit() {
+    Unsubscribe(SuggestionResultEntryExitCompletedEvent::EVENT_NAME);
+}
+
+void GameSessionFsm::UpdateResult_Enter() {
+    if (selectedSuggestionOption != nullptr) {
+        gameSession.ApplySuggestionOption(*selectedSuggestionOption);
+    }
+    gameSession.GetGamePhase().UpdateResult_Enter();
+}
+
+void GameSessionFsm::UpdateResult_Update() {
+    gameSession.GetGamePhase().UpdateResult_Update(*this);
+}
+
+void GameSessionFsm::NextDayConfirmation_Enter() {
+    Subscribe(NextDayEntryExitCompletedEvent::EVENT_NAME,
+              &GameSessionFsm::OnNextDayDialogExitCompleted);
+    CookSkyRecipe(true);
+    gameSession.GetGamePhase().NextDayConfirmation_Enter();
+}
+
+void GameSessionFsm::NextDayConfirmation_Exit() {
+    CookSkyRecipe(false);
+    Unsubscribe(NextDayEntryExitCompletedEvent::EVENT_NAME);
+    gameSession.GetGamePhase().NextDayConfirmation_Exit();
+}
+
+void GameSessionFsm::CookSkyRecipe(bool night) {
+    MainScene* mainScene = MainScene::instance();
+    if (mainScene == nullptr || !mainScene->mainSceneChef) {
+        return;
+    }
+    MainSceneChef& chef = *mainScene->mainSceneChef;
+    chef.Cook(night ? chef.skyChangeToNightRecipe : chef.skyChangeToDayRecipe, true);
+}
+
+void GameSessionFsm::Winning_Enter() {
+    if (GameManager* manager = GameManager::instance()) {
+        manager->TryUpdateHighScore();
+    }
+    Subscribe(GameOverEntryExitCompletedEvent::EVENT_NAME, &GameSessionFsm::OnWinningDialogExit);
+    gameSession.ShowGameOverEntry(true);
+}
+
+void GameSessionFsm::Winning_Exit() {
+    Unsubscribe(GameOverEntryExitCompletedEvent::EVENT_NAME);
+}
+
+void GameSessionFsm::Losing_Enter() {
+    Subscribe(GameOverEntryExitCompletedEvent::EVENT_NAME, &GameSessionFsm::OnLosingDialogExit);
+    gameSession.ShowGameOverEntry(false);
+}
+
+void GameSessionFsm::Losing_Exit() {
+    Unsubscribe(GameOverEntryExitCompletedEvent::EVENT_NAME);
+}
+
+void GameSessionFsm::OnAllAdvisorsExitCompletedEvent(const Messages::EventMessage& /*eventMessage*/) {
+    TriggerState(SuggestionState);
+}
+
+void GameSessionFsm::OnSuggestionExitCompletedEvent(const Messages::EventMessage& eventMessage) {
+    const auto payload =
+        EventObject::GetInstance<SuggestionEntryExitCompletedEvent>(eventMessage.eventObject);
+    if (!payload) {
+        engine::Log::Error(
+            "GameSessionFsm - OnSuggestionExitCompletedEvent: the payload is not a "
+            "SuggestionEntryExitCompletedEvent");
+        return;
+    }
+    selectedSuggestionOption = payload->selectedSuggestionOption;
+    TriggerState(SuggestionResultState);
+}
+
+void GameSessionFsm::OnSuggestionResultExitCompleted(const Messages::EventMessage& /*eventMessage*/) {
+    TriggerState(UpdateResultState);
+}
+
+void GameSessionFsm::OnNextDayDialogExitCompleted(const Messages::EventMessage& /*eventMessage*/) {
+    TriggerState(DayStartState);
+}
+
+void GameSessionFsm::OnWinningDialogExit(const Messages::EventMessage& /*eventMessage*/) {
+    CloseGame();
+}
+
+void GameSessionFsm::OnLosingDialogExit(const Messages::EventMessage& /*eventMessage*/) {
+    CloseGame();
+}
+
+void GameSessionFsm::CloseGame() {
+    GameManager* manager = GameManager::instance();
+    if (manager == nullptr) {
+        return;
+    }
+    // Quitting disposes the session and this machine; nothing here may touch either afterwards.
+    manager->localPlayer->QuitGameSession();
+    manager->SavePlayer();
+    if (MainScene* mainScene = MainScene::instance()) {
+        mainScene->OnGameSessionClosed();
+    }
+}
+
+}  // namespace tarnwick
