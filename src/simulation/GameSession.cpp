@@ -9,7 +9,15 @@
 #include "platform/log/Log.h"
 #include "player/GameSessionData.h"
 #include "player/LocalPlayer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "screens/GameOverEntry.h"
+#include "screens/NextDayEntry.h"
+#include "screens/SuggestionMenu.h"
+#include "services/GameObjectFactory.h"
+#include "shell/MainScene.h"
 #include "simulation/GamePhase.h"
+#include "simulation/GameSessionFsm.h"
 #include "simulation/SuggestionSelectionRandomPolicy.h"
 #include "simulation/WrappingInt32.h"
 
@@ -64,11 +72,25 @@ void GameSession::Initialize(const LocalPlayer& localPlayer) {
 void GameSession::Start(std::int32_t initialGamePhaseId) {
     gamePhaseId = initialGamePhaseId;
     StartGamePhase(initialGamePhaseId);
-    // The day-turn machine starts here, after the phase.
+    StartFsm();
+}
+
+void GameSession::StartFsm() {
+    if (gameSessionFsm != nullptr) {
+        gameSessionFsm->Dispose();
+    }
+    gameSessionFsm = std::make_unique<GameSessionFsm>(*this);
+    gameSessionFsm->StartFsm();
+}
+
+void GameSession::UpdateFsm() {
+    if (gameSessionFsm != nullptr) {
+        gameSessionFsm->Update();
+    }
 }
 
 void GameSession::Resume() {
-    // The day-turn machine starts here, before the phase resumes.
+    StartFsm();
     GetGamePhase().Resume(*this);
 }
 
@@ -76,7 +98,77 @@ void GameSession::Dispose() {
     if (gamePhase != nullptr) {
         gamePhase->Dispose();
     }
-    // The day-turn machine is disposed here, after the phase.
+    if (gameSessionFsm != nullptr) {
+        gameSessionFsm->Dispose();
+        // Kept alive until the session goes: Dispose may run inside one of its own handlers.
+        disposedGameSessionFsm_ = std::move(gameSessionFsm);
+    }
+}
+
+NextDayEntry* GameSession::ShowNextDayEntry() {
+    engine::Transform* place = SuggestionMenuTransform();
+    if (place == nullptr) {
+        return nullptr;
+    }
+    GameObjectFactory& factory = GameObjectFactory::instance();
+    for (NextDayEntry* shown : place->gameObject().GetComponentsInChildren<NextDayEntry>()) {
+        factory.ReleaseGameObject(shown->gameObject(), NEXT_DAY_ENTRY_TEMPLATE);
+    }
+    engine::GameObject* instance = factory.InstantiateGameObject(NEXT_DAY_ENTRY_TEMPLATE, place);
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    instance->transform().SetParent(place, true);
+    auto* entry = instance->GetComponent<NextDayEntry>();
+    if (entry == nullptr) {
+        engine::Log::Error("GameSession - the template {} has no NextDayEntry",
+                           NEXT_DAY_ENTRY_TEMPLATE);
+        return nullptr;
+    }
+    entry->SetParameters(gameSessionXmlModel, day);
+    instance->SetActive(true);
+    instance->transform().SetLocalScale(engine::Vector3::One());
+    return entry;
+}
+
+GameOverEntry* GameSession::ShowWonDialog() {
+    return ShowGameOverEntry(true);
+}
+
+GameOverEntry* GameSession::ShowLoseDialog() {
+    return ShowGameOverEntry(false);
+}
+
+GameOverEntry* GameSession::ShowGameOverEntry(bool hasPlayerWon) {
+    engine::Transform* place = SuggestionMenuTransform();
+    if (place == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* instance =
+        GameObjectFactory::instance().InstantiateGameObject(GAME_OVER_ENTRY_TEMPLATE, place);
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    instance->transform().SetParent(place, true);
+    auto* entry = instance->GetComponent<GameOverEntry>();
+    if (entry == nullptr) {
+        engine::Log::Error("GameSession - the template {} has no GameOverEntry",
+                           GAME_OVER_ENTRY_TEMPLATE);
+        return nullptr;
+    }
+    entry->SetParameters(hasPlayerWon, *this);
+    entry->RefreshCanvas();
+    entry->PlayEnterRecipe();
+    entry->PlayAudioClip();
+    return entry;
+}
+
+engine::Transform* GameSession::SuggestionMenuTransform() {
+    MainScene* mainScene = MainScene::instance();
+    if (mainScene == nullptr || !mainScene->suggestionMenu) {
+        return nullptr;
+    }
+    return &mainScene->suggestionMenu->transform();
 }
 
 bool GameSession::HasAdvisors() const {

@@ -3,11 +3,11 @@
 // One running game and the rules it is played by. Every value is a 32-bit signed int and the
 // rules' arithmetic is 32-bit: sums and products wrap on overflow and "/" truncates toward zero.
 //
-// The day-turn machine (GameSessionFsm) plugs in with the screens: StartFsm() creates and starts
-// it at the end of Start() and at the beginning of Resume(), UpdateFsm() runs its current
-// state's update once per frame tick of the main scene, and Dispose() disposes it after the
-// phase. ShowNextDayEntry() and ShowGameOverEntry() (with ShowWonDialog() and ShowLoseDialog())
-// come with their dialogs.
+// The session owns its day-turn machine (GameSessionFsm): Start() starts it after the phase,
+// Resume() before the phase resumes, the main scene runs UpdateFsm() once per frame tick, and
+// Dispose() disposes it after the phase. The next-day and game-over entries are pooled
+// instances placed where the main scene's suggestion menu is; without a main scene (rules tests)
+// they are not shown and none is returned.
 
 #include "player/ISavable.h"
 
@@ -17,7 +17,14 @@
 
 namespace tarnwick {
 
+namespace engine {
+class Transform;
+}
+
 class AdvisorXmlModel;
+class GameOverEntry;
+class GameSessionFsm;
+class NextDayEntry;
 class GameSessionXmlModel;
 class GameStoryXmlModel;
 class IGamePhase;
@@ -43,9 +50,23 @@ public:
 
     // The values of a new game, with the tutorial's when the player's settings ask for it.
     void Initialize(const LocalPlayer& localPlayer);
+    static constexpr const char* NEXT_DAY_ENTRY_TEMPLATE = "GUI/NextDayEntry";
+    static constexpr const char* GAME_OVER_ENTRY_TEMPLATE = "GUI/GameOverEntry";
+
     void Start(std::int32_t initialGamePhaseId);
+    // A new day-turn machine, which enters its first state at once.
+    void StartFsm();
+    // The update of the machine's current state.
+    void UpdateFsm();
     void Resume();
     void Dispose();
+
+    // The next-day summary of the day that ends; the caller plays its entrance.
+    NextDayEntry* ShowNextDayEntry();
+    GameOverEntry* ShowWonDialog();
+    GameOverEntry* ShowLoseDialog();
+    // The victory or defeat screen, entering with its sound.
+    GameOverEntry* ShowGameOverEntry(bool hasPlayerWon);
 
     bool HasAdvisors() const;
     void DiscardAdvisors();
@@ -109,15 +130,19 @@ public:
     std::shared_ptr<const GameSessionXmlModel> gameSessionXmlModel;
     // Made on the first suggestion drawn; never saved.
     std::unique_ptr<ISuggestionSelectionPolicy> suggestionSelectionPolicy;
+    // None until started, none again after Dispose().
+    std::unique_ptr<GameSessionFsm> gameSessionFsm;
 
 private:
     const GameSessionXmlModel& Tuning() const;
+    static engine::Transform* SuggestionMenuTransform();
     // The phase object for `phaseId`, not started.
     static std::unique_ptr<IGamePhase> CreateGamePhase(std::int32_t phaseId);
 
     // The phase replaced last, kept until the next change, so that a phase may start its
     // successor from one of its own operations.
     std::unique_ptr<IGamePhase> droppedGamePhase_;
+    std::unique_ptr<GameSessionFsm> disposedGameSessionFsm_;
 };
 
 }  // namespace tarnwick

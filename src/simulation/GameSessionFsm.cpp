@@ -264,11 +264,9 @@ void GameSessionFsm::CloseGame() {
         return;
     }
     // Quitting disposes the session and this machine; nothing here may touch either afterwards.
+    // The main scene stays until the scene flow takes the player back to the menu.
     manager->localPlayer->QuitGameSession();
     manager->SavePlayer();
-    if (MainScene* mainScene = MainScene::instance()) {
-        mainScene->OnGameSessionClosed();
-    }
 }
 
 }  // namespace tarnwick

@@ -1,0 +1,151 @@
+#pragma once
+
+// Plays the game through its own start-up and UI for end-to-end tests: the first scene boots in
+// virtual time with a temporary data folder and the profile the test writes, the main scene loads
+// beside it and is handed over as the scene flow hands it over, and every input is a tap at the
+// centre of an object through the real hit testing. Pooled entries are found by component type
+// and index among the active ones.
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/DataFolder.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "player/JsonGameSerializer.h"
+#include "shell/ComponentRegistration.h"
+#include "shell/GameManager.h"
+#include "shell/MainScene.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tarnwick::testing {
+
+class GameDriver : public EngineFixture {
+public:
+    // A profile with the tutorial done, in English, with no game in progress.
+    static std::string TutorialDoneProfile() {
+        return R"({"gameSessionData":{"maxDays":0,"day":0,"vaccineDevelopment":0,"growthRate":0,)"
+               R"("capacity":0,"money":0,"publicOpinion":0,"patients":[],"advisorIds":[],)"
+               R"("activeGameStoryIds":[],"gamePhaseId":0,"gamePhaseData":{"gamePhaseId":0,)"
+               R"("startDay":0}},"playerSettingsData":{"skipIntro":true,"showTutorial":false,)"
+               R"("musicOn":true,"sfxOn":true,"languageId":"English"},"highScoreData":)"
+               R"({"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
+               R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,)"
+               R"("gamesLostForMoney":0,"gamesLostForPublicOpinion":0,"gamesLostForPatients":0}})";
+    }
+
+protected:
+    void SetUp() override {
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("tarnwick-e2e-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataFolder);
+        engine::DataFolder::Use(dataFolder);
+        EngineFixture::SetUp();
+        RegisterAllComponents(engine::ComponentRegistry::Instance());
+        engine::Resources::SetRoot(TARNWICK_GAME_DATA);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Resources::ClearCache();
+        std::filesystem::remove_all(dataFolder);
+    }
+
+    void WriteProfile(const std::string& json) const {
+        std::filesystem::create_directories(dataFolder);
+        std::ofstream(dataFolder / JsonGameSerializer::SAVE_GAME_FILE, std::ios::binary)
+            << "\xEF\xBB\xBF" << json << '\n';
+    }
+    std::optional<LocalPlayerData> SavedProfile() const {
+        std::ifstream file(dataFolder / JsonGameSerializer::SAVE_GAME_FILE, std::ios::binary);
+        if (!file) {
+            return std::nullopt;
+        }
+        return JsonGameSerializer::Deserialize(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+
+    // Boots the first scene, then loads the main scene and starts it as the scene flow does.
+    void BootIntoMainScene() {
+        scenes().LoadScene("Init");
+        RunFrames(1);
+        ASSERT_NE(GameManager::instance(), nullptr);
+        scenes().LoadScene(MainScene::NAME);
+        ASSERT_NE(MainScene::instance(), nullptr);
+        MainScene::instance()->Init();
+    }
+
+    LocalPlayer& Player() const { return *GameManager::instance()->localPlayer; }
+    GameSession& Session() const { return *Player().gameSession; }
+
+    // Runs frames until `done` holds, at most `maxFrames`; false when it never did.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) {
+                return true;
+            }
+            app->RunOneFrame();
+        }
+        return done();
+    }
+
+    // The index-th active component of type T in the loaded scenes, in scene order.
+    template <typename T>
+    T* FindActive(std::size_t index = 0) const {
+        std::vector<T*> found;
+        for (engine::Scene* scene : engine::SceneManager::Instance().loadedScenes()) {
+            for (const auto& root : scene->rootObjects()) {
+                for (T* component : root->GetComponentsInChildren<T>(false)) {
+                    found.push_back(component);
+                }
+            }
+        }
+        return index < found.size() ? found[index] : nullptr;
+    }
+
+    // A press and release at the centre of the object's rectangle, then one frame.
+    void Tap(const engine::GameObject& object) {
+        const engine::Vector2 at = ScreenCenter(object);
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});
+        RunFrames(1);
+    }
+
+    void Screenshot(const std::string& name) {
+        const std::filesystem::path folder = TARNWICK_E2E_SCREENSHOTS;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(app->SaveScreenshot(folder / (name + ".png")));
+    }
+
+    std::filesystem::path dataFolder;
+
+private:
+    static engine::Vector2 ScreenCenter(const engine::GameObject& object) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
+        const auto corners = rect->WorldCorners();
+        const engine::Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
+                                     (corners[0].y + corners[2].y) * 0.5f};
+        const engine::Canvas* canvas = nullptr;
+        for (const engine::GameObject* up = &object; canvas == nullptr && up != nullptr;
+             up = up->parent()) {
+            canvas = up->GetComponent<engine::Canvas>();
+        }
+        return engine::UiSystem::CanvasToScreen(center,
+                                                canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+    }
+};
+
+}  // namespace tarnwick::testing
