@@ -1,0 +1,167 @@
+#pragma once
+
+// The evolution chart: the patients curve day by day against a fixed capacity level at
+// mid-height, then a dotted prediction up to the game's last day. Every redraw rasterises a
+// fresh picture from a frozen snapshot of the session and shows it through the image of
+// `evolutionChart`; the dots and panels are scene objects moved onto the curve.
+//
+// Chart pixels: x grows right from 0, y grows down from the top edge; a count equal to the
+// capacity lands on y = 150. The object carrying this component is the chart's container: its
+// local space (origin bottom-left) is VIEWPORT_WITDH chart units wide and scales uniformly to
+// fit, centred, inside its parent's rectangle. The picture may be rasterised at `rasterScale`
+// times the chart pixels, every coordinate and radius multiplied, so the curve stays sharp on
+// large screens; every figure is still computed in chart pixels. When the screen size changes
+// the chart fits itself again from the starting width and redraws what it showed.
+
+#include "foundation/MonoSingleton.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tarnwick {
+namespace engine {
+class AudioClip;
+class Bitmap;
+class ComponentType;
+class GameObject;
+class Sprite;
+}  // namespace engine
+
+class FutureProjector;
+class GameSession;
+
+class ChartManager : public MonoSingletonOf<ChartManager> {
+public:
+    static void DescribeType(engine::ComponentType& type);
+
+    static constexpr std::int32_t INITIAL_VIEWPORT_WITDH = 2235;
+    static constexpr std::int32_t CHART_X_MARGIN = 125;
+    static constexpr std::int32_t VIEWPORT_HEIGHT = 2500;
+    static constexpr std::int32_t HEIGHT = 300;
+    static constexpr std::int32_t CAPACITY_LINE_Y = 150;
+    static constexpr std::int32_t MAX_Y_RANGE = 150;
+    static constexpr std::int32_t LINE_THICKNESS = 3;
+    static constexpr float EPSILON = 0.05f;
+    static constexpr float MIN_CAPACITY = 100.0f;
+    // The history length assumed when there is no game.
+    static constexpr std::int32_t DEFAULT_MAX_DAYS = 110;
+    static constexpr const char* MAIN_CANVAS_NAME = "UIMainCanvas";
+    // Beyond this many dots a prediction segment runs far outside the picture (an exploding
+    // prediction); it is then walked in closed form over its visible part only.
+    static constexpr std::int32_t MAX_DOTS_PER_SEGMENT = 4096;
+
+    // Moved to the chart's left edge at the height of the curve's start.
+    engine::Ref<engine::GameObject> growthPanel;
+    // Carries the image that shows every redraw.
+    engine::Ref<engine::GameObject> evolutionChart;
+    engine::Ref<engine::GameObject> initialDot;
+    // Shown at the curve's end once the real curve is complete.
+    engine::Ref<engine::GameObject> finalDot;
+    // Prediction dots at or below the capacity line.
+    engine::Color normalColor = engine::Color::Black();
+    // Prediction dots above the capacity line.
+    engine::Color overFlowColor = engine::Color::Black();
+    std::shared_ptr<const engine::AudioClip> redrawChartSfx;
+    // Seconds of a full animated redraw, from the first day to the game's last day.
+    float totalAnimationTime = 2.0f;
+    // Chart pixels between prediction dots along the prediction polyline.
+    float dashLineSpacing = 6.0f;
+    // Radius of a prediction dot in chart pixels.
+    std::int32_t dashLineDotWidth = 1;
+    // Picture pixels per chart pixel (1 or more).
+    std::int32_t rasterScale = 1;
+
+    // Chart area width in chart units; widened on wide screens.
+    std::int32_t VIEWPORT_WITDH = INITIAL_VIEWPORT_WITDH;
+    // Picture width in chart pixels.
+    std::int32_t WIDTH = 0;
+    // x of the first day of the curve.
+    std::int32_t CURVE_MIN_WIDTH = 30;
+    // x of day index max days, one day step beyond the last point drawn.
+    std::int32_t CURVE_MAX_WIDTH = 0;
+    // Chart pixels per day, set at every redraw.
+    float DAY_WIDTH_INCREMENT = 0.0f;
+
+    bool animating = false;
+    // Whether redraws include the prediction curve.
+    bool prediction = true;
+    std::int32_t dayToDrawTo = -1;
+    // The session as it was at the last freeze; none before the first.
+    std::unique_ptr<GameSession> sessionCopy;
+    // Seconds since the last animated restart.
+    float elapsedTime = 0.0f;
+    // The picture of the latest redraw.
+    std::shared_ptr<engine::Bitmap> clearTexture;
+
+    ChartManager();
+    ~ChartManager() override;
+
+    // The finished chart of the current day at once, without sound or animation.
+    void FirstDraw();
+    void RestartChartAnimation(bool drawPrediction);
+    void RestartCurrentDayChartAnimation(bool drawPrediction);
+    void RestartChartAnimationOnDay(std::int32_t day, bool drawPrediction);
+    void FreezeDrawingData(std::int32_t lastDay);
+    // The chart as it looks `animationTime` seconds into the animation, put on the image.
+    void UpdateChart(float animationTime);
+    void UpdateFullChart();
+    void HideChart();
+    bool IsGrowthRateInWarningZone() const;
+    bool IsCapacityInWarningZone() const;
+    void HidePatientsIndicator();
+    void ShowPatientsIndicator();
+
+    // Measures the main canvas and sets the widths from the starting chart width.
+    void FitToScreen();
+
+    std::int32_t GetDayToDrawTo() const;
+    std::int32_t GetMaxDays() const;
+    std::int32_t GetPatients(std::int32_t day) const;
+    std::int32_t GetXForDay(std::int32_t day) const;
+    std::int32_t GetYForPatients(std::int32_t patients) const;
+    float GetSegmentsAnimationTime() const;
+    // Chart units per chart pixel.
+    float GetChartUnitsPerPixel() const;
+
+    // Redraws the picture for `animationTime` and wraps it in a new sprite.
+    std::shared_ptr<const engine::Sprite> CreateChartSprite(float animationTime);
+    void DrawDaySegments(float animationTime);
+    void DrawOneDay(std::int32_t day);
+    void DrawOnePartialDay(std::int32_t day, float proportion);
+    void DrawPredictionCurve(float animationTime);
+    engine::Vector2 GetPredictionPoint(std::int32_t day) const;
+    // Places dots every dashLineSpacing along the segment, carrying `remainder` (the path length
+    // since the last dot) in and out.
+    float ContinuePredictionCurve(engine::Vector2 from, engine::Vector2 to, float remainder);
+    void DrawPredictionPoint(float x, float y);
+
+protected:
+    void OnMonoSingletonAwake() override;
+    void OnMonoSingletonUpdate() override;
+
+private:
+    void PrepareBitmap();
+    void PlaceDots(float animationTime);
+    void PlaceGrowthPanel();
+    // Moves `object` to chart pixel (x, y) in the chart's local space.
+    void PlaceOnChart(engine::GameObject& object, std::int32_t x, std::int32_t y) const;
+    // The same dots and remainder as ContinuePredictionCurve, computed in closed form and drawn
+    // only where they can touch the picture.
+    float ContinueLongPredictionSegment(engine::Vector2 from, engine::Vector2 to, float remainder);
+    void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // The projector, told which profile's game it reads.
+    const FutureProjector* Projector() const;
+    std::int32_t CurrentDay() const;
+    void FitContainer();
+    void RefitWhenScreenChanged();
+
+    // The animation time of the picture on show; negative before the first.
+    float shownTime_ = -1.0f;
+    std::uint64_t fittedScreenVersion_ = 0;
+    engine::Vector2 fittedParentSize_{};
+};
+
+}  // namespace tarnwick
