@@ -1,10 +1,15 @@
 #pragma once
 
 #include "foundation/EventObject.h"
+#include "platform/core/Ref.h"
 
 #include <memory>
+#include <utility>
 
 namespace tarnwick {
+
+class SuggestionOptionXmlModel;
+class SuggestionResultEntry;
 
 // The outcome of the picked option has been shown and its screen has closed.
 class SuggestionResultEntryExitCompletedEvent : public EventObject {
@@ -16,6 +21,17 @@ public:
     static std::shared_ptr<SuggestionResultEntryExitCompletedEvent> CreateInstance() {
         return std::make_shared<SuggestionResultEntryExitCompletedEvent>();
     }
+    static std::shared_ptr<SuggestionResultEntryExitCompletedEvent> CreateInstance(
+        engine::Ref<SuggestionResultEntry> suggestionResultEntry,
+        std::shared_ptr<const SuggestionOptionXmlModel> selectedSuggestionOptionXmlModel) {
+        auto event = std::make_shared<SuggestionResultEntryExitCompletedEvent>();
+        event->suggestionResultEntry = std::move(suggestionResultEntry);
+        event->selectedSuggestionOptionXmlModel = std::move(selectedSuggestionOptionXmlModel);
+        return event;
+    }
+
+    engine::Ref<SuggestionResultEntry> suggestionResultEntry;
+    std::shared_ptr<const SuggestionOptionXmlModel> selectedSuggestionOptionXmlModel;
 };
 
 }  // namespace tarnwick

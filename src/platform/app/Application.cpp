@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 namespace tarnwick::engine {
 namespace {
@@ -25,6 +26,34 @@ Application* current = nullptr;
 std::atomic<bool> stopRequested{false};
 
 constexpr double FIXED_EPSILON = 1e-9;
+
+// The keys the UI routes to button shortcuts (Escape and Back are handled with the back action).
+std::optional<NavigationKey> NavigationKeyFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return NavigationKey::Submit;
+        case SDLK_LEFT:
+            return NavigationKey::Left;
+        case SDLK_RIGHT:
+            return NavigationKey::Right;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return NavigationKey::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return NavigationKey::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return NavigationKey::Digit3;
+        case SDLK_a:
+            return NavigationKey::A;
+        case SDLK_b:
+            return NavigationKey::B;
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
@@ -169,8 +198,8 @@ void Application::HandleEvent(const SDL_Event& event) {
                 window_->ToggleFullscreen();
             } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                 Input::QueueKey(NavigationKey::Back);
-            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                Input::QueueKey(NavigationKey::Submit);
+            } else if (const std::optional<NavigationKey> navigation = NavigationKeyFor(key)) {
+                Input::QueueKey(*navigation);
             }
             break;
         }

@@ -15,7 +15,8 @@ struct PointerEvent {
     std::int64_t pointerId = 0;
 };
 
-// A key the UI routes: Escape goes to the screen's back action, Return to its default button.
-enum class NavigationKey { Back, Submit };
+// A key the UI routes to the button that takes it as its shortcut: Escape is Back, Return is
+// Submit; the arrows, the digits 1 to 3 and the letters A and B pick among a screen's choices.
+enum class NavigationKey { Back, Submit, Left, Right, Digit1, Digit2, Digit3, A, B };
 
 }  // namespace tarnwick::engine

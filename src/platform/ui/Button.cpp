@@ -4,7 +4,21 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Graphic.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tarnwick::engine {
+namespace {
+std::vector<std::pair<std::string, Button::Shortcut>> ShortcutNames() {
+    using S = Button::Shortcut;
+    return {{"None", S::None},     {"Back", S::Back},
+            {"Submit", S::Submit}, {"Left", S::Left},
+            {"Right", S::Right},   {"Digit1", S::Digit1},
+            {"Digit2", S::Digit2}, {"Digit3", S::Digit3},
+            {"A", S::A},           {"B", S::B}};
+}
+}  // namespace
 
 void Button::DescribeType(ComponentType& type) {
     type.Property("interactable", &Button::interactable, &Button::SetInteractable,
@@ -14,10 +28,11 @@ void Button::DescribeType(ComponentType& type) {
         .Field("highlightedColor", &Button::highlightedColor, "tint under the mouse")
         .Field("pressedColor", &Button::pressedColor, "tint while pressed")
         .Field("disabledColor", &Button::disabledColor, "tint when not interactable")
-        .EnumField(
-            "shortcut", &Button::shortcut,
-            {{"None", Shortcut::None}, {"Back", Shortcut::Back}, {"Submit", Shortcut::Submit}},
-            "the key that clicks it: Back is Escape, Submit is Return")
+        .EnumField("shortcut", &Button::shortcut, ShortcutNames(),
+                   "the key that clicks it: Back is Escape, Submit is Return, Left and Right "
+                   "the arrows, Digit1..Digit3 and A, B those keys")
+        .EnumField("alternateShortcut", &Button::alternateShortcut, ShortcutNames(),
+                   "a second key that clicks it")
         .Field("onClick", &Button::onClick, "listeners called when it is clicked")
         .Method("Click", &Button::Click, "clicks the button");
 }

@@ -12,11 +12,13 @@ class Graphic;
 
 // A pressable control. Its target graphic is tinted by state (normal, highlighted under the
 // mouse, pressed, disabled); a press and release over it clicks it, running `onClick`.
-// `shortcut` lets the keyboard reach it: Back is taken by Escape, Submit by Return, the topmost
-// such button on screen first.
+// `shortcut` and `alternateShortcut` let the keyboard reach it: Back is taken by Escape, Submit
+// by Return, Left and Right by the arrows, Digit1..3 and A, B by those keys. A key clicks the
+// topmost such button that a tap at its centre would reach, so a modal layer over a button also
+// keeps the keyboard from it.
 class Button : public Component {
 public:
-    enum class Shortcut { None, Back, Submit };
+    enum class Shortcut { None, Back, Submit, Left, Right, Digit1, Digit2, Digit3, A, B };
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     static void DescribeType(ComponentType& type);
@@ -29,6 +31,10 @@ public:
     Color pressedColor = Color::FromBytes(0xc8, 0xc8, 0xc8);
     Color disabledColor = Color::FromBytes(0xc8, 0xc8, 0xc8, 0x80);
     Shortcut shortcut = Shortcut::None;
+    Shortcut alternateShortcut = Shortcut::None;
+    bool TakesShortcut(Shortcut key) const {
+        return key != Shortcut::None && (shortcut == key || alternateShortcut == key);
+    }
     PersistentEvent onClick;
 
     // Clicks as a release over it would (tests and keyboard shortcuts).

@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
@@ -24,6 +25,43 @@ Button* InteractableButtonAtOrAbove(GameObject* object) {
         }
     }
     return nullptr;
+}
+
+Button::Shortcut ShortcutFor(NavigationKey key) {
+    switch (key) {
+        case NavigationKey::Back:
+            return Button::Shortcut::Back;
+        case NavigationKey::Submit:
+            return Button::Shortcut::Submit;
+        case NavigationKey::Left:
+            return Button::Shortcut::Left;
+        case NavigationKey::Right:
+            return Button::Shortcut::Right;
+        case NavigationKey::Digit1:
+            return Button::Shortcut::Digit1;
+        case NavigationKey::Digit2:
+            return Button::Shortcut::Digit2;
+        case NavigationKey::Digit3:
+            return Button::Shortcut::Digit3;
+        case NavigationKey::A:
+            return Button::Shortcut::A;
+        case NavigationKey::B:
+            return Button::Shortcut::B;
+    }
+    return Button::Shortcut::None;
+}
+
+// Whether a tap at the centre of the button's graphic would reach the button, which nothing
+// drawn over it blocks.
+bool TapReaches(Button& button, Graphic& graphic, float scale) {
+    const RectTransform* rect = graphic.rectTransform();
+    if (rect == nullptr) {
+        return true;
+    }
+    const auto corners = rect->WorldCorners();
+    const Vector2 centre{(corners[0].x + corners[2].x) * 0.5f,
+                         (corners[0].y + corners[2].y) * 0.5f};
+    return EventSystem::ButtonAt(UiSystem::CanvasToScreen(centre, scale)) == &button;
 }
 }  // namespace
 
@@ -69,8 +107,7 @@ void EventSystem::Update() {
         }
     }
     for (const NavigationKey key : Input::navigationKeys()) {
-        ClickShortcut(key == NavigationKey::Back ? static_cast<int>(Button::Shortcut::Back)
-                                                 : static_cast<int>(Button::Shortcut::Submit));
+        ClickShortcut(key);
     }
 }
 
@@ -111,14 +148,15 @@ void EventSystem::PointerMove(Vector2 position) {
     }
 }
 
-void EventSystem::ClickShortcut(int shortcut) {
+void EventSystem::ClickShortcut(NavigationKey key) {
+    const Button::Shortcut shortcut = ShortcutFor(key);
     const std::vector<UiSystem::Layer> layers = UiSystem::Layers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend();
              ++graphic) {
             Button* button = (*graphic)->gameObject().GetComponent<Button>();
             if (button != nullptr && button->isActiveAndEnabled() && button->interactable() &&
-                static_cast<int>(button->shortcut) == shortcut) {
+                button->TakesShortcut(shortcut) && TapReaches(*button, **graphic, layer->scale)) {
                 button->Click();
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/math/Vector2.h"
 
 namespace tarnwick::engine {
@@ -12,8 +13,9 @@ class GameObject;
 
 // Routes the frame's input to the UI. A press hit-tests the raycast targets (top layer first,
 // last drawn first), selects the object hit and presses the nearest interactable button at or
-// above it; a release over the same button clicks it, anywhere else clicks nothing. Escape and
-// Return click the topmost visible button whose shortcut is Back or Submit. The first enabled
+// above it; a release over the same button clicks it, anywhere else clicks nothing. A navigation
+// key clicks the topmost visible button that takes it as a shortcut and that a tap at its centre
+// would reach (a modal layer over it blocks the key as it blocks taps). The first enabled
 // event system is the current one; the others stay idle.
 class EventSystem : public Component {
 public:
@@ -34,7 +36,7 @@ private:
     void PointerDown(Vector2 position);
     void PointerUp(Vector2 position);
     void PointerMove(Vector2 position);
-    void ClickShortcut(int shortcut);
+    void ClickShortcut(NavigationKey key);
 
     Ref<GameObject> selected_;
     Ref<Button> pressed_;

@@ -216,6 +216,41 @@ TEST_F(UiTest, OverlappedButtonsGiveTheTapToTheTopOne) {
     EXPECT_EQ(result.text(), "under");
 }
 
+constexpr const char* SHORTCUTS = R"xml(<scene>
+  <object name="Events"><EventSystem/></object>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler/>
+    <object name="First"><RectTransform anchoredPosition="-300,0" size="200,200"/><Image/><Button shortcut="Left" alternateShortcut="A" onClick="/Result:Text.SetText(first)"/></object>
+    <object name="Second"><RectTransform anchoredPosition="300,0" size="200,200"/><Image/><Button shortcut="Right" alternateShortcut="B" onClick="/Result:Text.SetText(second)"/></object>
+    <object name="Veil" active="false"><RectTransform anchoredPosition="300,0" size="400,400"/><Image/></object>
+  </object>
+  <object name="Result"><RectTransform/><Text/></object>
+</scene>)xml";
+
+TEST_F(UiTest, KeysClickTheButtonsTheyAreShortcutsOfUnlessSomethingCoversThem) {
+    LoadInline(SHORTCUTS);
+    const Text& result = *Find("Result").GetComponent<Text>();
+    struct Case {
+        NavigationKey key;
+        const char* clicked;
+    };
+    for (const Case& c : {Case{NavigationKey::Left, "first"}, Case{NavigationKey::B, "second"},
+                          Case{NavigationKey::A, "first"}, Case{NavigationKey::Right, "second"}}) {
+        Find("Result").GetComponent<Text>()->SetText("");
+        Input::QueueKey(c.key);
+        RunFrames(1);
+        EXPECT_EQ(result.text(), c.clicked);
+    }
+    Find("Result").GetComponent<Text>()->SetText("");
+    Input::QueueKey(NavigationKey::Digit1);
+    RunFrames(1);
+    EXPECT_EQ(result.text(), "") << "no button takes that key";
+    Find("Canvas/Veil").SetActive(true);
+    Input::QueueKey(NavigationKey::Right);
+    RunFrames(1);
+    EXPECT_EQ(result.text(), "") << "a layer over the button keeps the key from it, as a tap";
+}
+
 TEST_F(UiTest, DisabledCanvasReceivesNoHitsAndDrawsNothing) {
     LoadInline(OVERLAP);
     Find("High").GetComponent<Canvas>()->SetEnabled(false);

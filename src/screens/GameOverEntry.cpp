@@ -1,0 +1,153 @@
+#include "screens/GameOverEntry.h"
+
+#include "content/GameOverXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "cookbook/GameOverEntryChef.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "screens/GameOverEntryEnterCompletedEvent.h"
+#include "screens/GameOverEntryExitCompletedEvent.h"
+#include "screens/ScreenEntryUtils.h"
+#include "services/AudioManager.h"
+#include "shell/GameManager.h"
+#include "simulation/GameSession.h"
+
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+namespace {
+engine::Canvas* CanvasOf(const engine::Ref<engine::Text>& text) {
+    return text ? text->gameObject().GetComponent<engine::Canvas>() : nullptr;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* target = object.Get()) {
+        target->SetActive(active);
+    }
+}
+}  // namespace
+
+void GameOverEntry::DescribeType(engine::ComponentType& type) {
+    type.Field("gameOverEntryChef", &GameOverEntry::gameOverEntryChef,
+               "runs the entrance and the exit")
+        .Field("titleText", &GameOverEntry::titleText, "the title")
+        .Field("messageText", &GameOverEntry::messageText, "the description")
+        .Field("okButtonText", &GameOverEntry::okButtonText, "the button's label")
+        .Field("daysText", &GameOverEntry::daysText, "the days played, on victory only")
+        .Field("daysLocalizationId", &GameOverEntry::daysLocalizationId,
+               "the word placed after the day count")
+        .Field("winTitleGroup", &GameOverEntry::winTitleGroup, "the victory title's decoration")
+        .Field("loseTitleGroup", &GameOverEntry::loseTitleGroup, "the defeat title's decoration")
+        .Field("newHighScoreGroup", &GameOverEntry::newHighScoreGroup,
+               "the badge of a new day high score")
+        .Field("victoryAudioClip", &GameOverEntry::victoryAudioClip, "played on victory")
+        .Field("gameOverAudioClip", &GameOverEntry::gameOverAudioClip, "played on defeat")
+        .Method("OnButtonSelected", &GameOverEntry::OnButtonSelected, "the button was tapped");
+}
+
+void GameOverEntry::Awake() {
+    titleCanvas = CanvasOf(titleText);
+    messageCanvas = CanvasOf(messageText);
+}
+
+void GameOverEntry::SetParameters(bool playerWon, GameSession& session) {
+    gameSession = &session;
+    hasPlayerWon = playerWon;
+    closing_ = false;
+    if (!gameOverXmlModel) {
+        gameOverXmlModel = XmlModelManager::instance().FindModel<GameOverXmlModel>();
+    }
+    SetActive(winTitleGroup, playerWon);
+    SetActive(loseTitleGroup, !playerWon);
+    if (daysText) {
+        daysText->gameObject().SetActive(playerWon);
+    }
+    if (!gameOverXmlModel) {
+        return;
+    }
+    if (playerWon) {
+        ShowVictory(*gameOverXmlModel);
+    } else {
+        ShowDefeat(*gameOverXmlModel);
+    }
+}
+
+void GameOverEntry::ShowVictory(const GameOverXmlModel& texts) {
+    ShowLocalizedText(titleText.Get(), texts.winTitle);
+    ShowLocalizedText(messageText.Get(), texts.winDescription);
+    ShowLocalizedText(okButtonText.Get(), texts.winButton);
+    const GameManager* manager = GameManager::instance();
+    SetActive(newHighScoreGroup, manager != nullptr && manager->newDayHighScore);
+    if (engine::Text* days = daysText.Get()) {
+        ShowLocalizedText(days, daysLocalizationId);
+        days->SetText(std::to_string(gameSession->day) + " " + days->text());
+    }
+}
+
+void GameOverEntry::ShowDefeat(const GameOverXmlModel& texts) {
+    std::optional<std::string> title;
+    std::optional<std::string> description;
+    if (gameSession->HasPlayerLoseDueCapacity()) {
+        title = texts.loseCapacityTitle;
+        description = texts.loseCapacityDescription;
+    } else if (gameSession->money <= 0) {
+        title = texts.loseMoneyTitle;
+        description = texts.loseMoneyDescription;
+    } else if (gameSession->publicOpinion <= 0) {
+        title = texts.losePublicOpinionTitle;
+        description = texts.losePublicOpinionDescription;
+    }
+    if (title || description) {
+        ShowLocalizedText(titleText.Get(), title);
+        ShowLocalizedText(messageText.Get(), description);
+    }
+    ShowLocalizedText(okButtonText.Get(), texts.loseButton);
+}
+
+void GameOverEntry::RefreshCanvas() {
+    ActivateAtUnitScale(gameObject());
+    for (const engine::Ref<engine::Text>& text : {titleText, messageText}) {
+        if (engine::Text* field = text.Get()) {
+            field->ForceLayout();
+        }
+    }
+}
+
+void GameOverEntry::PlayEnterRecipe() {
+    if (GameOverEntryChef* chef = gameOverEntryChef.Get()) {
+        chef->Cook(chef->onEnterRecipe, [this] {
+            Messages::Broadcast(this, GameOverEntryEnterCompletedEvent::CreateInstance());
+        });
+    }
+}
+
+void GameOverEntry::PlayAudioClip() {
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->PlayAudio(audio->sfxAudioSource.Get(),
+                         hasPlayerWon ? victoryAudioClip : gameOverAudioClip,
+                         EAudioChannelType::Sfx);
+    }
+}
+
+void GameOverEntry::OnButtonSelected() {
+    GameOverEntryChef* chef = gameOverEntryChef.Get();
+    if (closing_ || chef == nullptr) {
+        return;
+    }
+    closing_ = true;
+    chef->Cook(chef->onExitRecipe, [this] { OnExitRecipeCompleted(); });
+    if (AudioManager* audio = AudioManager::instance()) {
+        audio->StopAudio(audio->sfxAudioSource.Get(), EAudioChannelType::Sfx);
+    }
+}
+
+void GameOverEntry::OnExitRecipeCompleted() {
+    Messages::Broadcast(this, GameOverEntryExitCompletedEvent::CreateInstance());
+    ReleaseEntry(gameObject(), TEMPLATE_PATH);
+}
+
+}  // namespace tarnwick

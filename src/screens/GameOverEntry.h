@@ -1,0 +1,69 @@
+#pragma once
+
+// The last screen of a game: victory with the days played and a badge for a new high score, or
+// defeat with the texts of its cause (capacity first, then money, then public opinion), and its
+// sound. Its button takes one tap; once it has left the entry goes back to its pool by itself.
+
+#include "foundation/BaseBehaviour.h"
+#include "platform/core/Ref.h"
+
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+namespace engine {
+class AudioClip;
+class Canvas;
+class ComponentType;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class GameOverEntryChef;
+class GameOverXmlModel;
+class GameSession;
+
+class GameOverEntry : public BaseBehaviour {
+public:
+    static constexpr const char* TEMPLATE_PATH = "GUI/GameOverEntry";
+
+    static void DescribeType(engine::ComponentType& type);
+
+    engine::Ref<GameOverEntryChef> gameOverEntryChef;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Text> okButtonText;
+    engine::Ref<engine::Text> daysText;
+    std::string daysLocalizationId;
+    engine::Ref<engine::GameObject> winTitleGroup;
+    engine::Ref<engine::GameObject> loseTitleGroup;
+    engine::Ref<engine::GameObject> newHighScoreGroup;
+    std::shared_ptr<const engine::AudioClip> victoryAudioClip;
+    std::shared_ptr<const engine::AudioClip> gameOverAudioClip;
+    // The canvases on the title and the message, taken when the component is created.
+    engine::Ref<engine::Canvas> titleCanvas;
+    engine::Ref<engine::Canvas> messageCanvas;
+    // Looked up in the registry on the first SetParameters when not set.
+    std::shared_ptr<const GameOverXmlModel> gameOverXmlModel;
+    bool hasPlayerWon = false;
+    GameSession* gameSession = nullptr;
+
+    void SetParameters(bool playerWon, GameSession& session);
+    // Shows the entry at unit scale and lays its title and message out for their canvases.
+    void RefreshCanvas();
+    void PlayEnterRecipe();
+    void PlayAudioClip();
+    void OnButtonSelected();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowVictory(const GameOverXmlModel& texts);
+    void ShowDefeat(const GameOverXmlModel& texts);
+    void OnExitRecipeCompleted();
+
+    bool closing_ = false;
+};
+
+}  // namespace tarnwick

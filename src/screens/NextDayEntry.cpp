@@ -1,0 +1,125 @@
+#include "screens/NextDayEntry.h"
+
+#include "content/GameSessionXmlModel.h"
+#include "cookbook/NextDayEntryChef.h"
+#include "foundation/GameObjectUtils.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/SpriteLoader.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "screens/NextDayEntryEnterCompletedEvent.h"
+#include "screens/NextDayEntryExitCompletedEvent.h"
+#include "screens/OptionParameterEntry.h"
+#include "screens/ScreenEntryUtils.h"
+#include "shell/GameManager.h"
+#include "simulation/GameSession.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick {
+namespace {
+const GameSession& RunningSession() {
+    GameManager* manager = GameManager::instance();
+    if (manager == nullptr || !manager->localPlayer || !manager->localPlayer->gameSession) {
+        throw std::logic_error("NextDayEntry - no game is running");
+    }
+    return *manager->localPlayer->gameSession;
+}
+
+std::int32_t PatientsAt(const GameSession& session, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= session.patients.size()) {
+        throw std::out_of_range("NextDayEntry - the patients history holds no element " +
+                                std::to_string(index));
+    }
+    return session.patients[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+void NextDayEntry::DescribeType(engine::ComponentType& type) {
+    type.Field("nextDayEntryChef", &NextDayEntry::nextDayEntryChef,
+               "runs the entrance and the exit")
+        .Field("parametersGridLayoutGroup", &NextDayEntry::parametersGridLayoutGroup,
+               "the grid of the tiles, their parent")
+        .Field("moneySprite", &NextDayEntry::moneySprite, "icon of the money tile")
+        .Field("growRateSprite", &NextDayEntry::growRateSprite, "icon of the growth rate tile")
+        .Field("vaccineSprite", &NextDayEntry::vaccineSprite, "icon of the vaccine tile")
+        .Field("patientsSprite", &NextDayEntry::patientsSprite, "icon of the patients tile")
+        .Field("dayValue", &NextDayEntry::dayValue, "the day that ends")
+        .Field("nextDayValue", &NextDayEntry::nextDayValue, "the day that comes")
+        .Method("OnButtonSelected", &NextDayEntry::OnButtonSelected,
+                "the next-day button was tapped");
+}
+
+void NextDayEntry::SetParameters(const GameSessionXmlModel& record, std::int32_t day) {
+    closing_ = false;
+    GameObjectUtils::instance().DestroyAllChildren(parametersGridLayoutGroup->transform());
+    ShowVaccineIncrement(record);
+    ShowPatientsIncrement(day);
+    ShowMoneyIncrement(record);
+    ShowGrowthRateIncrement(record);
+    if (engine::Text* today = dayValue.Get()) {
+        today->SetText(std::to_string(day));
+    }
+    if (engine::Text* tomorrow = nextDayValue.Get()) {
+        tomorrow->SetText(std::to_string(day + 1));
+    }
+}
+
+void NextDayEntry::ShowVaccineIncrement(const GameSessionXmlModel& record) {
+    ShowIncrementIfAny(record.nextDayVaccineIncrement, vaccineSprite);
+}
+
+void NextDayEntry::ShowPatientsIncrement(std::int32_t day) {
+    const GameSession& session = RunningSession();
+    const std::int32_t previous = day == 0 ? session.GetPreviousDayPatientsForTutorialDayZero()
+                                           : PatientsAt(session, day - 1);
+    OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(),
+                                    PatientsAt(session, day) - previous, patientsSprite);
+}
+
+void NextDayEntry::ShowMoneyIncrement(const GameSessionXmlModel& record) {
+    ShowIncrementIfAny(record.nextDayMoneyIncrement, moneySprite);
+}
+
+void NextDayEntry::ShowGrowthRateIncrement(const GameSessionXmlModel& record) {
+    ShowIncrementIfAny(record.nextDayGrowthRateIncrement, growRateSprite);
+}
+
+void NextDayEntry::ShowIncrementIfAny(std::int32_t increment,
+                                      const std::shared_ptr<const engine::Sprite>& icon) {
+    if (increment != 0) {
+        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), increment, icon);
+    }
+}
+
+OptionParameterEntry* NextDayEntry::CreateOptionParameterEntry() {
+    return OptionParameterEntry::CreateUnder(parametersGridLayoutGroup->transform());
+}
+
+void NextDayEntry::PlayEnterRecipe() {
+    if (NextDayEntryChef* chef = nextDayEntryChef.Get()) {
+        chef->Cook(chef->onEnterRecipe, [this] {
+            Messages::Broadcast(this, NextDayEntryEnterCompletedEvent::CreateInstance());
+        });
+    }
+}
+
+void NextDayEntry::OnButtonSelected() {
+    NextDayEntryChef* chef = nextDayEntryChef.Get();
+    if (closing_ || chef == nullptr) {
+        return;
+    }
+    closing_ = true;
+    chef->Cook(chef->onExitRecipe, [this] { OnExitRecipeCompleted(); });
+}
+
+void NextDayEntry::OnExitRecipeCompleted() {
+    GameObjectUtils::instance().DestroyAllChildren(parametersGridLayoutGroup->transform());
+    Messages::Broadcast(this, NextDayEntryExitCompletedEvent::CreateInstance());
+    ReleaseEntry(gameObject(), TEMPLATE_PATH);
+}
+
+}  // namespace tarnwick

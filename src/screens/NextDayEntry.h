@@ -1,0 +1,61 @@
+#pragma once
+
+// The summary that closes a day: the day ending and the day coming, and one tile for each
+// daily change (vaccine, patients always, money, growth rate). Its button takes one tap; once
+// it has left, the entry clears its tiles and goes back to its pool by itself.
+
+#include "foundation/BaseBehaviour.h"
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tarnwick {
+namespace engine {
+class ComponentType;
+class GridLayoutGroup;
+class Sprite;
+class Text;
+}  // namespace engine
+
+class GameSession;
+class GameSessionXmlModel;
+class NextDayEntryChef;
+class OptionParameterEntry;
+
+class NextDayEntry : public BaseBehaviour {
+public:
+    static constexpr const char* TEMPLATE_PATH = "GUI/NextDayEntry";
+
+    static void DescribeType(engine::ComponentType& type);
+
+    engine::Ref<NextDayEntryChef> nextDayEntryChef;
+    engine::Ref<engine::GridLayoutGroup> parametersGridLayoutGroup;
+    std::shared_ptr<const engine::Sprite> moneySprite;
+    std::shared_ptr<const engine::Sprite> growRateSprite;
+    std::shared_ptr<const engine::Sprite> vaccineSprite;
+    std::shared_ptr<const engine::Sprite> patientsSprite;
+    engine::Ref<engine::Text> dayValue;
+    engine::Ref<engine::Text> nextDayValue;
+
+    // Fills the summary from the tuning record and the running game's patients, which have
+    // already been advanced; std::logic_error without a running game. Tiles left from an
+    // earlier showing are cleared first.
+    void SetParameters(const GameSessionXmlModel& record, std::int32_t day);
+    void PlayEnterRecipe();
+    void OnButtonSelected();
+    OptionParameterEntry* CreateOptionParameterEntry();
+    void ShowVaccineIncrement(const GameSessionXmlModel& record);
+    void ShowPatientsIncrement(std::int32_t day);
+    void ShowMoneyIncrement(const GameSessionXmlModel& record);
+    void ShowGrowthRateIncrement(const GameSessionXmlModel& record);
+
+private:
+    void ShowIncrementIfAny(std::int32_t increment,
+                            const std::shared_ptr<const engine::Sprite>& icon);
+    void OnExitRecipeCompleted();
+
+    bool closing_ = false;
+};
+
+}  // namespace tarnwick

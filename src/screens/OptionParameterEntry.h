@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/BaseBehaviour.h"
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+namespace engine {
+class ComponentType;
+class Image;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace engine
+
+// One small tile of an outcome or of the next-day summary: an icon and a signed number.
+class OptionParameterEntry : public BaseBehaviour {
+public:
+    static constexpr const char* TEMPLATE_PATH = "GUI/OptionParameterEntry";
+
+    static void DescribeType(engine::ComponentType& type);
+
+    // The value as shown: "+" before a positive value, a negative one with its own minus sign.
+    static std::string FormatModifier(std::int32_t modifierValue);
+    // A tile from the pool under `grid`, at unit scale and still inactive; nullptr without its
+    // template.
+    static OptionParameterEntry* CreateUnder(engine::Transform& grid);
+    // A tile under `grid` showing the value and icon, switched on.
+    static void ShowUnder(engine::Transform& grid, std::int32_t modifierValue,
+                          std::shared_ptr<const engine::Sprite> sprite);
+
+    engine::Ref<engine::Text> modifierValueText;
+    engine::Ref<engine::Image> modifierIcon;
+
+    void SetParameter(std::int32_t modifierValue, std::shared_ptr<const engine::Sprite> sprite);
+};
+
+}  // namespace tarnwick
