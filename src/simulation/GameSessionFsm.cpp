@@ -230,8 +230,9 @@ void GameSessionFsm::OnAllAdvisorsExitCompletedEvent(const Messages::EventMessag
 }
 
 void GameSessionFsm::OnSuggestionExitCompletedEvent(const Messages::EventMessage& eventMessage) {
+    // The option travels in the payload, so only a payload of exactly this class will do.
     const auto payload =
-        EventObject::GetInstance<SuggestionEntryExitCompletedEvent>(eventMessage.eventObject);
+        std::dynamic_pointer_cast<SuggestionEntryExitCompletedEvent>(eventMessage.eventObject);
     if (!payload) {
         engine::Log::Error(
             "GameSessionFsm - OnSuggestionExitCompletedEvent: the payload is not a "
