@@ -22,6 +22,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tarnwick::testing {
@@ -75,7 +75,8 @@ protected:
         if (!file) {
             return std::nullopt;
         }
-        return JsonGameSerializer::Deserialize(std::string(std::istreambuf_iterator<char>(file), {}));
+        return JsonGameSerializer::Deserialize(
+            std::string(std::istreambuf_iterator<char>(file), {}));
     }
 
     // Boots the first scene, then loads the main scene and starts it as the scene flow does.
