@@ -1,6 +1,8 @@
 // The tarnwick executable: reads the command line, prepares the data folder, the log and the
 // process seed, then runs the application until it is closed or its frame budget is spent.
 
+#include "content/LocalizationXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/log/Log.h"
@@ -8,6 +10,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/ComponentRegistration.h"
+#include "shell/GameManager.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +29,7 @@ struct LaunchOptions {
     std::string gameData;
     std::string screenshot;
     std::string scene;
+    std::string language;
     std::optional<std::uint64_t> seed;
 };
 
@@ -47,6 +51,21 @@ void LoadFirstScene(SceneManager& scenes) {
         throw std::runtime_error("the game's content did not load: " +
                                  CaughtExceptions::All().back().message);
     }
+}
+
+// Hands the command line's language to the game manager, which takes it at boot; an id the
+// content does not offer is a start-up error naming the offered ones.
+void UseLaunchLanguage(const std::string& languageId) {
+    std::string offered;
+    for (const auto& language :
+         tarnwick::XmlModelManager::instance().FindModels<tarnwick::LocalizationXmlModel>()) {
+        if (language->languageId == languageId) {
+            tarnwick::GameManager::instance()->launchLanguageId = languageId;
+            return;
+        }
+        offered += (offered.empty() ? "" : ", ") + language->languageId.value_or("");
+    }
+    throw std::runtime_error("no language with the id " + languageId + "; offered: " + offered);
 }
 
 int RunGame(LaunchOptions options) {
@@ -76,6 +95,9 @@ int RunGame(LaunchOptions options) {
     }
     Log::Info("Game data in {}", Resources::Root().string());
     LoadFirstScene(application->sceneManager());
+    if (!options.language.empty()) {
+        UseLaunchLanguage(options.language);
+    }
     if (!options.scene.empty()) {
         Scene& extra = application->sceneManager().LoadScene(options.scene);
         application->sceneManager().SetActiveScene(extra);
@@ -118,6 +140,9 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", options.screenshot,
                    "Write the last frame to this PNG file at exit");
+    cli.add_option("--language", options.language,
+                   "Play in this language (a language id such as English), as if picked in "
+                   "the language menu");
     cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery");
     std::uint64_t seed = 0;
     const CLI::Option* seedOption =

@@ -83,6 +83,9 @@ void GameManager::Boot() {
     }
     LoadPlayer();
     SetLanguage();
+    if (launchLanguageId) {
+        localPlayer->SetLanguageId(*launchLanguageId);
+    }
     engine::Log::Info("Current Language:{}", localPlayer->GetLanguageId().value_or(""));
 }
 

@@ -49,6 +49,9 @@ public:
     std::unique_ptr<ISaveGameStorage> saveGameStorage;
     // Where the analytics outbox is uploaded; empty keeps the events on the device.
     std::string analyticsEndpoint;
+    // A language the command line asked for; taken at boot as if the player had picked it, and
+    // saved with the next save.
+    std::optional<std::string> launchLanguageId;
 
     // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
     void LoadPlayer();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the tarnwick executable's command line: a headless run of N frames exits 0 and writes
 # its log into the data folder; --version and --help answer; a bad option is a usage error;
-# content that does not load stops the game with its reason and exit code 1.
+# content that does not load stops the game with its reason and exit code 1; --language takes an
+# offered language and refuses another.
 set -u
 tarnwick=$1
 broken_content=$2
@@ -37,5 +38,15 @@ code=$?
 [[ $code -eq 1 ]] || fail "content that does not load exited $code, not 1"
 grep -q "content did not load: a content record with id 4001" "$data/stderr" ||
   fail "no clear message for content that does not load: $(cat "$data/stderr")"
+
+"$tarnwick" --headless --frames 2 --language English --data-dir "$data/english" 2>"$data/stderr" ||
+  fail "--language English exited $?"
+grep -q "Current Language:English" "$data/stderr" || fail "--language English was not taken"
+
+"$tarnwick" --headless --frames 2 --language Klingon --data-dir "$data/klingon" >/dev/null 2>"$data/stderr"
+code=$?
+[[ $code -eq 1 ]] || fail "an unknown --language exited $code, not 1"
+grep -q "no language with the id Klingon; offered: Spanish, English" "$data/stderr" ||
+  fail "no clear message for an unknown language: $(cat "$data/stderr")"
 
 exit $((failures > 0))
