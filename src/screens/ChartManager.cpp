@@ -94,6 +94,18 @@ void ChartManager::OnMonoSingletonAwake() {
     FitToScreen();
     engine::UiSystem::Layout();
     FitContainer();
+    ShowBlankPicture();
+}
+
+void ChartManager::ShowBlankPicture() {
+    PrepareBitmap();
+    clearTexture->Upload();
+    if (engine::GameObject* chart = evolutionChart.Get()) {
+        if (auto* image = chart->GetComponent<engine::Image>()) {
+            image->SetSprite(
+                clearTexture->ToSprite({0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT));
+        }
+    }
 }
 
 void ChartManager::OnMonoSingletonUpdate() {

@@ -144,6 +144,8 @@ protected:
 
 private:
     void PrepareBitmap();
+    // Until the first drawing the image shows a transparent picture, not its plain colour.
+    void ShowBlankPicture();
     void PlaceDots(float animationTime);
     void PlaceGrowthPanel();
     // Moves `object` to chart pixel (x, y) in the chart's local space.
