@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/GenericDialogEnterCompletedEvent.h"
 #include "screens/GenericDialogExitCompletedEvent.h"
@@ -53,8 +54,14 @@ GenericDialog* GenericDialog::CreateGenericDialog(std::int32_t dialogId,
     if (!record) {
         return nullptr;
     }
-    return CreateFilledEntry<GenericDialog>(
-        TEMPLATE_PATH, parent, [&](GenericDialog& dialog) { dialog.SetDialog(record); });
+    return CreateFilledEntry<GenericDialog>(TEMPLATE_PATH, parent, [&](GenericDialog& dialog) {
+        // A root canvas's position is its corner, not its centre: the dialog is pinned to fill
+        // its parent, wherever the parent's pivot lies.
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&dialog.transform())) {
+            rect->SetAnchoredPosition(engine::Vector2{});
+        }
+        dialog.SetDialog(record);
+    });
 }
 
 void GenericDialog::OnEnable() {

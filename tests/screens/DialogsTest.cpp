@@ -1,0 +1,282 @@
+// The dialogs that close a day or a game and the quit confirmation: the next-day tiles and day
+// numbers, the game-over texts for each ending, dialog 5001 answered No and Yes through real
+// taps (and opened with Escape), and the one-tap guards.
+
+#include "content/GameSessionXmlModel.h"
+#include "content/GenericDialogXmlModel.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "player/JsonGameSerializer.h"
+#include "screens/GameOverEntry.h"
+#include "screens/GameOverEntryExitCompletedEvent.h"
+#include "screens/GenericDialog.h"
+#include "screens/GenericDialogExitCompletedEvent.h"
+#include "screens/NextDayEntry.h"
+#include "screens/NextDayEntryExitCompletedEvent.h"
+#include "screens/OptionParameterEntry.h"
+#include "screens/QuitGameSessionButton.h"
+#include "screens/ScreenEntryUtils.h"
+#include "screens/ScreensFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace tarnwick {
+namespace {
+
+class DialogsTest : public testing::ScreensFixture {
+protected:
+    engine::Transform& suggestionMenu() {
+        return Find("MainSceneRoot/UIMainCanvas/SuggestionMenu").transform();
+    }
+
+    // As the session shows it: from the pool under the suggestion menu, filled, activated.
+    NextDayEntry& ShowNextDay(const GameSessionXmlModel& record, std::int32_t day) {
+        NextDayEntry* entry =
+            CreateFilledEntry<NextDayEntry>(NextDayEntry::TEMPLATE_PATH, suggestionMenu(),
+                                            [&](NextDayEntry& e) { e.SetParameters(record, day); });
+        EXPECT_NE(entry, nullptr);
+        entry->PlayEnterRecipe();
+        RunFrames(40);
+        return *entry;
+    }
+    GameOverEntry& ShowGameOver(bool won, GameSession& session) {
+        engine::GameObject* object =
+            SpawnEntryUnder(GameOverEntry::TEMPLATE_PATH, suggestionMenu());
+        EXPECT_NE(object, nullptr);
+        GameOverEntry& entry = *object->GetComponent<GameOverEntry>();
+        entry.SetParameters(won, session);
+        entry.RefreshCanvas();
+        entry.PlayEnterRecipe();
+        entry.PlayAudioClip();
+        RunFrames(40);
+        return entry;
+    }
+    static std::vector<std::string> TileTexts(const engine::GameObject& grid) {
+        std::vector<std::string> texts;
+        for (const auto* tile : grid.GetComponentsInChildren<OptionParameterEntry>()) {
+            texts.push_back(TextOf(tile->modifierValueText->gameObject()));
+        }
+        return texts;
+    }
+    GenericDialog* OpenQuitDialog() {
+        Tap(Find("MainSceneRoot/UIMainCanvas/QuitButton"));
+        RunFrames(40);
+        return Find("MainSceneRoot/UIMainCanvas/QuitButton")
+            .GetComponent<QuitGameSessionButton>()
+            ->quitGameSessionDialog.Get();
+    }
+    // Whether the profile on disk holds a game in progress.
+    bool SavedProfileHoldsAGame() const {
+        std::ifstream file(folder / "json_savegame", std::ios::binary);
+        const auto record =
+            JsonGameSerializer::Deserialize(std::string(std::istreambuf_iterator<char>(file), {}));
+        EXPECT_TRUE(record.has_value());
+        return record && record->gameSessionData && !record->gameSessionData->patients.empty();
+    }
+
+    testing::EventRecorder<NextDayEntryExitCompletedEvent> nextDayLeft;
+    testing::EventRecorder<GameOverEntryExitCompletedEvent> gameOverLeft;
+    testing::EventRecorder<GenericDialogExitCompletedEvent> dialogLeft;
+};
+
+TEST_F(DialogsTest, TheNextDaySummaryShowsTheDailyChangesInOrderAndTheTwoDays) {
+    GameSession& session = StartGame();
+    session.day = 7;
+    session.patients[6] = 120;
+    session.patients[7] = 150;
+    GameSessionXmlModel record = *session.gameSessionXmlModel;
+    record.nextDayVaccineIncrement = 2;
+    record.nextDayMoneyIncrement = -100;
+    record.nextDayGrowthRateIncrement = 0;
+    NextDayEntry& entry = ShowNextDay(record, 7);
+    Screenshot("next_day");
+    EXPECT_EQ(TileTexts(entry.parametersGridLayoutGroup->gameObject()),
+              (std::vector<std::string>{"+2", "+30", "-100"}));
+    EXPECT_EQ(TextOf(entry.dayValue->gameObject()), "7");
+    EXPECT_EQ(TextOf(entry.nextDayValue->gameObject()), "8");
+}
+
+TEST_F(DialogsTest, ADayWithoutGrowthStillShowsItsPatientsTile) {
+    GameSession& session = StartGame();
+    session.patients[1] = session.patients[0];
+    GameSessionXmlModel record = *session.gameSessionXmlModel;
+    record.nextDayVaccineIncrement = 0;
+    record.nextDayMoneyIncrement = 0;
+    record.nextDayGrowthRateIncrement = 0;
+    NextDayEntry& entry = ShowNextDay(record, 1);
+    EXPECT_EQ(TileTexts(entry.parametersGridLayoutGroup->gameObject()),
+              (std::vector<std::string>{"0"}));
+}
+
+TEST_F(DialogsTest, TheNextDayButtonTakesOneTapAndTheSummaryPutsItselfAway) {
+    GameSession& session = StartGame();
+    session.patients[1] = session.patients[0] + 5;
+    NextDayEntry& entry = ShowNextDay(*session.gameSessionXmlModel, 1);
+    engine::GameObject& next = *entry.gameObject().Find("Screen/Modal/Next");
+    Tap(next);
+    Tap(next);
+    Press(engine::NavigationKey::Submit);
+    ASSERT_TRUE(RunUntil([&] { return !nextDayLeft.received.empty(); }));
+    RunFrames(40);
+    EXPECT_EQ(nextDayLeft.received.size(), 1u);
+    EXPECT_FALSE(entry.gameObject().activeSelf());
+    EXPECT_EQ(entry.parametersGridLayoutGroup->gameObject().childCount(), 0u);
+}
+
+TEST_F(DialogsTest, ASummaryPutAwayWithoutItsExitShowsOnlyTheNewTilesWhenShownAgain) {
+    GameSession& session = StartGame();
+    session.patients[1] = session.patients[0] + 5;
+    GameSessionXmlModel record = *session.gameSessionXmlModel;
+    record.nextDayVaccineIncrement = 1;
+    record.nextDayMoneyIncrement = 50;
+    record.nextDayGrowthRateIncrement = 0;
+    NextDayEntry& entry = ShowNextDay(record, 1);
+    ReleaseEntry(entry.gameObject(), NextDayEntry::TEMPLATE_PATH);
+    record.nextDayMoneyIncrement = 0;
+    NextDayEntry& again = ShowNextDay(record, 1);
+    EXPECT_EQ(&again, &entry) << "the pool hands the same entry out again";
+    EXPECT_EQ(TileTexts(again.parametersGridLayoutGroup->gameObject()),
+              (std::vector<std::string>{"+1", "+5"}));
+}
+
+struct EndingCase {
+    const char* name;
+    bool won;
+    std::int32_t capacity;
+    std::int32_t money;
+    std::int32_t publicOpinion;
+    const char* titleId;
+    const char* messageId;
+    const char* buttonId;
+};
+
+class GameOverTest : public DialogsTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(GameOverTest, ShowsTheTextsOfItsEnding) {
+    const EndingCase& c = GetParam();
+    GameSession& session = StartGame();
+    session.day = 45;
+    session.patients[44] = 400;
+    session.capacity = c.capacity;
+    session.money = c.money;
+    session.publicOpinion = c.publicOpinion;
+    GameOverEntry& entry = ShowGameOver(c.won, session);
+    Screenshot(std::string("game_over_") + c.name);
+    EXPECT_EQ(TextOf(entry.titleText->gameObject()), Localized(c.titleId));
+    EXPECT_EQ(TextOf(entry.messageText->gameObject()), Localized(c.messageId));
+    EXPECT_EQ(TextOf(entry.okButtonText->gameObject()), Localized(c.buttonId));
+    EXPECT_EQ(entry.winTitleGroup->activeSelf(), c.won);
+    EXPECT_EQ(entry.loseTitleGroup->activeSelf(), !c.won);
+    EXPECT_EQ(entry.daysText->gameObject().activeSelf(), c.won);
+    if (c.won) {
+        EXPECT_EQ(TextOf(entry.daysText->gameObject()), "45 " + Localized("GameOver_Days"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, GameOverTest,
+    ::testing::Values(EndingCase{"victory", true, 500, 0, 0, "GameOver_Win_Title",
+                                 "GameOver_Win_Text", "GameOver_Win_Button"},
+                      // Patients over capacity and no money: capacity takes precedence.
+                      EndingCase{"capacity", false, 1, 0, 50, "GameOver_LoseCapacity_Title",
+                                 "GameOver_LoseCapacity_Text", "GameOver_Lose_Button"},
+                      EndingCase{"money", false, 100000, 0, 0, "GameOver_LoseMoney_Title",
+                                 "GameOver_LoseMoney_Text", "GameOver_Lose_Button"},
+                      EndingCase{"opinion", false, 100000, 500, 0,
+                                 "GameOver_LosePublicOpinion_Title",
+                                 "GameOver_LosePublicOpinion_Text", "GameOver_Lose_Button"}),
+    [](const ::testing::TestParamInfo<EndingCase>& ending) { return ending.param.name; });
+
+TEST_F(DialogsTest, TheHighScoreBadgeFollowsTheGameManagersFlag) {
+    GameSession& session = StartGame();
+    for (const bool newRecord : {true, false}) {
+        manager().newDayHighScore = newRecord;
+        GameOverEntry& entry = ShowGameOver(true, session);
+        EXPECT_EQ(entry.newHighScoreGroup->activeSelf(), newRecord);
+        entry.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(DialogsTest, TheGameOverButtonTakesOneTap) {
+    GameSession& session = StartGame();
+    session.money = 0;
+    GameOverEntry& entry = ShowGameOver(false, session);
+    engine::GameObject& ok = *entry.gameObject().Find("Screen/Modal/Ok");
+    Tap(ok);
+    Tap(ok);
+    ASSERT_TRUE(RunUntil([&] { return !gameOverLeft.received.empty(); }));
+    RunFrames(40);
+    EXPECT_EQ(gameOverLeft.received.size(), 1u);
+    EXPECT_FALSE(entry.gameObject().activeSelf());
+}
+
+TEST_F(DialogsTest, QuitDialogAnsweredNoLeavesTheGameRunning) {
+    StartGame();
+    GenericDialog* dialog = OpenQuitDialog();
+    ASSERT_NE(dialog, nullptr);
+    Screenshot("quit_dialog");
+    EXPECT_EQ(TextOf(dialog->titleText->gameObject()), Localized("Dialog_Quit_Title"));
+    EXPECT_EQ(TextOf(dialog->yesButtonText->gameObject()), Localized("YesText"));
+    EXPECT_FALSE(dialog->okButton->gameObject().activeSelf());
+    Tap(Find("MainSceneRoot/UIMainCanvas/QuitButton"));
+    Tap(dialog->noButton->gameObject());
+    Tap(dialog->yesButton->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return !dialogLeft.received.empty(); }));
+    RunFrames(40);
+    ASSERT_EQ(dialogLeft.received.size(), 1u) << "one dialog, closed with its first answer";
+    EXPECT_EQ(dialogLeft.received[0]->result, EGenericDialogResult::NO);
+    EXPECT_NE(manager().localPlayer->gameSession, nullptr);
+    EXPECT_NE(scenes().GetSceneByName("Main"), nullptr);
+    EXPECT_FALSE(dialog->gameObject().activeSelf());
+}
+
+TEST_F(DialogsTest, QuitDialogAnsweredYesQuitsSavesAndLeavesTheMainScene) {
+    StartGame();
+    manager().SavePlayer();
+    ASSERT_TRUE(SavedProfileHoldsAGame()) << "before the answer";
+    GenericDialog* dialog = OpenQuitDialog();
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->yesButton->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return !dialogLeft.received.empty(); }));
+    RunFrames(3);
+    EXPECT_EQ(dialogLeft.received[0]->result, EGenericDialogResult::YES);
+    EXPECT_EQ(manager().localPlayer->gameSession, nullptr);
+    EXPECT_FALSE(SavedProfileHoldsAGame()) << "saved after quitting";
+    EXPECT_EQ(scenes().GetSceneByName("Main"), nullptr);
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+TEST_F(DialogsTest, EscapeOpensTheQuitDialogAndEscapeAgainAnswersNo) {
+    StartGame();
+    Press(engine::NavigationKey::Back);
+    RunFrames(40);
+    GenericDialog* dialog = Find("MainSceneRoot/UIMainCanvas/QuitButton")
+                                .GetComponent<QuitGameSessionButton>()
+                                ->quitGameSessionDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    Press(engine::NavigationKey::Back);
+    ASSERT_TRUE(RunUntil([&] { return !dialogLeft.received.empty(); }));
+    EXPECT_EQ(dialogLeft.received[0]->result, EGenericDialogResult::NO);
+}
+
+TEST_F(DialogsTest, AYesFromAnotherDialogDoesNotQuit) {
+    StartGame();
+    auto other = std::make_shared<GenericDialogXmlModel>();
+    other->id = 5002;
+    Messages::Broadcast(
+        nullptr, GenericDialogExitCompletedEvent::CreateInstance(EGenericDialogResult::YES, other));
+    RunFrames(3);
+    EXPECT_NE(manager().localPlayer->gameSession, nullptr);
+    EXPECT_NE(scenes().GetSceneByName("Main"), nullptr);
+}
+
+TEST_F(DialogsTest, AnUnknownDialogIdShowsNothing) {
+    EXPECT_EQ(GenericDialog::Show(987654, Find("MainSceneRoot/UIMainCanvas").transform()), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,167 @@
+#pragma once
+
+// Shared by the game screen's tests: the real Init scene booted in a temporary data folder,
+// the Main scene loaded beside it, a game set up by hand on the first ordinary phase, taps
+// through real hit testing, and a recorder of the events the screens send.
+
+#include "content/AdvisorXmlModel.h"
+#include "content/XmlModelManager.h"
+#include "foundation/EventMessageManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Bitmap.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "services/GameObjectFactory.h"
+#include "services/LocalizationManager.h"
+#include "shell/ComponentRegistration.h"
+#include "shell/GameManager.h"
+#include "simulation/GameSession.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarnwick::testing {
+
+class ScreensFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarnwick-screens-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        engine::DataFolder::Use(folder);
+        EngineFixture::SetUp();
+        RegisterAllComponents(engine::ComponentRegistry::Instance());
+        engine::Resources::SetRoot(TARNWICK_GAME_DATA);
+        engine::Screen::SetSize(1920, 1080);
+        engine::Scene& init = scenes().LoadScene("Init");
+        RunFrames(1);
+        GameObjectFactory::instance().CreatePoolRootFolderObject(
+            init.rootObjects().front()->transform());
+        scenes().LoadScene("Main");
+        RunFrames(1);
+        ASSERT_TRUE(app->caughtExceptions().empty());
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+
+    GameManager& manager() { return *GameManager::instance(); }
+
+    // A normal game on its first day, in the first ordinary phase.
+    GameSession& StartGame() {
+        LocalPlayer& player = *manager().localPlayer;
+        player.playerSettings.showTutorial = false;
+        player.gameSession = std::make_unique<GameSession>();
+        player.gameSession->Initialize(player);
+        player.gameSession->StartGamePhase(GameSession::INITIAL_PHASE_ID);
+        return *player.gameSession;
+    }
+
+    static std::vector<std::shared_ptr<const AdvisorXmlModel>> Advisors(
+        const std::vector<int>& ids) {
+        std::vector<std::shared_ptr<const AdvisorXmlModel>> advisors;
+        for (const int id : ids) {
+            advisors.push_back(XmlModelManager::instance().FindModel<AdvisorXmlModel>(id));
+        }
+        return advisors;
+    }
+
+    engine::GameObject& Find(const std::string& path) {
+        engine::GameObject* found = scenes().FindGameObject(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+
+    static std::string Localized(const std::string& id) {
+        return LocalizationManager::instance()->GetText(id).value_or("<no text>");
+    }
+    static std::string TextOf(const engine::GameObject& object) {
+        const auto* text = object.GetComponent<engine::Text>();
+        return text != nullptr ? text->text() : "<no text>";
+    }
+
+    // The screen pixel at the centre of an object's rectangle.
+    static engine::Vector2 ScreenCenter(const engine::GameObject& object) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
+        const auto corners = rect->WorldCorners();
+        const engine::Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
+                                     (corners[0].y + corners[2].y) * 0.5f};
+        const engine::Canvas* canvas = nullptr;
+        for (const engine::GameObject* up = &object; up != nullptr; up = up->parent()) {
+            if (const auto* found = up->GetComponent<engine::Canvas>();
+                found != nullptr && found->isRootCanvas()) {
+                canvas = found;
+            }
+        }
+        return engine::UiSystem::CanvasToScreen(center,
+                                                canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+    }
+    // Queues a press and a release at the object's centre; they act on the next frame.
+    static void QueueTap(const engine::GameObject& object) {
+        const engine::Vector2 at = ScreenCenter(object);
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});
+    }
+    void Tap(const engine::GameObject& object) {
+        QueueTap(object);
+        RunFrames(1);
+    }
+    void Press(engine::NavigationKey key) {
+        engine::Input::QueueKey(key);
+        RunFrames(1);
+    }
+
+    // Runs frames until the condition holds, at most `limit`; whether it held.
+    bool RunUntil(const std::function<bool()>& condition, int limit = 600) {
+        for (int i = 0; i < limit && !condition(); ++i) {
+            RunFrames(1);
+        }
+        return condition();
+    }
+
+    void Screenshot(const std::string& name) {
+        std::filesystem::create_directories(TARNWICK_SCREENSHOT_DIR);
+        app->SaveScreenshot(std::string(TARNWICK_SCREENSHOT_DIR) + "/" + name + ".png");
+    }
+
+    std::filesystem::path folder;
+};
+
+// Every payload of one event name the bus delivers while the recorder lives.
+template <typename Payload>
+class EventRecorder {
+public:
+    EventRecorder() {
+        Messages::EventMessageManager::instance().AddHandler(
+            Payload::EVENT_NAME,
+            std::make_shared<Messages::EventMessageHandler>(
+                this, [this](const Messages::EventMessage& message) {
+                    received.push_back(EventObject::GetInstance<Payload>(message.eventObject));
+                }));
+    }
+    ~EventRecorder() {
+        Messages::EventMessageManager::instance().RemoveHandler(Payload::EVENT_NAME, this);
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    std::vector<std::shared_ptr<Payload>> received;
+};
+
+}  // namespace tarnwick::testing

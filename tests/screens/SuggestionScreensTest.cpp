@@ -1,0 +1,182 @@
+// The suggestion and outcome screens: the option buttons with their costs, a tap on an option
+// through real hit testing and the events it sends, the outcome's tiles in their fixed order,
+// OK closing the outcome, and the one-tap guards of both screens.
+
+#include "content/SuggestionOptionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "cookbook/SuggestionEntryChef.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "screens/AdvisorsManager.h"
+#include "screens/OptionParameterEntry.h"
+#include "screens/ScreensFixture.h"
+#include "screens/SuggestionButton.h"
+#include "screens/SuggestionEntry.h"
+#include "screens/SuggestionEntryExitCompletedEvent.h"
+#include "screens/SuggestionMenu.h"
+#include "screens/SuggestionOptionSelectedEvent.h"
+#include "screens/SuggestionResultEntry.h"
+#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+struct Modifiers {
+    std::int32_t publicOpinion = 0;
+    std::int32_t money = 0;
+    std::int32_t growthRate = 0;
+    std::int32_t capacity = 0;
+    std::int32_t vaccine = 0;
+};
+
+std::shared_ptr<const SuggestionOptionXmlModel> Option(const std::string& textId, Modifiers m) {
+    auto option = std::make_shared<SuggestionOptionXmlModel>();
+    option->text = textId;
+    option->publicOpinionModifier = m.publicOpinion;
+    option->moneyModifier = m.money;
+    option->growthRateModifier = m.growthRate;
+    option->capacityModifier = m.capacity;
+    option->vaccineModifier = m.vaccine;
+    return option;
+}
+
+std::shared_ptr<const SuggestionXmlModel> Suggestion(Modifiers a, Modifiers b) {
+    auto suggestion = std::make_shared<SuggestionXmlModel>();
+    suggestion->id = 4999;
+    suggestion->title = "Suggestion_PR_Masks_Title";
+    suggestion->description = "Suggestion_PR_Masks_Text";
+    suggestion->suggestionOptionsList = {Option("Suggestion_PR_Masks_A", a),
+                                         Option("Suggestion_PR_Masks_B", b)};
+    return suggestion;
+}
+
+class SuggestionScreensTest : public testing::ScreensFixture {
+protected:
+    SuggestionMenu& menu() {
+        return *Find("MainSceneRoot/UIMainCanvas/SuggestionMenu").GetComponent<SuggestionMenu>();
+    }
+    SuggestionEntry& ShowSuggestion(const std::shared_ptr<const SuggestionXmlModel>& suggestion) {
+        menu().ShowSuggestion(suggestion, Advisors({2001})[0]);
+        RunFrames(40);
+        return *menu().suggestionEntry;
+    }
+    SuggestionResultEntry& ShowResult(
+        const std::shared_ptr<const SuggestionOptionXmlModel>& option) {
+        menu().advisorXmlModel = Advisors({2002})[0];
+        AdvisorsManager::instance()->ShowAdvisorSuggestionResult(option);
+        RunFrames(40);
+        return *menu().suggestionResultEntry;
+    }
+    static std::vector<OptionParameterEntry*> Tiles(const SuggestionResultEntry& entry) {
+        return entry.parametersGridLayoutGroup->gameObject()
+            .GetComponentsInChildren<OptionParameterEntry>();
+    }
+
+    testing::EventRecorder<SuggestionOptionSelectedEvent> optionSelected;
+    testing::EventRecorder<SuggestionEntryExitCompletedEvent> suggestionLeft;
+    testing::EventRecorder<SuggestionResultEntryExitCompletedEvent> resultLeft;
+};
+
+TEST_F(SuggestionScreensTest, OptionButtonsShowTheirTextAndTheirMoneyCostOrFree) {
+    struct Case {
+        std::int32_t money;
+        std::string shown;
+    };
+    for (const Case& c : {Case{-250, "-250"}, Case{250, "250"}, Case{0, Localized("FREE")}}) {
+        SuggestionEntry& entry = ShowSuggestion(Suggestion({.money = c.money}, {.money = 0}));
+        const SuggestionButton& a = *entry.buttonOptionA;
+        EXPECT_EQ(TextOf(a.buttonCostText->gameObject()), c.shown) << c.money;
+        EXPECT_EQ(TextOf(a.buttonText->gameObject()), Localized("Suggestion_PR_Masks_A"));
+        EXPECT_FALSE(a.debugText->gameObject().activeSelf());
+        EXPECT_EQ(TextOf(entry.title->gameObject()), Localized("Suggestion_PR_Masks_Title"));
+        EXPECT_EQ(TextOf(entry.buttonOptionB->buttonCostText->gameObject()), Localized("FREE"));
+        menu().suggestionEntry->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(SuggestionScreensTest, TappingOptionBSendsItAtOnceAndAgainWhenTheScreenHasLeft) {
+    const auto suggestion = Suggestion({.money = -100}, {.publicOpinion = 5});
+    SuggestionEntry& entry = ShowSuggestion(suggestion);
+    Screenshot("suggestion");
+    Tap(entry.buttonOptionB->gameObject());
+    RunFrames(1);
+    ASSERT_EQ(optionSelected.received.size(), 1u);
+    EXPECT_EQ(optionSelected.received[0]->suggestionOptionXmlModel,
+              suggestion->suggestionOptionsList[1]);
+    EXPECT_TRUE(suggestionLeft.received.empty()) << "the exit has only begun";
+    // Taps during the exit, on either option, change nothing.
+    Tap(entry.buttonOptionA->gameObject());
+    Press(engine::NavigationKey::A);
+    ASSERT_TRUE(RunUntil([&] { return !suggestionLeft.received.empty(); }));
+    RunFrames(30);
+    ASSERT_EQ(suggestionLeft.received.size(), 1u);
+    EXPECT_EQ(suggestionLeft.received[0]->selectedSuggestionOption,
+              suggestion->suggestionOptionsList[1]);
+    EXPECT_EQ(optionSelected.received.size(), 1u);
+    EXPECT_FALSE(entry.gameObject().activeSelf()) << "the menu gave the entry back to its pool";
+}
+
+TEST_F(SuggestionScreensTest, TheRightArrowPicksTheSecondOption) {
+    const auto suggestion = Suggestion({}, {.vaccine = 3});
+    ShowSuggestion(suggestion);
+    Press(engine::NavigationKey::Right);
+    RunFrames(1);
+    ASSERT_EQ(optionSelected.received.size(), 1u);
+    EXPECT_EQ(optionSelected.received[0]->suggestionOptionXmlModel,
+              suggestion->suggestionOptionsList[1]);
+}
+
+TEST_F(SuggestionScreensTest, TheOutcomeShowsOneTileForEachChangeInItsFixedOrder) {
+    SuggestionResultEntry& entry = ShowResult(
+        Option("Suggestion_PR_Masks_A", {.publicOpinion = 5, .money = -100, .vaccine = 2}));
+    Screenshot("suggestion_result");
+    const std::vector<OptionParameterEntry*> tiles = Tiles(entry);
+    ASSERT_EQ(tiles.size(), 3u);
+    const std::pair<std::string, std::shared_ptr<const engine::Sprite>> expected[] = {
+        {"+5", entry.publicOpinionSprite},
+        {"-100", entry.moneySprite},
+        {"+2", entry.vaccineSprite}};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(TextOf(tiles[i]->modifierValueText->gameObject()), expected[i].first);
+        EXPECT_EQ(tiles[i]->modifierIcon->sprite(), expected[i].second);
+    }
+    EXPECT_LT(ScreenCenter(tiles[0]->gameObject()).y, ScreenCenter(tiles[2]->gameObject()).y)
+        << "the first tile is on top (screen y grows downward)";
+}
+
+TEST_F(SuggestionScreensTest, AnOptionThatChangesNothingShowsNoTile) {
+    EXPECT_TRUE(Tiles(ShowResult(Option("Suggestion_PR_Masks_B", {}))).empty());
+}
+
+TEST_F(SuggestionScreensTest, OkClosesTheOutcomeOnceDestroyingItsTiles) {
+    const auto option = Option("Suggestion_PR_Masks_A", {.growthRate = -3, .capacity = 40});
+    SuggestionResultEntry& entry = ShowResult(option);
+    engine::GameObject& ok = *entry.gameObject().Find("Panel/Ok");
+    Tap(ok);
+    Tap(ok);
+    Press(engine::NavigationKey::Submit);
+    ASSERT_TRUE(RunUntil([&] { return !resultLeft.received.empty(); }));
+    RunFrames(30);
+    ASSERT_EQ(resultLeft.received.size(), 1u);
+    EXPECT_EQ(resultLeft.received[0]->selectedSuggestionOptionXmlModel, option);
+    EXPECT_EQ(resultLeft.received[0]->suggestionResultEntry.Get(), &entry);
+    EXPECT_TRUE(Tiles(entry).empty());
+    EXPECT_EQ(entry.parametersGridLayoutGroup->gameObject().childCount(), 0u);
+    EXPECT_FALSE(entry.gameObject().activeSelf());
+    EXPECT_FALSE(menu().suggestionResultEntry);
+    EXPECT_EQ(menu().advisorXmlModel, nullptr);
+}
+
+TEST_F(SuggestionScreensTest, ASuggestionWithoutTwoOptionsIsRefused) {
+    auto suggestion = std::make_shared<SuggestionXmlModel>();
+    suggestion->id = 4998;
+    suggestion->suggestionOptionsList = {Option("Suggestion_PR_Masks_A", {})};
+    SuggestionEntry* entry = menu().CreateSuggestionEntry(Suggestion({}, {}), nullptr);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_THROW(entry->SetSuggestion(suggestion, nullptr), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tarnwick
