@@ -20,9 +20,11 @@ const std::string MainSceneFsm::UninitState = "Uninit";
 
 void MainSceneFsm::Initialize() {
     FiniteStateMachine::Initialize();
-    AddState(InitState, {}, [this] { Init_Update(); }, [this] { Init_Exit(); });
+    AddState(
+        InitState, {}, [this] { Init_Update(); }, [this] { Init_Exit(); });
     AddState(ReadyState, [this] { Ready_Enter(); }, {}, {});
-    AddState(PlayState, {}, [this] { Play_Update(); }, [this] { Play_Exit(); });
+    AddState(
+        PlayState, {}, [this] { Play_Update(); }, [this] { Play_Exit(); });
     AddState(UninitState, {}, {}, {});
 }
 

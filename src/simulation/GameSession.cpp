@@ -6,11 +6,11 @@
 #include "content/GameStoryXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/XmlModelManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "player/GameSessionData.h"
 #include "player/LocalPlayer.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
 #include "screens/SuggestionMenu.h"
@@ -125,7 +125,7 @@ NextDayEntry* GameSession::ShowNextDayEntry() {
                            NEXT_DAY_ENTRY_TEMPLATE);
         return nullptr;
     }
-    entry->SetParameters(gameSessionXmlModel, day);
+    entry->SetParameters(Tuning(), day);
     instance->SetActive(true);
     instance->transform().SetLocalScale(engine::Vector3::One());
     return entry;
