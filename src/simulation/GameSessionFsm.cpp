@@ -80,7 +80,8 @@ void GameSessionFsm::Dispose() {
     for (const char* eventName :
          {AllAdvisorsExitCompletedEvent::EVENT_NAME, SuggestionEntryExitCompletedEvent::EVENT_NAME,
           SuggestionResultEntryExitCompletedEvent::EVENT_NAME,
-          NextDayEntryExitCompletedEvent::EVENT_NAME, GameOverEntryExitCompletedEvent::EVENT_NAME}) {
+          NextDayEntryExitCompletedEvent::EVENT_NAME,
+          GameOverEntryExitCompletedEvent::EVENT_NAME}) {
         Unsubscribe(eventName);
     }
 }
@@ -225,7 +226,8 @@ void GameSessionFsm::Losing_Exit() {
     Unsubscribe(GameOverEntryExitCompletedEvent::EVENT_NAME);
 }
 
-void GameSessionFsm::OnAllAdvisorsExitCompletedEvent(const Messages::EventMessage& /*eventMessage*/) {
+void GameSessionFsm::OnAllAdvisorsExitCompletedEvent(
+    const Messages::EventMessage& /*eventMessage*/) {
     TriggerState(SuggestionState);
 }
 
@@ -243,7 +245,8 @@ void GameSessionFsm::OnSuggestionExitCompletedEvent(const Messages::EventMessage
     TriggerState(SuggestionResultState);
 }
 
-void GameSessionFsm::OnSuggestionResultExitCompleted(const Messages::EventMessage& /*eventMessage*/) {
+void GameSessionFsm::OnSuggestionResultExitCompleted(
+    const Messages::EventMessage& /*eventMessage*/) {
     TriggerState(UpdateResultState);
 }
 

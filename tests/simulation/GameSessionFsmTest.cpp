@@ -2,6 +2,7 @@
 // phase change on the same day, a resumed lost day, a whole day driven by the screens'
 // completion events, a payload of the wrong kind, and a disposed machine that hears nothing.
 
+#include "SimulationFixture.h"
 #include "foundation/EventMessageManager.h"
 #include "foundation/EventObject.h"
 #include "platform/log/LogCapture.h"
@@ -13,7 +14,6 @@
 #include "screens/SuggestionResultEntryExitCompletedEvent.h"
 #include "simulation/GameSessionFsm.h"
 #include "simulation/IGamePhase.h"
-#include "SimulationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,7 @@ TEST_F(GameSessionFsmTest, DayStartTestsWinThenLossThenPhaseThenAdvisors) {
     };
     const Case cases[] = {
         {"vaccine done with no money left", 100, 0, 50, 0, GameSessionFsm::WinningState},
-        {"vaccine done with patients over capacity", 100, 300, 50, 1,
-         GameSessionFsm::WinningState},
+        {"vaccine done with patients over capacity", 100, 300, 50, 1, GameSessionFsm::WinningState},
         {"patients equal to capacity", 50, 300, 50, 0, GameSessionFsm::AdvisorsState},
         {"one patient over capacity", 50, 300, 50, 1, GameSessionFsm::LosingState},
         {"money gone", 50, 0, 50, 0, GameSessionFsm::LosingState},
