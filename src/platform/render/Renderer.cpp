@@ -118,8 +118,17 @@ bool IsPlainRectangle(const SDL_Vertex* v) {
 }  // namespace
 
 void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* v) {
-    const SDL_FRect destination{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
-                                v[0].position.y - v[1].position.y};
+    // Edges are rounded to whole pixels before the size is taken, so rectangles that share an
+    // edge (the slices of a panel) meet exactly: a backend that cuts the position and the size
+    // separately would otherwise leave a pixel column between them.
+    const float left = std::round(v[1].position.x);
+    const float top = std::round(v[1].position.y);
+    const float right = std::round(v[2].position.x);
+    const float bottom = std::round(v[0].position.y);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const SDL_FRect destination{left, top, right - left, bottom - top};
     const SDL_Color& colour = v[0].color;
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
