@@ -10,6 +10,8 @@
 #include "content/GameSessionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayerData.h"
@@ -22,9 +24,11 @@
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
+#include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/GameSessionFsm.h"
+#include "simulation/IGamePhase.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -225,6 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DefeatCase{"money", 0, 0, 50, &GameOverXmlModel::loseMoneyTitle},
                       DefeatCase{"opinion", 0, 400, 0, &GameOverXmlModel::losePublicOpinionTitle}),
     [](const ::testing::TestParamInfo<DefeatCase>& caseInfo) { return caseInfo.param.name; });
+
+TEST_F(DayTurnTest, AFinishedPhaseHandsOverWithItsMusicBeforeTheDaysCards) {
+    // The outbreak lasts 15 days from day 1, so day 16 starts the first wave.
+    WriteProfile(JsonGameSerializer::Serialize(GameInProgress(16, 200)));
+    BootIntoMainScene();
+
+    WaitForCards();
+    EXPECT_EQ(Session().GetGamePhase().GetPhaseId(), 2);
+    EXPECT_EQ(Session().GetGamePhase().GetStartDay(), 16);
+    EXPECT_EQ(Session().day, 16);
+    const engine::AudioSource& music = *AudioManager::instance()->musicAudioSource;
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.clip, engine::AudioClip::Load("audio/music/firstwave"));
+}
 
 TEST_F(DayTurnTest, TheQuitDialogKeepsPlayingOnNoAndQuitsThenSavesOnYes) {
     WriteProfile(TutorialDoneProfile());
