@@ -58,6 +58,7 @@ protected:
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
         app->sceneManager().LoadScene("Init");
+        app->sceneManager().FindGameObject("ScenesFlowManager")->SetActive(false);
         RunFrames(1);
     }
     void TearDown() override {

@@ -59,10 +59,10 @@ protected:
         app = std::make_unique<engine::Application>(options);
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
-        engine::Scene& init = scenes().LoadScene("Init");
+        // The scene flow is held: the test loads the main scene itself.
+        scenes().LoadScene("Init");
+        scenes().FindGameObject("ScenesFlowManager")->SetActive(false);
         RunFrames(1);
-        GameObjectFactory::instance().CreatePoolRootFolderObject(
-            init.rootObjects().front()->transform());
         if (languageId) {
             manager().localPlayer->playerSettings.languageId = languageId;
         }
