@@ -118,8 +118,16 @@ bool IsPlainRectangle(const SDL_Vertex* v) {
 }  // namespace
 
 void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* v) {
-    const SDL_FRect destination{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
-                                v[0].position.y - v[1].position.y};
+    // The edges are rounded to whole pixels, not the position and the size apart: renderers that
+    // draw copies on the pixel grid (the software one) would otherwise open a pixel-wide gap
+    // between neighbouring quads, such as the slices of a 9-slice image at a fractional scale.
+    const float left = std::round(v[1].position.x);
+    const float top = std::round(v[1].position.y);
+    const SDL_FRect destination{left, top, std::round(v[2].position.x) - left,
+                                std::round(v[0].position.y) - top};
+    if (destination.w <= 0.0f || destination.h <= 0.0f) {
+        return;
+    }
     const SDL_Color& colour = v[0].color;
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
