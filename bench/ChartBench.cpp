@@ -45,7 +45,9 @@ struct MainScreen {
         app = std::make_unique<engine::Application>(options);
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_BENCH_DATA);
+        // The scene flow is held: the bench loads the main scene itself.
         app->sceneManager().LoadScene("Init");
+        app->sceneManager().FindGameObject("ScenesFlowManager")->SetActive(false);
         app->RunOneFrame();
         PlayForward();
         app->sceneManager().LoadScene("Main");

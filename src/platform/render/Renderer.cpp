@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,29 @@ int Renderer::outputHeight() const {
     return height;
 }
 
+namespace {
+bool EveryPixelTheSame(const Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    for (std::size_t i = 4; i < pixels.size(); ++i) {
+        if (pixels[i] != pixels[i % 4]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EveryPixelOpaque(const Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        if (pixels[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SDL_Texture* Renderer::Bind(const std::shared_ptr<const Texture>& texture) {
     if (!texture) {
         return nullptr;
@@ -94,11 +118,21 @@ SDL_Texture* Renderer::Bind(const std::shared_ptr<const Texture>& texture) {
     if (cached.version != texture->version()) {
         SDL_UpdateTexture(cached.texture, nullptr, texture->pixels().data(), texture->width() * 4);
         cached.version = texture->version();
+        cached.opaque = EveryPixelOpaque(*texture);
+        cached.uniform = EveryPixelTheSame(*texture);
+        if (cached.uniform && !texture->pixels().empty()) {
+            std::copy_n(texture->pixels().begin(), 4, cached.uniformPixel.begin());
+        }
     }
     return cached.texture;
 }
 
 namespace {
+// A quad whose four corners are fully transparent draws nothing.
+bool IsInvisible(const SDL_Vertex* v) {
+    return v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0 && v[3].color.a == 0;
+}
+
 // An axis-aligned quad of one colour with unflipped texture coordinates: drawn as a (scaled)
 // copy, which every SDL backend does much faster than general triangles.
 bool IsPlainRectangle(const SDL_Vertex* v) {
@@ -130,8 +164,22 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
     }
     const SDL_FRect destination{left, top, right - left, bottom - top};
     const SDL_Color& colour = v[0].color;
-    if (texture == nullptr) {
-        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    const auto cached = source != nullptr ? textures_.find(source->id()) : textures_.end();
+    if (texture == nullptr || (cached != textures_.end() && cached->second.uniform)) {
+        // A plain colour: the texture's one pixel tinted by the vertex colour, filled directly
+        // (stretching a tiny texture over the screen is far slower in the software renderer).
+        std::array<std::uint8_t, 4> pixel{255, 255, 255, 255};
+        if (texture != nullptr) {
+            pixel = cached->second.uniformPixel;
+        }
+        const auto tint = [](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>((a * b + 127) / 255);
+        };
+        const std::uint8_t alpha = tint(pixel[3], colour.a);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint(pixel[0], colour.r), tint(pixel[1], colour.g),
+                               tint(pixel[2], colour.b), alpha);
         SDL_RenderFillRectF(renderer_, &destination);
         return;
     }
@@ -147,6 +195,10 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
+    // An opaque picture at full alpha is copied, not blended: the same pixels, far cheaper in
+    // the software renderer (the full-screen sky).
+    const bool opaque = colour.a == 255 && cached != textures_.end() && cached->second.opaque;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, texture, &region, &destination);
 }
 
@@ -172,6 +224,9 @@ void Renderer::DrawBatches(const DrawList& list, float scale) {
                            {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
                             ToByte(vertex.color.a)},
                            {vertex.uv.x, vertex.uv.y}};
+            }
+            if (IsInvisible(quad)) {
+                continue;
             }
             lastTriangles_ += 2;
             if (IsPlainRectangle(quad)) {

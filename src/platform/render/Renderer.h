@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -49,6 +50,11 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::weak_ptr<const Texture> source;
+        // Every pixel fully opaque, found at each upload: drawn at full alpha it needs no blending.
+        bool opaque = false;
+        // Every pixel the same (a plain white square, say): drawn as a filled rectangle.
+        bool uniform = false;
+        std::array<std::uint8_t, 4> uniformPixel{};
     };
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
