@@ -20,6 +20,7 @@
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
 #include "support/EngineFixture.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -50,11 +51,6 @@ public:
 
 protected:
     void SetUp() override {
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("tarnwick-e2e-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataFolder);
-        engine::DataFolder::Use(dataFolder);
         EngineFixture::SetUp();
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
@@ -62,7 +58,6 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         engine::Resources::ClearCache();
-        std::filesystem::remove_all(dataFolder);
     }
 
     void WriteProfile(const std::string& json) const {
@@ -133,7 +128,8 @@ protected:
         EXPECT_TRUE(app->SaveScreenshot(folder / (name + ".png")));
     }
 
-    std::filesystem::path dataFolder;
+    TestDataFolder testDataFolder{"tarnwick-e2e"};
+    const std::filesystem::path& dataFolder = testDataFolder.path();
 
 private:
     static engine::Vector2 ScreenCenter(const engine::GameObject& object) {

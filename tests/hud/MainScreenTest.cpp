@@ -21,6 +21,7 @@
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
 #include "simulation/GameSession.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -53,10 +54,6 @@ std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
 class MainScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("tarnwick-hud-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::Use(folder);
         engine::ApplicationOptions options;
         options.headless = true;
         options.window.width = GetParam().width;
@@ -68,10 +65,7 @@ protected:
         app->sceneManager().FindGameObject("ScenesFlowManager")->SetActive(false);
         RunFrames(1);
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { app.reset(); }
 
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -160,7 +154,7 @@ protected:
         return file;
     }
 
-    std::filesystem::path folder;
+    testing::TestDataFolder dataFolder{"tarnwick-hud"};
     std::unique_ptr<engine::Application> app;
 };
 

@@ -30,6 +30,7 @@
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "support/EngineFixture.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,11 +47,6 @@ namespace tarnwick::testing {
 class ScreensFixture : public EngineFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarnwick-screens-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::Use(folder);
         engine::CaughtExceptions::Clear();
         engine::ApplicationOptions options;
         options.headless = true;
@@ -70,10 +66,7 @@ protected:
         RunFrames(1);
         ASSERT_TRUE(app->caughtExceptions().empty());
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 
     GameManager& manager() { return *GameManager::instance(); }
 
@@ -187,7 +180,8 @@ protected:
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::optional<std::string> languageId;
-    std::filesystem::path folder;
+    TestDataFolder dataFolder{"tarnwick-screens"};
+    const std::filesystem::path& folder = dataFolder.path();
 };
 
 // Every payload of one event name the bus delivers while the recorder lives.

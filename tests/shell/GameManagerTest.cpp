@@ -17,6 +17,7 @@
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "support/EngineFixture.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -66,18 +67,9 @@ std::string WithLanguage(const std::string& profileJson, const std::string& lang
 class GameManagerTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarnwick-boot-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::Use(folder);
         EngineFixture::SetUp();
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     // Loads the first scene and runs the frame in which the manager boots.
@@ -106,7 +98,8 @@ protected:
         return json ? JsonGameSerializer::Deserialize(*json) : std::nullopt;
     }
 
-    std::filesystem::path folder;
+    testing::TestDataFolder dataFolder{"tarnwick-boot"};
+    const std::filesystem::path& folder = dataFolder.path();
 };
 
 struct LanguageCase {

@@ -15,6 +15,7 @@
 #include "shell/ScenesFlowManager.h"
 #include "simulation/GameSession.h"
 #include "support/EngineFixture.h"
+#include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -31,18 +32,9 @@ namespace {
 class ScenesFlowTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarnwick-flow-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::Use(folder);
         EngineFixture::SetUp();
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     void WriteProfile(const LocalPlayerData& data) const {
@@ -65,7 +57,8 @@ protected:
     }
     engine::SceneManager& scenes() const { return app->sceneManager(); }
 
-    std::filesystem::path folder;
+    testing::TestDataFolder dataFolder{"tarnwick-flow"};
+    const std::filesystem::path& folder = dataFolder.path();
 };
 
 // A game in progress on day 3 of the first ordinary phase.
