@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
-HEADLESS_FRAMES ?= 600
+AUTOPLAY_SHOTS ?= build/autoplay
 FUZZ_SECONDS ?= 600
 
 .PHONY: all setup configure build run test asan debug fuzz format clean
@@ -21,8 +21,9 @@ build: configure
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless for $(HEADLESS_FRAMES) frames."; \
-	  build/bin/tarnwick --headless --frames $(HEADLESS_FRAMES) $(RUN_ARGS); \
+	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): a bot plays one game headless."; \
+	  echo "Its chronicle follows; a picture of each day goes to $(AUTOPLAY_SHOTS)/."; \
+	  build/bin/tarnwick --headless --autoplay --games 1 --screenshots $(AUTOPLAY_SHOTS) $(RUN_ARGS); \
 	else \
 	  build/bin/tarnwick $(RUN_ARGS); \
 	fi

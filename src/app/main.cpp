@@ -4,11 +4,13 @@
 #include "content/LocalizationXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "shell/AutoplayBot.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "version.h"
@@ -31,6 +33,10 @@ struct LaunchOptions {
     std::string scene;
     std::string language;
     std::optional<std::uint64_t> seed;
+    // Set when a bot plays: its seed (the process seed when --autoplay has no value).
+    std::optional<std::uint64_t> autoplaySeed;
+    int games = 1;
+    std::string screenshots;
 };
 
 void OnStopSignal(int /*signal*/) {
@@ -68,6 +74,18 @@ void UseLaunchLanguage(const std::string& languageId) {
     throw std::runtime_error("no language with the id " + languageId + "; offered: " + offered);
 }
 
+// A bot that taps through the game, in an object of its own that survives the scene changes.
+void StartAutoplay(SceneManager& scenes, const LaunchOptions& options) {
+    GameObject& object = scenes.CreateGameObject("Autoplay");
+    auto& bot = object.AddComponent<tarnwick::AutoplayBot>();
+    bot.seed = *options.autoplaySeed;
+    bot.games = options.games;
+    bot.screenshotFolder = options.screenshots;
+    if (!options.screenshots.empty()) {
+        Log::Info("Autoplay writes a picture of each day into {}", options.screenshots);
+    }
+}
+
 int RunGame(LaunchOptions options) {
     DataFolder::Use(options.dataDir.empty() ? DataFolder::DefaultPath()
                                             : std::filesystem::path(options.dataDir));
@@ -97,6 +115,12 @@ int RunGame(LaunchOptions options) {
     LoadFirstScene(application->sceneManager());
     if (!options.language.empty()) {
         UseLaunchLanguage(options.language);
+    }
+    if (options.autoplaySeed) {
+        if (*options.autoplaySeed == 0) {
+            options.autoplaySeed = Random::ProcessSeed();
+        }
+        StartAutoplay(application->sceneManager(), options);
     }
     if (!options.scene.empty()) {
         Scene& extra = application->sceneManager().LoadScene(options.scene);
@@ -143,6 +167,17 @@ int main(int argc, char** argv) {
     cli.add_option("--language", options.language,
                    "Play in this language (a language id such as English), as if picked in "
                    "the language menu");
+    std::uint64_t autoplaySeed = 0;
+    const CLI::Option* autoplayOption =
+        cli.add_option("--autoplay", autoplaySeed,
+                       "A bot plays through the screens, choosing at random from SEED (default: "
+                       "the process seed)")
+            ->expected(0, 1)
+            ->default_str("0");
+    cli.add_option("--games", options.games, "With --autoplay: stop after N games")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshots", options.screenshots,
+                   "With --autoplay: write a picture of each day into this folder");
     cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery");
     std::uint64_t seed = 0;
     const CLI::Option* seedOption =
@@ -166,6 +201,9 @@ int main(int argc, char** argv) {
     options.application.maxFrames = frames;
     if (seedOption->count() > 0) {
         options.seed = seed;
+    }
+    if (autoplayOption->count() > 0) {
+        options.autoplaySeed = autoplaySeed;
     }
 
     try {

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/SpriteLoader.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,7 +15,11 @@ namespace tarnwick {
 
 void OptionParameterEntry::DescribeType(engine::ComponentType& type) {
     type.Field("modifierValueText", &OptionParameterEntry::modifierValueText, "the signed value")
-        .Field("modifierIcon", &OptionParameterEntry::modifierIcon, "the value's icon");
+        .Field("modifierIcon", &OptionParameterEntry::modifierIcon, "the value's icon")
+        .Field("directionArrow", &OptionParameterEntry::directionArrow,
+               "the arrow beside the value, hidden for 0")
+        .Field("increaseSprite", &OptionParameterEntry::increaseSprite, "the arrow of a rise")
+        .Field("decreaseSprite", &OptionParameterEntry::decreaseSprite, "the arrow of a fall");
 }
 
 std::string OptionParameterEntry::FormatModifier(std::int32_t modifierValue) {
@@ -44,6 +50,18 @@ void OptionParameterEntry::SetParameter(std::int32_t modifierValue,
     }
     if (engine::Text* value = modifierValueText.Get()) {
         value->SetText(FormatModifier(modifierValue));
+    }
+    ShowDirection(modifierValue);
+}
+
+void OptionParameterEntry::ShowDirection(std::int32_t modifierValue) {
+    engine::Image* arrow = directionArrow.Get();
+    if (arrow == nullptr) {
+        return;
+    }
+    arrow->gameObject().SetActive(modifierValue != 0);
+    if (modifierValue != 0) {
+        arrow->SetSprite(modifierValue > 0 ? increaseSprite : decreaseSprite);
     }
 }
 

@@ -16,7 +16,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// One small tile of an outcome or of the next-day summary: an icon and a signed number.
+// One small tile of an outcome or of the next-day summary: an icon, a signed number and, for a
+// value that changed, an arrow pointing the way it went.
 class OptionParameterEntry : public BaseBehaviour {
 public:
     static constexpr const char* TEMPLATE_PATH = "GUI/OptionParameterEntry";
@@ -34,8 +35,15 @@ public:
 
     engine::Ref<engine::Text> modifierValueText;
     engine::Ref<engine::Image> modifierIcon;
+    engine::Ref<engine::Image> directionArrow;
+    std::shared_ptr<const engine::Sprite> increaseSprite;
+    std::shared_ptr<const engine::Sprite> decreaseSprite;
 
     void SetParameter(std::int32_t modifierValue, std::shared_ptr<const engine::Sprite> sprite);
+
+private:
+    // The arrow up for a rise, down for a fall, none for 0.
+    void ShowDirection(std::int32_t modifierValue);
 };
 
 }  // namespace tarnwick

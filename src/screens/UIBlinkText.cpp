@@ -13,6 +13,8 @@ void UIBlinkText::DescribeType(engine::ComponentType& type) {
     type.Field("blinkingRate", &UIBlinkText::blinkingRate, "seconds per half-period")
         .Field("blinkingAudioClip", &UIBlinkText::blinkingAudioClip,
                "tick played each time the text reappears (optional)")
+        .Field("blinkingColor", &UIBlinkText::blinkingColor,
+               "colour of the off half-periods; transparent hides the text instead")
         .Method("ResetBlinkingTimer", &UIBlinkText::ResetBlinkingTimer,
                 "starts a new half-period from now");
 }
@@ -20,6 +22,9 @@ void UIBlinkText::DescribeType(engine::ComponentType& type) {
 void UIBlinkText::Start() {
     text = gameObject().GetComponent<engine::Text>();
     blinkingTimer = Timer(blinkingRate);
+    if (const engine::Text* field = text.Get()) {
+        ownColor_ = field->color();
+    }
 }
 
 void UIBlinkText::Update() {
@@ -32,16 +37,37 @@ void UIBlinkText::Update() {
     if (field == nullptr) {
         return;
     }
-    field->SetEnabled(!field->enabled());
-    if (field->enabled() && blinkingAudioClip) {
+    if (Toggle(*field) && blinkingAudioClip) {
         if (AudioManager* audio = AudioManager::instance()) {
             audio->PlayOneShot(blinkingAudioClip, EAudioChannelType::Sfx);
         }
     }
 }
 
+void UIBlinkText::OnDisable() {
+    engine::Text* field = text.Get();
+    if (showingBlinkingColor_ && field != nullptr) {
+        field->SetColor(ownColor_);
+    }
+    showingBlinkingColor_ = false;
+}
+
 void UIBlinkText::ResetBlinkingTimer() {
     blinkingTimer.ResetElapsedTime();
+}
+
+bool UIBlinkText::BlinksInColor() const {
+    return blinkingColor.a > 0.0f;
+}
+
+bool UIBlinkText::Toggle(engine::Text& field) {
+    if (!BlinksInColor()) {
+        field.SetEnabled(!field.enabled());
+        return field.enabled();
+    }
+    showingBlinkingColor_ = !showingBlinkingColor_;
+    field.SetColor(showingBlinkingColor_ ? blinkingColor : ownColor_);
+    return !showingBlinkingColor_;
 }
 
 }  // namespace tarnwick

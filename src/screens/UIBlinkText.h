@@ -3,6 +3,7 @@
 #include "foundation/BaseBehaviour.h"
 #include "foundation/Timer.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
 
 #include <memory>
 
@@ -14,7 +15,9 @@ class Text;
 }  // namespace engine
 
 // Blinks the text field of its own scene object while enabled: every `blinkingRate` seconds the
-// field is switched off or on, with an optional tick each time it comes back.
+// field is switched off or on, with an optional tick each time it comes back. A text that must
+// stay readable while it warns (a warning that can last for days) is given a `blinkingColor`
+// instead: it then alternates between its own colour and that one and is never hidden.
 class UIBlinkText : public BaseBehaviour {
 public:
     static void DescribeType(engine::ComponentType& type);
@@ -23,6 +26,8 @@ public:
     float blinkingRate = 0.5f;
     // Played on the sound-effect channel whenever the text reappears; none plays nothing.
     std::shared_ptr<const engine::AudioClip> blinkingAudioClip;
+    // The colour of the off half-periods; fully transparent (the default) hides the text instead.
+    engine::Color blinkingColor = engine::Color::Clear();
     Timer blinkingTimer;
     engine::Ref<engine::Text> text;
 
@@ -32,6 +37,16 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A text left in its blinking colour gets its own colour back.
+    void OnDisable() override;
+
+private:
+    bool BlinksInColor() const;
+    // Switches to the other half-period; true when the text has just come back.
+    bool Toggle(engine::Text& field);
+
+    engine::Color ownColor_ = engine::Color::White();
+    bool showingBlinkingColor_ = false;
 };
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "screens/Hud.h"
 #include "screens/SuggestionMenu.h"
 #include "shell/GameManager.h"
+#include "shell/InitScene.h"
 #include "simulation/GameSession.h"
 
 namespace tarnwick {
@@ -96,9 +97,12 @@ void MainScene::SetupScene() {
         hud->Setup();
     }
     SetSkyDayColor();
-    // The loading panel of the first scene uncovers the screen when the scene flow runs; until
-    // it does, the screen is uncovered at once.
-    OnLoadingPanelExitCompleted();
+    InitScene* init = InitScene::instance();
+    if (init != nullptr && init->loadingPanel) {
+        init->loadingPanel->Exit([this] { OnLoadingPanelExitCompleted(); });
+    } else {
+        OnLoadingPanelExitCompleted();
+    }
 }
 
 void MainScene::SetSkyDayColor() {

@@ -2,7 +2,12 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/GameManager.h"
+#include "shell/InitScene.h"
+#include "shell/LoadingPanel.h"
+#include "shell/LoadingScene.h"
+#include "shell/LogoScene.h"
 #include "shell/MainScene.h"
+#include "shell/ScenesFlowManager.h"
 
 namespace tarnwick {
 
@@ -12,6 +17,21 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     }
     if (!registry.IsRegistered("MainScene")) {
         registry.Register<MainScene>("MainScene");
+    }
+    if (!registry.IsRegistered("ScenesFlowManager")) {
+        registry.Register<ScenesFlowManager>("ScenesFlowManager");
+    }
+    if (!registry.IsRegistered("InitScene")) {
+        registry.Register<InitScene>("InitScene");
+    }
+    if (!registry.IsRegistered("LoadingPanel")) {
+        registry.Register<LoadingPanel>("LoadingPanel");
+    }
+    if (!registry.IsRegistered("LogoScene")) {
+        registry.Register<LogoScene>("LogoScene");
+    }
+    if (!registry.IsRegistered("LoadingScene")) {
+        registry.Register<LoadingScene>("LoadingScene");
     }
 }
 

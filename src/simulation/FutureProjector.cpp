@@ -27,8 +27,13 @@ std::int32_t TruncateToInt(float value) {
     return static_cast<std::int32_t>(value);
 }
 
+// One day's growth. A runaway prediction stops at the largest count instead of wrapping round to
+// a small or negative one, which the chart would draw as the curve coming back down.
 std::int32_t GrowthStep(std::int32_t patients, std::int32_t growth) {
-    return WrappingAdd(patients, WrappingMultiply(patients, growth) / 100);
+    const std::int64_t grown =
+        std::int64_t{patients} + std::int64_t{patients} * std::int64_t{growth} / 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        grown, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "screens/SuggestionResultEntryExitCompletedEvent.h"
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
+#include "shell/ScenesFlowManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
 
@@ -268,9 +269,11 @@ void GameSessionFsm::CloseGame() {
         return;
     }
     // Quitting disposes the session and this machine; nothing here may touch either afterwards.
-    // The main scene stays until the scene flow takes the player back to the menu.
     manager->localPlayer->QuitGameSession();
     manager->SavePlayer();
+    if (ScenesFlowManager* flow = ScenesFlowManager::instance()) {
+        flow->UnloadingMainScene();
+    }
 }
 
 }  // namespace tarnwick

@@ -79,9 +79,11 @@ protected:
             std::string(std::istreambuf_iterator<char>(file), {}));
     }
 
-    // Boots the first scene, then loads the main scene and starts it as the scene flow does.
+    // Boots the first scene with its scene flow held, then loads the main scene and starts it
+    // as the flow does.
     void BootIntoMainScene() {
         scenes().LoadScene("Init");
+        scenes().FindGameObject("ScenesFlowManager")->SetActive(false);
         RunFrames(1);
         ASSERT_NE(GameManager::instance(), nullptr);
         scenes().LoadScene(MainScene::NAME);

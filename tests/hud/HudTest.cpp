@@ -163,6 +163,35 @@ TEST_F(HudTest, LeavingTheDangerZoneStopsTheBlinkingWithTheValueShown) {
     EXPECT_FALSE(Get<UIBlinkText>(*root, "Money/Value").enabled());
 }
 
+TEST_F(HudTest, AValueBlinkingInColourStaysShownAndGetsItsColourBack) {
+    engine::GameObject& panel = Build(R"(
+        <object name="Money">
+          <MoneyPanel moneyText="Value" uiBlinkText="Value"/>
+          <object name="Value"><RectTransform/><Text color="#1d2b53"/>
+            <UIBlinkText blinkingRate="0.1" blinkingColor="#b0282d"/></object>
+        </object>)");
+    GameSession& session = StartSession(2, {100, 110}, 900, 5);
+    session.money = 10;
+    const auto& text = Get<engine::Text>(panel, "Value");
+    const engine::Color own = engine::Color::FromBytes(0x1d, 0x2b, 0x53);
+    const engine::Color warning = engine::Color::FromBytes(0xb0, 0x28, 0x2d);
+    int warningFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ASSERT_TRUE(text.enabled()) << frame;
+        warningFrames += text.color() == warning ? 1 : 0;
+    }
+    EXPECT_GT(warningFrames, 20);
+    EXPECT_LT(warningFrames, 40);
+    while (text.color() != warning) {
+        RunFrames(1);
+    }
+    session.money = 500;
+    RunFrames(1);
+    EXPECT_TRUE(text.enabled());
+    EXPECT_EQ(text.color(), own);
+}
+
 TEST_F(HudTest, BlinkingCanvasEndsShownAndResetStartsAgain) {
     engine::GameObject& panel = Build(R"(
         <object name="Panel"><RectTransform/><Canvas/>

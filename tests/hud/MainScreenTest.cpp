@@ -1,7 +1,9 @@
 // The HUD and the chart as authored in the main scene, on the game's own data: the Init scene
-// boots a fresh profile in a temporary data folder, a game is played forward a few weeks by the
-// session's own daily rules, and the main scene shows it at 16:9, 4:3 and 21:9. Screenshots of
-// the finished chart and of the chart mid-animation go to the build's screenshots folder.
+// boots a fresh profile in a temporary data folder, a game is played forward by the session's
+// own daily rules, and the main scene shows it at 16:9, 4:3 and 21:9. On days 1, 10, 12 and 30
+// the panels and dots on the chart keep clear of each other and inside the chart's frame, and
+// the dotted forecast runs out of beds when the unattended game itself would. Screenshots go to
+// the build's screenshots folder.
 
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -17,16 +19,21 @@
 #include "screens/Hud.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "simulation/FutureProjector.h"
 #include "simulation/GameSession.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -58,6 +65,7 @@ protected:
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
         app->sceneManager().LoadScene("Init");
+        app->sceneManager().FindGameObject("ScenesFlowManager")->SetActive(false);
         RunFrames(1);
     }
     void TearDown() override {
@@ -92,6 +100,54 @@ protected:
         return session;
     }
 
+    // A game on `lastDay` played by a player who lets the first two weeks run, adds 400 beds on
+    // day 10 and from day 14 takes two points off the growth every day.
+    GameSession& PlayWithMeasuresTo(std::int32_t lastDay) {
+        LocalPlayer& player = *GameManager::instance()->localPlayer;
+        player.playerSettings.showTutorial = false;
+        player.gameSession = std::make_unique<GameSession>();
+        GameSession& session = *player.gameSession;
+        session.Initialize(player);
+        for (std::int32_t day = 1; day < lastDay; ++day) {
+            if (day >= 14) {
+                session.growthRate -= 2;
+            }
+            if (day == 10) {
+                session.capacity += 400;
+            }
+            session.UpdateNextDayValues();
+            session.NextDay();
+        }
+        session.vaccineDevelopment = lastDay;
+        return session;
+    }
+
+    void ShowTheDay() {
+        Hud::instance()->Setup();
+        ChartManager::instance()->FirstDraw();
+        RunFrames(2);
+    }
+
+    engine::GameObject& Object(const std::string& path) {
+        engine::GameObject* object = app->sceneManager().FindGameObject(path);
+        if (object == nullptr) {
+            throw std::logic_error("no object at " + path);
+        }
+        return *object;
+    }
+
+    // The world rectangle (left, bottom, right, top) of the object at `path`.
+    std::array<float, 4> BoundsOf(const std::string& path) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&Object(path).transform());
+        const auto corners = rect->WorldCorners();
+        std::array<float, 4> box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const auto& corner : corners) {
+            box = {std::min(box[0], corner.x), std::min(box[1], corner.y),
+                   std::max(box[2], corner.x), std::max(box[3], corner.y)};
+        }
+        return box;
+    }
+
     std::string TextAt(const std::string& path) {
         return app->sceneManager().FindGameObject(path)->GetComponent<engine::Text>()->text();
     }
@@ -124,7 +180,7 @@ TEST_P(MainScreenTest, ShowsTheGameInTheHudAndTheChart) {
     EXPECT_EQ(TextAt(bar + "MoneyPanel/Value"), "75");
     EXPECT_EQ(TextAt(bar + "PublicOpinionPanel/Value"), "48%");
     EXPECT_EQ(TextAt(bar + "CapacityPanel/Value"), std::to_string(session.capacity));
-    EXPECT_EQ(TextAt(std::string(CHART_AREA) + "/GrowthPanel/Box/Value"),
+    EXPECT_EQ(TextAt(std::string(CHART_AREA) + "/GrowthPanel/Scale/Box/Value"),
               std::to_string(session.growthRate) + "%");
     EXPECT_TRUE(
         app->sceneManager().FindGameObject(std::string(CHART_AREA) + "/FinalDot")->activeSelf());
@@ -146,10 +202,89 @@ TEST_P(MainScreenTest, ShowsTheGameInTheHudAndTheChart) {
     Screenshot("chart_animating");
 }
 
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+bool Inside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[0] >= outer[0] && inner[1] >= outer[1] && inner[2] <= outer[2] &&
+           inner[3] <= outer[3];
+}
+
+// The first day whose count passes the capacity: played on with no choices by the session's
+// rules, or by the chart's forecast (whose point for day d stands where day d + 1's count goes).
+// 0 when the beds last to the end.
+std::int32_t DayTheBedsRunOut(const GameSession& session) {
+    GameSession game;
+    game.maxDays = session.maxDays;
+    game.day = session.day;
+    game.patients = session.patients;
+    game.growthRate = session.growthRate;
+    game.capacity = session.capacity;
+    while (game.day < game.maxDays) {
+        game.UpdateNextDayValues();
+        game.NextDay();
+        if (game.GetCurrentPatients() > game.capacity) {
+            return game.day;
+        }
+    }
+    return 0;
+}
+
+std::int32_t DayTheForecastRunsOut(const GameSession& game) {
+    for (std::int32_t day = game.day; day < game.maxDays; ++day) {
+        if (FutureProjector::instance()->GetPredictedPatients(day, &game) > game.capacity) {
+            return day + 1;
+        }
+    }
+    return 0;
+}
+
+TEST_P(MainScreenTest, PanelsKeepClearAndTheForecastRunsOutWhenTheGameWould) {
+    PlayWithMeasuresTo(1);
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    ASSERT_NE(FutureProjector::instance(), nullptr);
+    const std::string chart = CHART_AREA;
+    const auto frame = BoundsOf("MainSceneRoot/UIMainCanvas/Chart/ChartFrame");
+    for (const std::int32_t day : {1, 10, 12, 30}) {
+        const GameSession& session = PlayWithMeasuresTo(day);
+        ShowTheDay();
+        EXPECT_TRUE(app->caughtExceptions().empty());
+
+        std::vector<std::string> shown = {chart + "/GrowthPanel/Scale/Box", chart + "/InitialDot",
+                                          chart + "/FinalDot"};
+        for (const char* panel : {"PatientsOverflow", "PatientsStraight", "PatientsBelowRight",
+                                  "PatientsAbove", "PatientsAboveRight"}) {
+            const std::string box = chart + "/PatientsPanels/" + panel + "/Scale/Box";
+            if (Inside(BoundsOf(box), frame)) {
+                shown.push_back(box);
+            }
+        }
+        ASSERT_EQ(shown.size(), 4u) << "day " << day << ": one patients panel on the chart";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(Inside(BoundsOf(shown[i]), frame)) << "day " << day << ": " << shown[i];
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                // The end dot sits under the patients panel's pointer by design.
+                if (shown[i] != chart + "/FinalDot") {
+                    EXPECT_FALSE(Overlap(BoundsOf(shown[i]), BoundsOf(shown[j])))
+                        << "day " << day << ": " << shown[i] << " and " << shown[j];
+                }
+            }
+        }
+
+        const std::int32_t runsOut = DayTheBedsRunOut(session);
+        ASSERT_GT(runsOut, 0) << "day " << day << ": an unattended game runs out of beds";
+        EXPECT_NEAR(DayTheForecastRunsOut(session), runsOut, 2) << "day " << day;
+        EXPECT_TRUE(ChartManager::instance()->IsGrowthRateInWarningZone()) << "day " << day;
+        Screenshot("day" + std::to_string(day));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTest,
                          ::testing::Values(ScreenCase{"16x9", 1920, 1080},
                                            ScreenCase{"4x3", 1440, 1080},
-                                           ScreenCase{"21x9", 2520, 1080}),
+                                           ScreenCase{"21x9", 2560, 1080}),
                          [](const ::testing::TestParamInfo<ScreenCase>& param) {
                              return std::string(param.param.name);
                          });

@@ -7,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "player/JsonGameSerializer.h"
 #include "screens/GameOverEntry.h"
 #include "screens/GameOverEntryExitCompletedEvent.h"
@@ -29,32 +30,6 @@ namespace {
 
 class DialogsTest : public testing::ScreensFixture {
 protected:
-    engine::Transform& suggestionMenu() {
-        return Find("MainSceneRoot/UIMainCanvas/SuggestionMenu").transform();
-    }
-
-    // As the session shows it: from the pool under the suggestion menu, filled, activated.
-    NextDayEntry& ShowNextDay(const GameSessionXmlModel& record, std::int32_t day) {
-        NextDayEntry* entry =
-            CreateFilledEntry<NextDayEntry>(NextDayEntry::TEMPLATE_PATH, suggestionMenu(),
-                                            [&](NextDayEntry& e) { e.SetParameters(record, day); });
-        EXPECT_NE(entry, nullptr);
-        entry->PlayEnterRecipe();
-        RunFrames(40);
-        return *entry;
-    }
-    GameOverEntry& ShowGameOver(bool won, GameSession& session) {
-        engine::GameObject* object =
-            SpawnEntryUnder(GameOverEntry::TEMPLATE_PATH, suggestionMenu());
-        EXPECT_NE(object, nullptr);
-        GameOverEntry& entry = *object->GetComponent<GameOverEntry>();
-        entry.SetParameters(won, session);
-        entry.RefreshCanvas();
-        entry.PlayEnterRecipe();
-        entry.PlayAudioClip();
-        RunFrames(40);
-        return entry;
-    }
     static std::vector<std::string> TileTexts(const engine::GameObject& grid) {
         std::vector<std::string> texts;
         for (const auto* tile : grid.GetComponentsInChildren<OptionParameterEntry>()) {
@@ -110,6 +85,10 @@ TEST_F(DialogsTest, ADayWithoutGrowthStillShowsItsPatientsTile) {
     NextDayEntry& entry = ShowNextDay(record, 1);
     EXPECT_EQ(TileTexts(entry.parametersGridLayoutGroup->gameObject()),
               (std::vector<std::string>{"0"}));
+    const auto* tile = entry.parametersGridLayoutGroup->gameObject()
+                           .GetComponentInChildren<OptionParameterEntry>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->directionArrow->gameObject().activeSelf()) << "no change, no arrow";
 }
 
 TEST_F(DialogsTest, TheNextDayButtonTakesOneTapAndTheSummaryPutsItselfAway) {
@@ -261,6 +240,18 @@ TEST_F(DialogsTest, EscapeOpensTheQuitDialogAndEscapeAgainAnswersNo) {
     Press(engine::NavigationKey::Back);
     ASSERT_TRUE(RunUntil([&] { return !dialogLeft.received.empty(); }));
     EXPECT_EQ(dialogLeft.received[0]->result, EGenericDialogResult::NO);
+}
+
+TEST_F(DialogsTest, TheEndOfDaySummaryKeepsTheQuitButtonFromTapsAndEscape) {
+    GameSession& session = StartGame();
+    ShowNextDay(*session.gameSessionXmlModel, 1);
+    Tap(Find("MainSceneRoot/UIMainCanvas/QuitButton"));
+    Press(engine::NavigationKey::Back);
+    RunFrames(40);
+    EXPECT_FALSE(Find("MainSceneRoot/UIMainCanvas/QuitButton")
+                     .GetComponent<QuitGameSessionButton>()
+                     ->quitGameSessionDialog)
+        << "the summary's dim layer covers the quit button";
 }
 
 TEST_F(DialogsTest, AYesFromAnotherDialogDoesNotQuit) {

@@ -1,15 +1,18 @@
 #pragma once
 
-// Shared by the game screen's tests: the real Init scene booted in a temporary data folder,
-// the Main scene loaded beside it, a game set up by hand on the first ordinary phase, taps
-// through real hit testing, and a recorder of the events the screens send.
+// Shared by the game screen's tests: the real Init scene booted in a temporary data folder on a
+// headless screen of the size the test asks for (1920x1080 unless told), the profile's language
+// set when the test names one, the Main scene loaded beside it, a game set up by hand on the
+// first ordinary phase, the end-of-day and end-of-game entries shown as the session shows them,
+// taps through real hit testing, and a recorder of the events the screens send.
 
 #include "content/AdvisorXmlModel.h"
+#include "content/GameSessionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "foundation/EventMessageManager.h"
+#include "platform/core/CaughtExceptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
-#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Bitmap.h"
 #include "platform/resources/Resources.h"
@@ -18,6 +21,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "screens/GameOverEntry.h"
+#include "screens/NextDayEntry.h"
+#include "screens/ScreenEntryUtils.h"
 #include "services/GameObjectFactory.h"
 #include "services/LocalizationManager.h"
 #include "shell/ComponentRegistration.h"
@@ -31,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +51,21 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         engine::DataFolder::Use(folder);
-        EngineFixture::SetUp();
+        engine::CaughtExceptions::Clear();
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.window.width = screenWidth;
+        options.window.height = screenHeight;
+        app = std::make_unique<engine::Application>(options);
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
-        engine::Screen::SetSize(1920, 1080);
-        engine::Scene& init = scenes().LoadScene("Init");
+        // The scene flow is held: the test loads the main scene itself.
+        scenes().LoadScene("Init");
+        scenes().FindGameObject("ScenesFlowManager")->SetActive(false);
         RunFrames(1);
-        GameObjectFactory::instance().CreatePoolRootFolderObject(
-            init.rootObjects().front()->transform());
+        if (languageId) {
+            manager().localPlayer->playerSettings.languageId = languageId;
+        }
         scenes().LoadScene("Main");
         RunFrames(1);
         ASSERT_TRUE(app->caughtExceptions().empty());
@@ -71,6 +85,33 @@ protected:
         player.gameSession->Initialize(player);
         player.gameSession->StartGamePhase(GameSession::INITIAL_PHASE_ID);
         return *player.gameSession;
+    }
+
+    engine::Transform& suggestionMenu() {
+        return Find("MainSceneRoot/UIMainCanvas/SuggestionMenu").transform();
+    }
+
+    // As the session shows it: from the pool under the suggestion menu, filled, activated.
+    NextDayEntry& ShowNextDay(const GameSessionXmlModel& record, std::int32_t day) {
+        NextDayEntry* entry =
+            CreateFilledEntry<NextDayEntry>(NextDayEntry::TEMPLATE_PATH, suggestionMenu(),
+                                            [&](NextDayEntry& e) { e.SetParameters(record, day); });
+        EXPECT_NE(entry, nullptr);
+        entry->PlayEnterRecipe();
+        RunFrames(40);
+        return *entry;
+    }
+    GameOverEntry& ShowGameOver(bool won, GameSession& session) {
+        engine::GameObject* object =
+            SpawnEntryUnder(GameOverEntry::TEMPLATE_PATH, suggestionMenu());
+        EXPECT_NE(object, nullptr);
+        GameOverEntry& entry = *object->GetComponent<GameOverEntry>();
+        entry.SetParameters(won, session);
+        entry.RefreshCanvas();
+        entry.PlayEnterRecipe();
+        entry.PlayAudioClip();
+        RunFrames(40);
+        return entry;
     }
 
     static std::vector<std::shared_ptr<const AdvisorXmlModel>> Advisors(
@@ -136,10 +177,16 @@ protected:
     }
 
     void Screenshot(const std::string& name) {
-        std::filesystem::create_directories(TARNWICK_SCREENSHOT_DIR);
-        app->SaveScreenshot(std::string(TARNWICK_SCREENSHOT_DIR) + "/" + name + ".png");
+        const std::filesystem::path file =
+            std::filesystem::path(TARNWICK_SCREENSHOT_DIR) / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        app->SaveScreenshot(file);
     }
 
+    // Read by SetUp: the headless screen's size and, when set, the profile's language.
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    std::optional<std::string> languageId;
     std::filesystem::path folder;
 };
 

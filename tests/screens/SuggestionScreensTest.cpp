@@ -134,14 +134,24 @@ TEST_F(SuggestionScreensTest, TheOutcomeShowsOneTileForEachChangeInItsFixedOrder
     Screenshot("suggestion_result");
     const std::vector<OptionParameterEntry*> tiles = Tiles(entry);
     ASSERT_EQ(tiles.size(), 3u);
-    const std::pair<std::string, std::shared_ptr<const engine::Sprite>> expected[] = {
-        {"+5", entry.publicOpinionSprite},
-        {"-100", entry.moneySprite},
-        {"+2", entry.vaccineSprite}};
+    struct Tile {
+        std::string value;
+        std::shared_ptr<const engine::Sprite> icon;
+        bool rises;
+    };
+    const Tile expected[] = {{"+5", entry.publicOpinionSprite, true},
+                             {"-100", entry.moneySprite, false},
+                             {"+2", entry.vaccineSprite, true}};
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        EXPECT_EQ(TextOf(tiles[i]->modifierValueText->gameObject()), expected[i].first);
-        EXPECT_EQ(tiles[i]->modifierIcon->sprite(), expected[i].second);
+        const OptionParameterEntry& tile = *tiles[i];
+        EXPECT_EQ(TextOf(tile.modifierValueText->gameObject()), expected[i].value);
+        EXPECT_EQ(tile.modifierIcon->sprite(), expected[i].icon);
+        EXPECT_TRUE(tile.directionArrow->gameObject().activeSelf()) << expected[i].value;
+        EXPECT_EQ(tile.directionArrow->sprite(),
+                  expected[i].rises ? tile.increaseSprite : tile.decreaseSprite)
+            << expected[i].value;
     }
+    EXPECT_NE(tiles[0]->increaseSprite, tiles[0]->decreaseSprite);
     EXPECT_LT(ScreenCenter(tiles[0]->gameObject()).y, ScreenCenter(tiles[2]->gameObject()).y)
         << "the first tile is on top (screen y grows downward)";
 }
@@ -153,7 +163,7 @@ TEST_F(SuggestionScreensTest, AnOptionThatChangesNothingShowsNoTile) {
 TEST_F(SuggestionScreensTest, OkClosesTheOutcomeOnceDestroyingItsTiles) {
     const auto option = Option("Suggestion_PR_Masks_A", {.growthRate = -3, .capacity = 40});
     SuggestionResultEntry& entry = ShowResult(option);
-    engine::GameObject& ok = *entry.gameObject().Find("Panel/Ok");
+    engine::GameObject& ok = *entry.gameObject().Find("Panel/Column/Ok");
     Tap(ok);
     Tap(ok);
     Press(engine::NavigationKey::Submit);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 namespace tarnwick {
@@ -180,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(Table, OverflowTest,
                              OverflowCase{100, 10, 121, 5, 7, true},
                              // The first growth step alone is never tested.
                              OverflowCase{200, 0, 100, 110, 110, false}));
+
+TEST_F(FutureProjectorTest, ARunawayPredictionStopsAtTheLargestCountInsteadOfWrappingRound) {
+    // The growth rises a point a day: from day 56 on the count passes what 32 bits hold.
+    projector.phase1GrowthDelta = 1;
+    projector.phase2GrowthDelta = 1;
+    projector.phase3GrowthDelta = 1;
+    const GameSession& game = SessionOn(1, 80, 2, 1000);
+    std::int32_t previous = 0;
+    for (std::int32_t day = 2; day <= 110; ++day) {
+        const std::int32_t predicted = projector.GetPredictedPatients(day, &game);
+        ASSERT_GE(predicted, previous) << "day " << day;
+        previous = predicted;
+    }
+    EXPECT_EQ(previous, std::numeric_limits<std::int32_t>::max());
+}
 
 TEST_F(FutureProjectorTest, NoSessionMeansNoPredictionAndGetMaxDaysFollowsTheProfile) {
     EXPECT_EQ(projector.GetPredictedPatients(6, nullptr), 0);

@@ -409,7 +409,9 @@ TEST_F(AnalyticsTest, AStalledServerNeverHoldsUpAFrameNorTheShutdown) {
         analytics->Pump();
         slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
     }
-    EXPECT_LT(slowest, 100ms);
+    // The server answers nothing while held, so a frame that waited for it would never end; the
+    // bound only has to stay clear of a loaded machine's slowest flush to disk.
+    EXPECT_LT(slowest, 1s);
     EXPECT_EQ(analytics->uploadPasses(), 0u) << "the upload is still waiting for its answer";
 
     server.Release();

@@ -1,0 +1,48 @@
+#pragma once
+
+// The one loading panel of the game, in the first scene: it covers the screen while a scene is
+// left, loaded and set up, and uncovers it once the next scene is ready. Callers hand a callback
+// to Enter or Exit; the callbacks run, in the order given, when the recipe has ended.
+
+#include "cookbook/LoadingPanelChef.h"
+#include "foundation/BaseBehaviour.h"
+#include "platform/core/Ref.h"
+#include "shell/LoadingPanelFsm.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tarnwick {
+namespace engine {
+class ComponentType;
+}
+
+class LoadingPanel : public BaseBehaviour {
+public:
+    using Callback = std::function<void()>;
+
+    static void DescribeType(engine::ComponentType& type);
+
+    engine::Ref<LoadingPanelChef> loadingPanelChef;
+    std::vector<Callback> onEnteredEvent;
+    std::vector<Callback> onExitedEvent;
+    std::unique_ptr<LoadingPanelFsm> loadingPanelFsm;
+
+    // Covers the screen; `onEnter` runs once it is covered.
+    void Enter(Callback onEnter);
+    // Uncovers the screen; `onExit` runs once it is uncovered.
+    void Exit(Callback onExit);
+    bool IsEnteringAnimationFinished() const { return true; }
+    bool IsExitingAnimationFinished() const { return true; }
+
+    // Runs the callbacks of `callbacks` in order and clears the list; callbacks added meanwhile
+    // wait for the next time.
+    static void RunAndClear(std::vector<Callback>& callbacks);
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace tarnwick

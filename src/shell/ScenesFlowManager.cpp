@@ -1,0 +1,268 @@
+#include "shell/ScenesFlowManager.h"
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentType.h"
+#include "screens/Hud.h"
+#include "services/GameObjectFactory.h"
+#include "shell/GameManager.h"
+#include "shell/InitScene.h"
+#include "shell/LoadingScene.h"
+#include "shell/LogoScene.h"
+#include "shell/MainScene.h"
+
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+LoadingPanel* TheLoadingPanel() {
+    InitScene* init = InitScene::instance();
+    return init != nullptr ? init->loadingPanel.Get() : nullptr;
+}
+
+// Covers the screen, then runs `covered`; without a panel the screen counts as covered at once.
+void Cover(LoadingPanel::Callback covered) {
+    if (LoadingPanel* panel = TheLoadingPanel()) {
+        panel->Enter(std::move(covered));
+    } else {
+        engine::Log::Warning("ScenesFlowManager - no loading panel: scenes change uncovered");
+        covered();
+    }
+}
+
+}  // namespace
+
+const std::string ScenesFlowFsm::InitSceneState = "InitScene";
+const std::string ScenesFlowFsm::LoadingLogoSceneState = "LoadingLogoScene";
+const std::string ScenesFlowFsm::LogoSceneState = "LogoScene";
+const std::string ScenesFlowFsm::UnloadingLogoSceneState = "UnloadingLogoScene";
+const std::string ScenesFlowFsm::LoadingMenuSceneState = "LoadingMenuScene";
+const std::string ScenesFlowFsm::MenuSceneState = "MenuScene";
+const std::string ScenesFlowFsm::UnloadingMenuSceneState = "UnloadingMenuScene";
+const std::string ScenesFlowFsm::LoadingMainSceneState = "LoadingMainScene";
+const std::string ScenesFlowFsm::MainSceneState = "MainScene";
+const std::string ScenesFlowFsm::UnloadingMainSceneState = "UnloadingMainScene";
+
+void ScenesFlowFsm::Initialize() {
+    FiniteStateMachine::Initialize();
+    AddState(InitSceneState, [this] { TriggerState(LoadingLogoSceneState); }, {}, {});
+    AddState(
+        LoadingLogoSceneState, [this] { LoadingLogoScene_Enter(); },
+        [this] { LoadingLogoScene_Update(); }, {});
+    AddState(LogoSceneState, [this] { LogoScene_Enter(); }, {}, {});
+    AddState(
+        UnloadingLogoSceneState, [this] { UnloadingLogoScene_Enter(); },
+        [this] { UnloadingLogoScene_Update(); }, [this] { ClearOperations(); });
+    AddState(
+        LoadingMenuSceneState, [this] { LoadingMenuScene_Enter(); },
+        [this] { LoadingMenuScene_Update(); }, {});
+    AddState(MenuSceneState, [this] { MenuScene_Enter(); }, {}, {});
+    AddState(
+        UnloadingMenuSceneState, [this] { UnloadingMenuScene_Enter(); },
+        [this] { UnloadingMenuScene_Update(); }, [this] { ClearOperations(); });
+    AddState(
+        LoadingMainSceneState, [this] { LoadingMainScene_Enter(); },
+        [this] { LoadingMainScene_Update(); }, {});
+    AddState(MainSceneState, [this] { MainScene_Enter(); }, {}, {});
+    AddState(
+        UnloadingMainSceneState, [this] { UnloadingMainScene_Enter(); },
+        [this] { UnloadingMainScene_Update(); }, [this] { ClearOperations(); });
+}
+
+void ScenesFlowFsm::StartFsm() {
+    Start(InitSceneState);
+}
+
+void ScenesFlowFsm::StartLoading(const std::string& sceneName) {
+    scenesFlowManager.loadingAsyncOperation =
+        engine::SceneManager::Instance().LoadSceneAsync(sceneName);
+}
+
+void ScenesFlowFsm::StartUnloading(const std::string& sceneName) {
+    scenesFlowManager.unloadingAsyncOperation =
+        engine::SceneManager::Instance().UnloadSceneAsync(sceneName);
+}
+
+void ScenesFlowFsm::WhenLoaded(const std::string& nextState) {
+    const auto& operation = scenesFlowManager.loadingAsyncOperation;
+    if (!operation || !operation->isDone()) {
+        return;
+    }
+    if (operation->failed()) {
+        // Reported once; the flow waits here, as for a scene that never finishes loading.
+        engine::Log::Error("ScenesFlowManager - scene {} did not load: {}", operation->sceneName(),
+                           operation->error());
+        scenesFlowManager.loadingAsyncOperation.reset();
+        return;
+    }
+    TriggerState(nextState);
+}
+
+bool ScenesFlowFsm::UnloadDone() const {
+    const auto& operation = scenesFlowManager.unloadingAsyncOperation;
+    return operation && operation->isDone();
+}
+
+void ScenesFlowFsm::ClearOperations() {
+    scenesFlowManager.loadingAsyncOperation.reset();
+    scenesFlowManager.unloadingAsyncOperation.reset();
+}
+
+void ScenesFlowFsm::LoadingLogoScene_Enter() {
+    StartLoading(LogoScene::NAME);
+}
+
+void ScenesFlowFsm::LoadingLogoScene_Update() {
+    WhenLoaded(LogoSceneState);
+}
+
+void ScenesFlowFsm::LogoScene_Enter() {
+    LogoScene* logo = LogoScene::instance();
+    if (logo == nullptr || !logo->logoSceneChef) {
+        engine::Log::Error("ScenesFlowManager - the logo scene has no LogoScene with its chef");
+        return;
+    }
+    logo->logoSceneChef->Cook(logo->logoSceneChef->enterLogoRecipe,
+                              [this] { TriggerState(UnloadingLogoSceneState); });
+}
+
+void ScenesFlowFsm::UnloadingLogoScene_Enter() {
+    Cover([this] {
+        if (LogoScene* logo = LogoScene::instance()) {
+            logo->DestroyScene();
+        }
+        StartUnloading(LogoScene::NAME);
+    });
+}
+
+void ScenesFlowFsm::UnloadingLogoScene_Update() {
+    if (!UnloadDone()) {
+        return;
+    }
+    const GameManager* manager = GameManager::instance();
+    TriggerState(manager != nullptr && manager->HasPendingGameSession() ? LoadingMainSceneState
+                                                                        : LoadingMenuSceneState);
+}
+
+void ScenesFlowFsm::LoadingMenuScene_Enter() {
+    StartLoading("Menu");
+}
+
+void ScenesFlowFsm::LoadingMenuScene_Update() {
+    WhenLoaded(MenuSceneState);
+}
+
+void ScenesFlowFsm::MenuScene_Enter() {}
+
+void ScenesFlowFsm::UnloadingMenuScene_Enter() {
+    Cover([this] { StartUnloading("Menu"); });
+}
+
+void ScenesFlowFsm::UnloadingMenuScene_Update() {
+    if (UnloadDone()) {
+        TriggerState(LoadingMainSceneState);
+    }
+}
+
+void ScenesFlowFsm::LoadingMainScene_Enter() {
+    StartLoading(MainScene::NAME);
+}
+
+void ScenesFlowFsm::LoadingMainScene_Update() {
+    WhenLoaded(MainSceneState);
+}
+
+void ScenesFlowFsm::MainScene_Enter() {
+    if (MainScene* main = MainScene::instance()) {
+        main->Init();
+    } else {
+        engine::Log::Error("ScenesFlowManager - the main scene has no MainScene");
+    }
+}
+
+void ScenesFlowFsm::UnloadingMainScene_Enter() {
+    if (Hud* hud = Hud::instance()) {
+        hud->Unsetup();
+    }
+    Cover([this] {
+        if (MainScene* main = MainScene::instance()) {
+            main->UnsetupScene();
+            main->DestroyScene();
+        }
+        StartUnloading(MainScene::NAME);
+    });
+}
+
+void ScenesFlowFsm::UnloadingMainScene_Update() {
+    if (UnloadDone()) {
+        TriggerState(LoadingMenuSceneState);
+    }
+}
+
+void ScenesFlowManager::DescribeType(engine::ComponentType& type) {
+    type.Method("UnloadingMenuScene", &ScenesFlowManager::UnloadingMenuScene,
+                "leaves the menu for the game")
+        .Method("UnloadingMainScene", &ScenesFlowManager::UnloadingMainScene,
+                "leaves the game for the menu");
+}
+
+void ScenesFlowManager::OnMonoSingletonAwake() {
+    engine::SceneManager::Instance().DontDestroyOnLoad(gameObject());
+}
+
+void ScenesFlowManager::OnMonoSingletonStart() {
+    engine::SceneManager::Instance().SetBackgroundLoadingPriority(
+        engine::SceneManager::LoadingPriority::Low);
+    scenesFlowFsm = std::make_unique<ScenesFlowFsm>(*this);
+    scenesFlowFsm->StartFsm();
+}
+
+void ScenesFlowManager::OnMonoSingletonUpdate() {
+    if (scenesFlowFsm) {
+        scenesFlowFsm->Update();
+    }
+}
+
+void ScenesFlowManager::UnloadingMenuScene() {
+    if (scenesFlowFsm) {
+        scenesFlowFsm->TriggerState(ScenesFlowFsm::UnloadingMenuSceneState);
+    }
+}
+
+void ScenesFlowManager::UnloadingMainScene() {
+    if (scenesFlowFsm) {
+        scenesFlowFsm->TriggerState(ScenesFlowFsm::UnloadingMainSceneState);
+    }
+}
+
+void InitScene::DescribeType(engine::ComponentType& type) {
+    type.Field("initSceneRoot", &InitScene::initSceneRoot, "the root of the first scene")
+        .Field("loadingPanel", &InitScene::loadingPanel, "the game's one loading panel");
+}
+
+void InitScene::OnMonoSingletonStart() {
+    if (initSceneRoot) {
+        GameObjectFactory::instance().CreatePoolRootFolderObject(initSceneRoot->transform());
+    } else {
+        engine::Log::Error("InitScene - no initSceneRoot: pooled objects have no folder");
+    }
+}
+
+void LogoScene::DescribeType(engine::ComponentType& type) {
+    type.Field("logoSceneChef", &LogoScene::logoSceneChef, "plays the logo's presentation");
+}
+
+void LogoScene::DestroyScene() {
+    engine::Object::Destroy(&gameObject());
+    engine::Resources::UnloadUnusedAssets();
+}
+
+void LoadingScene::DescribeType(engine::ComponentType& type) {
+    type.Field("loadingPanel", &LoadingScene::loadingPanel, "the panel the scene shows");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+
+// Drives the order of the scenes with its machine (ScenesFlowFsm). It lives in the first scene,
+// which is never unloaded, and survives every scene change.
+
+#include "foundation/MonoSingleton.h"
+#include "shell/ScenesFlowFsm.h"
+
+#include <memory>
+
+namespace tarnwick {
+namespace engine {
+class AsyncOperation;
+class ComponentType;
+}  // namespace engine
+
+class ScenesFlowManager : public MonoSingletonOf<ScenesFlowManager> {
+public:
+    static void DescribeType(engine::ComponentType& type);
+
+    std::shared_ptr<engine::AsyncOperation> loadingAsyncOperation;
+    std::shared_ptr<engine::AsyncOperation> unloadingAsyncOperation;
+    std::unique_ptr<ScenesFlowFsm> scenesFlowFsm;
+
+    // The player starts or resumes a game from the menu.
+    void UnloadingMenuScene();
+    // The player quit the game, or its victory or defeat dialog closed.
+    void UnloadingMainScene();
+
+protected:
+    void OnMonoSingletonAwake() override;
+    void OnMonoSingletonStart() override;
+    void OnMonoSingletonUpdate() override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,180 @@
+// The scene flow on the game's own scenes: a game in progress goes from the logo straight to the
+// main scene, a profile without one heads for the menu, a closed game leaves the main scene for
+// the menu behind the loading panel; and the loading panel's callbacks.
+
+#include "platform/log/LogCapture.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "player/JsonGameSerializer.h"
+#include "player/SaveTestSupport.h"
+#include "shell/ComponentRegistration.h"
+#include "shell/GameManager.h"
+#include "shell/InitScene.h"
+#include "shell/LoadingPanel.h"
+#include "shell/MainScene.h"
+#include "shell/ScenesFlowManager.h"
+#include "simulation/GameSession.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+class ScenesFlowTest : public testing::EngineFixture {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarnwick-flow-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        engine::DataFolder::Use(folder);
+        EngineFixture::SetUp();
+        RegisterAllComponents(engine::ComponentRegistry::Instance());
+        engine::Resources::SetRoot(TARNWICK_GAME_DATA);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+
+    void WriteProfile(const LocalPlayerData& data) const {
+        std::ofstream(folder / JsonGameSerializer::SAVE_GAME_FILE, std::ios::binary)
+            << testing::BOM << JsonGameSerializer::Serialize(data) << '\n';
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            app->RunOneFrame();
+        }
+        return done();
+    }
+    // The flow's state; "" before the flow has started.
+    std::string FlowState() const {
+        const ScenesFlowManager* flow = ScenesFlowManager::instance();
+        return flow != nullptr && flow->scenesFlowFsm ? flow->scenesFlowFsm->GetCurrentState() : "";
+    }
+    bool Loaded(const char* sceneName) const {
+        return scenes().GetSceneByName(sceneName) != nullptr;
+    }
+    engine::SceneManager& scenes() const { return app->sceneManager(); }
+
+    std::filesystem::path folder;
+};
+
+// A game in progress on day 3 of the first ordinary phase.
+LocalPlayerData GameInProgress() {
+    LocalPlayerData data = testing::FreshProfile();
+    data.playerSettingsData->showTutorial = false;
+    data.playerSettingsData->languageId = "English";
+    GameSessionData& session = data.gameSessionData.emplace();
+    session.maxDays = 110;
+    session.day = 3;
+    session.capacity = 1000;
+    session.money = 400;
+    session.publicOpinion = 50;
+    session.patients.assign(110, 0);
+    session.patients[0] = 80;
+    session.patients[1] = 82;
+    session.patients[2] = 84;
+    session.gamePhaseId = 1;
+    session.gamePhaseData.emplace();
+    session.gamePhaseData->gamePhaseId = 1;
+    session.gamePhaseData->startDay = 1;
+    return data;
+}
+
+TEST_F(ScenesFlowTest, AGameInProgressGoesFromTheLogoStraightToTheMainScene) {
+    WriteProfile(GameInProgress());
+    scenes().LoadScene("Init");
+    bool menuSeen = false;
+    bool logoSeen = false;
+
+    ASSERT_TRUE(RunUntil([&] {
+        menuSeen = menuSeen || Loaded("Menu");
+        logoSeen = logoSeen || Loaded("Logo");
+        return MainScene::instance() != nullptr && MainScene::instance()->sceneFsm != nullptr &&
+               MainScene::instance()->sceneFsm->IsInState(MainSceneFsm::PlayState);
+    }));
+
+    EXPECT_TRUE(logoSeen);
+    EXPECT_FALSE(menuSeen);
+    EXPECT_FALSE(Loaded("Logo")) << "the logo scene was unloaded before the main scene loaded";
+    EXPECT_EQ(GameManager::instance()->localPlayer->gameSession->day, 3) << "the game resumed";
+    EXPECT_TRUE(InitScene::instance()->loadingPanel->loadingPanelFsm->IsInState(
+        LoadingPanelFsm::InactiveState))
+        << "the main scene uncovered the screen";
+}
+
+TEST_F(ScenesFlowTest, AProfileWithoutAGameHeadsForTheMenuAfterTheLogo) {
+    scenes().LoadScene("Init");
+    ASSERT_TRUE(RunUntil([&] { return FlowState() == ScenesFlowFsm::LoadingMenuSceneState; }));
+    EXPECT_FALSE(Loaded("Logo"));
+    EXPECT_FALSE(Loaded("Main"));
+}
+
+TEST_F(ScenesFlowTest, AClosedGameLeavesTheMainSceneForTheMenuBehindThePanel) {
+    WriteProfile(GameInProgress());
+    scenes().LoadScene("Init");
+    ASSERT_TRUE(RunUntil([&] { return Loaded("Main") && MainScene::instance() != nullptr; }));
+    RunFrames(10);
+
+    GameManager::instance()->localPlayer->QuitGameSession();
+    ScenesFlowManager::instance()->UnloadingMainScene();
+    RunFrames(1);
+    EXPECT_TRUE(InitScene::instance()->loadingPanel->loadingPanelFsm->IsInState(
+        LoadingPanelFsm::EnteringState))
+        << "the panel covers the screen before anything is unloaded";
+    EXPECT_TRUE(Loaded("Main"));
+
+    ASSERT_TRUE(RunUntil([&] { return FlowState() == ScenesFlowFsm::LoadingMenuSceneState; }));
+    EXPECT_FALSE(Loaded("Main"));
+    EXPECT_EQ(MainScene::instance(), nullptr);
+}
+
+class LoadingPanelTest : public ScenesFlowTest {
+protected:
+    LoadingPanel& Panel() {
+        scenes().LoadScene("Init");
+        scenes().FindGameObject("ScenesFlowManager")->SetActive(false);
+        RunFrames(1);
+        return *InitScene::instance()->loadingPanel;
+    }
+};
+
+TEST_F(LoadingPanelTest, EnteringTwiceRunsBothCallbacksOnceInOrderWhenTheCoverEnds) {
+    LoadingPanel& panel = Panel();
+    std::vector<std::string> ran;
+    panel.Enter([&] { ran.push_back("first"); });
+    RunFrames(5);
+    panel.Enter([&] { ran.push_back("second"); });
+    EXPECT_TRUE(ran.empty());
+
+    ASSERT_TRUE(RunUntil([&] { return !ran.empty(); }));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(panel.loadingPanelFsm->IsInState(LoadingPanelFsm::ShownState));
+    RunFrames(60);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(LoadingPanelTest, ExitingWhileEnteringRunsTheWaitingEnterCallbacksAtOnce) {
+    LoadingPanel& panel = Panel();
+    std::vector<std::string> ran;
+    panel.Enter([&] { ran.push_back("covered"); });
+    RunFrames(3);
+    panel.Exit([&] { ran.push_back("uncovered"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"covered"});
+
+    ASSERT_TRUE(RunUntil([&] { return ran.size() == 2; }));
+    EXPECT_EQ(ran.back(), "uncovered");
+    EXPECT_TRUE(panel.loadingPanelFsm->IsInState(LoadingPanelFsm::InactiveState));
+}
+
+}  // namespace
+}  // namespace tarnwick
