@@ -7,6 +7,8 @@
 #include "GameDriver.h"
 #include "cookbook/CinematicMenu.h"
 #include "cookbook/CreditsMenu.h"
+#include "cookbook/PlayCinematicCompletedEvent.h"
+#include "foundation/EventMessageManager.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -199,6 +201,28 @@ TEST_F(MenuTest, ATapBehindALineShowsTheNextAndSkipEndsTheIntroAsIfItHadPlayed) 
     EXPECT_TRUE(LeftForTheGame());
     EXPECT_FALSE(Active(CINEMATIC));
     EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+TEST_F(MenuTest, WatchingTheIntroIgnoresAnotherCinematicAndReturnsToTheTitleScreenAsSeen) {
+    BootIntoMenu(Profile(false));
+    Menu().WatchCinematic();
+    EXPECT_TRUE(Active(CINEMATIC));
+    // Another cinematic's end is not the intro's.
+    engine::GameObject& other = Object("MenuSceneRoot/MenuScene");
+    Messages::Broadcast(
+        &other, PlayCinematicCompletedEvent::CreateInstance(&other.AddComponent<CinematicMenu>()));
+    RunFrames(3);
+    EXPECT_TRUE(MenuIn(MenuSceneFsm::IntroState));
+    EXPECT_FALSE(Player().playerSettings.skipIntro);
+
+    Tap(Object(std::string(CINEMATIC) + "/Skip"));
+    RunFrames(2);
+    EXPECT_TRUE(MenuIn(MenuSceneFsm::MenuState));
+    EXPECT_FALSE(Active(CINEMATIC));
+    EXPECT_TRUE(Menu().introCinematicMenu->cinematicScenesContainer->children().empty())
+        << "leaving the intro clears its pictures";
+    EXPECT_TRUE(SavedProfile()->playerSettingsData->skipIntro);
+    EXPECT_EQ(FlowState(), ScenesFlowFsm::MenuSceneState) << "the menu stays";
 }
 
 TEST_F(MenuTest, TheCreditsRollToTheirEndOrUntilBackAndReturnToTheTitleScreen) {
