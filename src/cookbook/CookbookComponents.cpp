@@ -5,17 +5,23 @@
 #include "cookbook/AnimatorEventChef.h"
 #include "cookbook/AnimatorEventPlayRecipe.h"
 #include "cookbook/AudioSourceIngredient.h"
+#include "cookbook/ChangeCreditsContentTransform.h"
 #include "cookbook/Chef.h"
+#include "cookbook/CinematicMenu.h"
 #include "cookbook/CinematicMenuChef.h"
 #include "cookbook/CookForeignRecipeIngredient.h"
 #include "cookbook/CountedLoopIngredient.h"
+#include "cookbook/CreditsMenu.h"
 #include "cookbook/CreditsMenuChef.h"
 #include "cookbook/DelayIngredient.h"
+#include "cookbook/DisableCanvasOnStart.h"
 #include "cookbook/EnableColliderIngredient.h"
 #include "cookbook/EnableRendererIngredient.h"
+#include "cookbook/FadeCinematicSceneIngredient.h"
 #include "cookbook/FallbackIngredient.h"
 #include "cookbook/GameOverEntryChef.h"
 #include "cookbook/GenericDialogChef.h"
+#include "cookbook/HideCurrentCinematicSceneIngredient.h"
 #include "cookbook/HudChef.h"
 #include "cookbook/Ingredient.h"
 #include "cookbook/IsAudioSourcePlayingIngredient.h"
@@ -25,6 +31,7 @@
 #include "cookbook/LoopIngredient.h"
 #include "cookbook/MainSceneChef.h"
 #include "cookbook/NextDayEntryChef.h"
+#include "cookbook/PanCurrentCinematicSceneIngredient.h"
 #include "cookbook/ParallelIngredient.h"
 #include "cookbook/PlayAnimationIngredient.h"
 #include "cookbook/PlayAudioClipIngredient.h"
@@ -35,8 +42,14 @@
 #include "cookbook/Recipe.h"
 #include "cookbook/ScaleObjectIngredient.h"
 #include "cookbook/ScrollUpIngredient.h"
+#include "cookbook/ScrollingSea.h"
 #include "cookbook/SequenceIngredient.h"
 #include "cookbook/SetAnimatorFloatParameterIngredient.h"
+#include "cookbook/ShowCinematicSceneIngredient.h"
+#include "cookbook/ShowSpeechBubbleIngredient.h"
+#include "cookbook/SkipCinematicButton.h"
+#include "cookbook/SpeechBubble.h"
+#include "cookbook/SpeechMenu.h"
 #include "cookbook/SuccessIngredient.h"
 #include "cookbook/SuggestionEntryChef.h"
 #include "cookbook/SuggestionResultEntryChef.h"
@@ -90,6 +103,19 @@ void RegisterCookbookComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlayAudioClipIngredient>("PlayAudioClipIngredient");
     registry.Register<PlayRandomAudioClipIngredient>("PlayRandomAudioClipIngredient");
     registry.Register<AudioSourceIngredient>("AudioSourceIngredient");
+    registry.Register<ShowCinematicSceneIngredient>("ShowCinematicSceneIngredient");
+    registry.Register<HideCurrentCinematicSceneIngredient>("HideCurrentCinematicSceneIngredient");
+    registry.Register<FadeCinematicSceneIngredient>("FadeCinematicSceneIngredient");
+    registry.Register<PanCurrentCinematicSceneIngredient>("PanCurrentCinematicSceneIngredient");
+    registry.Register<ShowSpeechBubbleIngredient>("ShowSpeechBubbleIngredient");
+    registry.Register<CinematicMenu>("CinematicMenu");
+    registry.Register<SpeechBubble>("SpeechBubble");
+    registry.Register<SpeechMenu>("SpeechMenu");
+    registry.Register<SkipCinematicButton>("SkipCinematicButton");
+    registry.Register<CreditsMenu>("CreditsMenu");
+    registry.Register<ChangeCreditsContentTransform>("ChangeCreditsContentTransform");
+    registry.Register<ScrollingSea>("ScrollingSea");
+    registry.Register<DisableCanvasOnStart>("DisableCanvasOnStart");
 }
 
 }  // namespace tarnwick

@@ -23,6 +23,7 @@ void Recipe::Update() {
 
 void Recipe::StartCooking() {
     isCooking_ = true;
+    ++runCount_;
     if (ingredients_.empty()) {
         return;
     }

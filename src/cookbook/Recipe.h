@@ -21,6 +21,8 @@ public:
 
     // True from StartCooking until the recipe ends or is aborted.
     bool IsCooking() const { return isCooking_; }
+    // How many runs have started; a step can tell the run it was prepared in from a later one.
+    int runCount() const { return runCount_; }
 
     // Starts a run from the first step.
     void StartCooking();
@@ -45,6 +47,7 @@ protected:
 
 private:
     bool isCooking_ = false;
+    int runCount_ = 0;
     bool switchedOff_ = false;
     std::vector<engine::Ref<Ingredient>> ingredients_;
     RemovableQueue<engine::Ref<Ingredient>> ingredientsQueue_;

@@ -3,6 +3,7 @@
 #include "content/AdvisorXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "cookbook/SkipCinematicButton.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -23,6 +24,7 @@
 #include "screens/SuggestionResultEntry.h"
 #include "services/LocalizationManager.h"
 #include "shell/GameManager.h"
+#include "shell/MenuScene.h"
 #include "simulation/GameSession.h"
 
 #include <fmt/format.h>
@@ -174,6 +176,14 @@ engine::Button* AutoplayBot::DecideTarget() {
         const auto index =
             static_cast<std::size_t>(random_.NextInt(0, static_cast<std::int32_t>(cards.size())));
         return cards[index]->button.Get();
+    }
+    // Outside a game: the intro is skipped, and Play starts the next game from the menu.
+    if (SkipCinematicButton* skip = FirstActive<SkipCinematicButton>()) {
+        return FirstButtonUnder(skip->gameObject());
+    }
+    if (const MenuScene* menu = MenuScene::instance();
+        menu != nullptr && menu->playButton && menu->playButton->activeInHierarchy()) {
+        return FirstButtonUnder(*menu->playButton);
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
+#include "shell/MenuScene.h"
 
 #include <utility>
 
@@ -149,17 +150,31 @@ void ScenesFlowFsm::UnloadingLogoScene_Update() {
 }
 
 void ScenesFlowFsm::LoadingMenuScene_Enter() {
-    StartLoading("Menu");
+    StartLoading(MenuScene::NAME);
 }
 
 void ScenesFlowFsm::LoadingMenuScene_Update() {
     WhenLoaded(MenuSceneState);
 }
 
-void ScenesFlowFsm::MenuScene_Enter() {}
+void ScenesFlowFsm::MenuScene_Enter() {
+    if (MenuScene* menu = MenuScene::instance()) {
+        menu->Init();
+    } else {
+        engine::Log::Error("ScenesFlowManager - the menu scene has no MenuScene");
+    }
+}
 
 void ScenesFlowFsm::UnloadingMenuScene_Enter() {
-    Cover([this] { StartUnloading("Menu"); });
+    Cover([this] {
+        if (MenuScene* menu = MenuScene::instance()) {
+            if (menu->playButton) {
+                menu->playButton->SetActive(false);
+            }
+            menu->DestroyScene();
+        }
+        StartUnloading(MenuScene::NAME);
+    });
 }
 
 void ScenesFlowFsm::UnloadingMenuScene_Update() {

@@ -2,11 +2,13 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/GameManager.h"
+#include "shell/HighScoreText.h"
 #include "shell/InitScene.h"
 #include "shell/LoadingPanel.h"
 #include "shell/LoadingScene.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
+#include "shell/MenuScene.h"
 #include "shell/ScenesFlowManager.h"
 
 namespace tarnwick {
@@ -17,6 +19,10 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     }
     if (!registry.IsRegistered("MainScene")) {
         registry.Register<MainScene>("MainScene");
+    }
+    if (!registry.IsRegistered("MenuScene")) {
+        registry.Register<MenuScene>("MenuScene");
+        registry.Register<HighScoreText>("HighScoreText");
     }
     if (!registry.IsRegistered("ScenesFlowManager")) {
         registry.Register<ScenesFlowManager>("ScenesFlowManager");

@@ -200,4 +200,17 @@ void Resources::ClearCache() {
     }
 }
 
+std::string AssetLoader<ObjectTemplate>::PathOf(const ObjectTemplate& objectTemplate) {
+    std::string path = objectTemplate.path();
+    const std::string folder = "templates/";
+    const std::string extension = ".xml";
+    if (path.starts_with(folder)) {
+        path.erase(0, folder.size());
+    }
+    if (path.ends_with(extension)) {
+        path.erase(path.size() - extension.size());
+    }
+    return path;
+}
+
 }  // namespace tarnwick::engine

@@ -77,4 +77,14 @@ struct AssetLoader<TextAsset> {
     static std::string PathOf(const TextAsset& asset) { return asset.path(); }
 };
 
+// Templates for fields that name one to instantiate later, by the path LoadTemplate takes.
+template <>
+struct AssetLoader<ObjectTemplate> {
+    static constexpr const char* KIND = "object template";
+    static std::shared_ptr<const ObjectTemplate> Load(const std::string& path) {
+        return Resources::LoadTemplate(path);
+    }
+    static std::string PathOf(const ObjectTemplate& objectTemplate);
+};
+
 }  // namespace tarnwick::engine

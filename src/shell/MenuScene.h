@@ -1,0 +1,74 @@
+#pragma once
+
+// The controller of the menu scene ("Menu"), the title screen. The scene flow hands it the
+// loaded scene with Init(); its machine sets the scene up, shows the title screen, switches to
+// the intro cinematic or the credits and back, and finally asks the scene flow to leave for the
+// main scene. Play shows the intro the first time; once it has been seen, Play goes straight on.
+
+#include "cookbook/CinematicMenu.h"
+#include "cookbook/CreditsMenu.h"
+#include "foundation/EventMessage.h"
+#include "foundation/MonoSingleton.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Ref.h"
+#include "shell/HighScoreText.h"
+#include "shell/MenuSceneFsm.h"
+
+#include <memory>
+
+namespace tarnwick {
+namespace engine {
+class ComponentType;
+class GameObject;
+}  // namespace engine
+
+class MenuScene : public MonoSingletonOf<MenuScene> {
+public:
+    static void DescribeType(engine::ComponentType& type);
+
+    static constexpr const char* NAME = "Menu";
+
+    engine::Ref<engine::GameObject> playButton;
+    engine::Ref<CinematicMenu> introCinematicMenu;
+    engine::Ref<engine::GameObject> menuCanvas;
+    engine::Ref<engine::GameObject> cinematicCanvas;
+    engine::Ref<engine::GameObject> creditsCanvas;
+    engine::Ref<CreditsMenu> creditsMenu;
+    std::shared_ptr<const engine::AudioClip> menuMusic;
+    float menuMusicVolume = 0.75f;
+    engine::Ref<HighScoreText> highScoreText;
+    // The group around the high-score line, shown only once a game has been won.
+    engine::Ref<engine::GameObject> highScoreGroup;
+    std::unique_ptr<MenuSceneFsm> sceneFsm;
+
+    void Init();
+    // The Play button's action.
+    void OnPlayClick();
+    void RegisterPlayCinematicIntroEvent();
+    void ShowIntro();
+    void OnPlayCinematicCompleted(const Messages::EventMessage& eventMessage);
+    // The watch-intro action of the settings.
+    void WatchCinematic();
+    void OnWatchCinematicCompleted(const Messages::EventMessage& eventMessage);
+    // The watch-credits action of the settings.
+    void WatchCredits();
+    void ShowCredits();
+    void OnWatchCreditsCompleted(const Messages::EventMessage& eventMessage);
+    void SetupScene();
+    void TryDisplayHighScoreText();
+    void OnLoadingPanelExitCompleted();
+    void DestroyScene();
+
+protected:
+    void OnMonoSingletonUpdate() override;
+
+private:
+    using Handler = void (MenuScene::*)(const Messages::EventMessage&);
+
+    // Drops this controller's handler for the event, if any, and registers `handler` instead.
+    void ListenTo(const char* eventName, Handler handler);
+    bool IsIntroCinematic(const Messages::EventMessage& eventMessage) const;
+    void StoreIntroSeen();
+};
+
+}  // namespace tarnwick
