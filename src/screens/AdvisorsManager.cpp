@@ -10,6 +10,8 @@
 #include "screens/AdvisorsMenu.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionMenu.h"
+#include "screens/TutorialDialog.h"
+#include "screens/TutorialDialogExitCompletedEvent.h"
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
@@ -32,10 +34,13 @@ void AdvisorsManager::OnMonoSingletonAwake() {
     selectedAdvisorXmlModel.reset();
     previousSelectedAdvisorXmlModel.reset();
     Subscribe(AdvisorSelectedEvent::EVENT_NAME, this, &AdvisorsManager::OnAdvisorSelectedEvent);
+    Subscribe(TutorialDialogExitCompletedEvent::EVENT_NAME, this,
+              &AdvisorsManager::OnTutorialDialogExitCompleted);
 }
 
 void AdvisorsManager::OnMonoSingletonDestroyed() {
     Unsubscribe(AdvisorSelectedEvent::EVENT_NAME, this);
+    Unsubscribe(TutorialDialogExitCompletedEvent::EVENT_NAME, this);
 }
 
 AdvisorList AdvisorsManager::PickAdvisors() {
@@ -89,6 +94,16 @@ void AdvisorsManager::OnAdvisorSelectedEvent(const Messages::EventMessage& event
             selectedAdvisorXmlModel = entry->advisorXmlModel;
         }
     }
+}
+
+void AdvisorsManager::OnTutorialDialogExitCompleted(const Messages::EventMessage& eventMessage) {
+    const auto payload =
+        EventObject::GetInstance<TutorialDialogExitCompletedEvent>(eventMessage.eventObject);
+    if (!payload) {
+        return;
+    }
+    const TutorialDialog* dialog = payload->tutorialDialog.Get();
+    selectedAdvisorXmlModel = dialog != nullptr ? dialog->advisorXmlModel : nullptr;
 }
 
 }  // namespace tarnwick

@@ -39,6 +39,8 @@ public:
     void ShowAdvisorSuggestionResult(const std::shared_ptr<const SuggestionOptionXmlModel>& option);
 
     void OnAdvisorSelectedEvent(const Messages::EventMessage& eventMessage);
+    // In the tutorial the advisor a dialog presented counts as chosen; a tip leaves none.
+    void OnTutorialDialogExitCompleted(const Messages::EventMessage& eventMessage);
 
 protected:
     void OnMonoSingletonAwake() override;

@@ -13,6 +13,8 @@
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/TutorialDialog.h"
+#include "screens/TutorialMenu.h"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +39,8 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<GameOverEntry>(registry, "GameOverEntry");
     RegisterOnce<GenericDialog>(registry, "GenericDialog");
     RegisterOnce<QuitGameSessionButton>(registry, "QuitGameSessionButton");
+    RegisterOnce<TutorialMenu>(registry, "TutorialMenu");
+    RegisterOnce<TutorialDialog>(registry, "TutorialDialog");
 }
 
 }  // namespace tarnwick

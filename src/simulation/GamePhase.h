@@ -65,13 +65,16 @@ public:
     std::unique_ptr<IAdvisorSpawnPolicy> advisorSpawnPolicy;
     GameSession* gameSession = nullptr;
 
-private:
-    const GamePhaseXmlModel& Record() const;
+protected:
     GameSession& Session() const;
     // Through the game manager, the one place that saves; skipped without one.
     static void SaveProfile();
+    // Start and Resume make the phase's policy here.
+    virtual void CreateAdvisorSpawnPolicy();
+
+private:
+    const GamePhaseXmlModel& Record() const;
     void BindRecord(std::int32_t gamePhaseId);
-    void CreateAdvisorSpawnPolicy();
 
     // The id the record was looked up by, for the message when there is none.
     std::int32_t requestedPhaseId_ = 0;

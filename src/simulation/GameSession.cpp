@@ -19,6 +19,7 @@
 #include "simulation/GamePhase.h"
 #include "simulation/GameSessionFsm.h"
 #include "simulation/SuggestionSelectionRandomPolicy.h"
+#include "simulation/TutorialGamePhase.h"
 #include "simulation/WrappingInt32.h"
 
 #include <algorithm>
@@ -380,9 +381,9 @@ const GameSessionXmlModel& GameSession::Tuning() const {
 }
 
 std::unique_ptr<IGamePhase> GameSession::CreateGamePhase(std::int32_t phaseId) {
-    // The tutorial's own phase class is chosen here for TUTORIAL_GAME_PHASE_ID when it joins the
-    // game; until then the tutorial record runs as an ordinary phase.
-    static_cast<void>(phaseId);
+    if (phaseId == TUTORIAL_GAME_PHASE_ID) {
+        return std::make_unique<TutorialGamePhase>();
+    }
     return std::make_unique<GamePhase>();
 }
 

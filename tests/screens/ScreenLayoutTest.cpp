@@ -1,6 +1,6 @@
-// Every screen of a day and of a game's end laid out as a player sees it, at 16:9, 4:3 and 21:9
-// and in English and Spanish: each text fits its field at 28 canvas units or more and stays on
-// the screen, and the parts a player must tell apart (a card's name and its portrait, the
+// Every screen of a day, of the tutorial and of a game's end laid out as a player sees it, at 16:9,
+// 4:3 and 21:9 and in English and Spanish: each text fits its field at 28 canvas units or more and
+// stays on the screen, and the parts a player must tell apart (a card's name and its portrait, the
 // bubble and the options, the tiles and OK) keep clear of each other. Each screen is written
 // as a screenshot to <build>/screenshots/layout for a person to look at.
 
@@ -21,6 +21,8 @@
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/TutorialDialog.h"
+#include "screens/TutorialMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,52 @@ TEST_P(ScreenLayoutTest, TheQuitDialogKeepsItsQuestionAndItsTwoAnswersApart) {
     ExpectApart(dialog->yesButton->gameObject(), dialog->noButton->gameObject());
     ExpectInside(modal, canvas());
     Shoot("quit-dialog");
+}
+
+TEST_P(ScreenLayoutTest, EveryPresentationFitsItsBubbleBesideTheStandingPortrait) {
+    StartTutorial();
+    TutorialMenu& menu = *TutorialMenu::instance();
+    const engine::GameObject& portrait = menu.advisorPortrait->gameObject();
+    for (const int id : {2001, 2002, 2003, 2004, 2005}) {
+        SCOPED_TRACE(id);
+        menu.ShowAdvisorPresentation(Advisors({id})[0]);
+        RunFrames(60);
+        TutorialDialog& dialog = *menu.tutorialDialog;
+        const engine::GameObject& panel = dialog.background->gameObject();
+        const engine::GameObject& bubble = dialog.advisorBubble->gameObject();
+        const engine::GameObject& button = *panel.Find("Continue");
+        ExpectReadable(panel);
+        ExpectInside(dialog.presentationText->gameObject(), bubble);
+        ExpectApart(dialog.advisorIcon->gameObject(), bubble);
+        ExpectApart(bubble, button);
+        ExpectInside(button, panel);
+        ExpectApart(panel, hud());
+        ExpectInside(panel, canvas());
+        ExpectApart(portrait, panel);
+        ExpectApart(portrait, hud());
+        ExpectInside(portrait, canvas());
+        if (id == 2004) {
+            ExpectApart(portrait, Find("MainSceneRoot/UIMainCanvas/Chart/ChartBounds/ChartArea/"
+                                       "CapacityMarker/CapacityLabel"));
+            Shoot("tutorial-presentation");
+        }
+        dialog.Release();
+    }
+}
+
+TEST_P(ScreenLayoutTest, TheTipKeepsItsTitleTextAndButtonApartInItsModal) {
+    StartTutorial();
+    TutorialMenu::instance()->ShowNextDayTipDialog();
+    RunFrames(60);
+    const TutorialDialog& tip = *TutorialMenu::instance()->tutorialDialog;
+    const engine::GameObject& modal = *tip.gameObject().Find("Screen/Modal");
+    ExpectReadable(modal);
+    ExpectApart(*modal.Find("Title"), tip.presentationText->gameObject());
+    ExpectApart(tip.presentationText->gameObject(), *modal.Find("Continue"));
+    ExpectApart(*modal.Find("Moon"), *modal.Find("Title"));
+    ExpectInside(modal, canvas());
+    ExpectInside(*modal.Find("Moon"), canvas());
+    Shoot("tutorial-tip");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,

@@ -3,8 +3,9 @@
 // Shared by the game screen's tests: the real Init scene booted in a temporary data folder on a
 // headless screen of the size the test asks for (1920x1080 unless told), the profile's language
 // set when the test names one, the Main scene loaded beside it, a game set up by hand on the
-// first ordinary phase, the end-of-day and end-of-game entries shown as the session shows them,
-// taps through real hit testing, and a recorder of the events the screens send.
+// first ordinary phase or in the tutorial, the end-of-day and end-of-game entries shown as the
+// session shows them, taps through real hit testing, and a recorder of the events the screens
+// send.
 
 #include "content/AdvisorXmlModel.h"
 #include "content/GameSessionXmlModel.h"
@@ -77,6 +78,16 @@ protected:
         player.gameSession = std::make_unique<GameSession>();
         player.gameSession->Initialize(player);
         player.gameSession->StartGamePhase(GameSession::INITIAL_PHASE_ID);
+        return *player.gameSession;
+    }
+
+    // A first game on day 0 in the tutorial phase, its HUD elements hidden.
+    GameSession& StartTutorial() {
+        LocalPlayer& player = *manager().localPlayer;
+        player.playerSettings.showTutorial = true;
+        player.gameSession = std::make_unique<GameSession>();
+        player.gameSession->Initialize(player);
+        player.gameSession->StartGamePhase(GameSession::TUTORIAL_GAME_PHASE_ID);
         return *player.gameSession;
     }
 
