@@ -22,6 +22,7 @@
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/TutorialDialog.h"
 #include "services/LocalizationManager.h"
 #include "shell/GameManager.h"
 #include "shell/MenuScene.h"
@@ -159,6 +160,12 @@ engine::Button* AutoplayBot::DecideTarget() {
     }
     if (SuggestionResultEntry* result = FirstActive<SuggestionResultEntry>()) {
         return FirstButtonUnder(result->gameObject());
+    }
+    // The tutorial's presentations and its tip are read and closed like a person would.
+    if (TutorialDialog* tutorial = FirstActive<TutorialDialog>()) {
+        if (engine::Button* close = FirstButtonUnder(tutorial->gameObject())) {
+            return close;
+        }
     }
     if (SuggestionEntry* suggestion = FirstActive<SuggestionEntry>()) {
         chosenOption_ = random_.NextInt(0, 2);
