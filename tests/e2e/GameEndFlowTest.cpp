@@ -1,0 +1,120 @@
+// Whole runs through the scene flow: a saved game resumes straight from the logo, is played to
+// its end through the UI, and the flow then takes the player to the menu, which shows the day
+// high score after a victory and none after a defeat.
+
+#include "GameDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/LocalPlayerData.h"
+#include "screens/AdvisorEntry.h"
+#include "screens/GameOverEntry.h"
+#include "screens/NextDayEntry.h"
+#include "screens/SuggestionButton.h"
+#include "screens/SuggestionEntry.h"
+#include "screens/SuggestionResultEntry.h"
+#include "shell/HighScoreText.h"
+#include "shell/MenuScene.h"
+#include "shell/ScenesFlowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+// A saved game on day 30 of phase 2 with the given vaccine and public opinion, English.
+LocalPlayerData SavedGame(std::int32_t vaccine, std::int32_t publicOpinion) {
+    LocalPlayerData data =
+        *JsonGameSerializer::Deserialize(testing::GameDriver::TutorialDoneProfile());
+    GameSessionData& session = data.gameSessionData.emplace();
+    session.maxDays = 110;
+    session.day = 30;
+    session.vaccineDevelopment = vaccine;
+    session.growthRate = 1;
+    session.capacity = 1000;
+    session.money = 500;
+    session.publicOpinion = publicOpinion;
+    session.patients.assign(110, 0);
+    for (std::size_t day = 0; day < 30; ++day) {
+        session.patients[day] = 100 + static_cast<std::int32_t>(day);
+    }
+    session.gamePhaseId = 2;
+    session.gamePhaseData.emplace();
+    session.gamePhaseData->gamePhaseId = 2;
+    session.gamePhaseData->startDay = 16;
+    return data;
+}
+
+class GameEndFlowTest : public testing::GameDriver {
+protected:
+    // Boots the first scene with its scene flow running, as the game starts.
+    void BootThroughTheFlow() {
+        scenes().LoadScene("Init");
+        RunFrames(1);
+    }
+    template <typename T>
+    T& WaitFor() {
+        EXPECT_TRUE(RunUntil([this] { return FindActive<T>() != nullptr; }, 3000));
+        RunFrames(90);
+        return *FindActive<T>();
+    }
+    void TapFirstButton(const engine::GameObject& root) {
+        const auto buttons = root.GetComponentsInChildren<engine::Button>();
+        ASSERT_FALSE(buttons.empty()) << root.name();
+        Tap(buttons.front()->gameObject());
+    }
+    // From the day's cards to the next day's start, choosing the first card and option A.
+    void PlayTheDay() {
+        ASSERT_TRUE(RunUntil([this] { return FindActive<AdvisorEntry>(2) != nullptr; }, 3000));
+        RunFrames(120);
+        Tap(FindActive<AdvisorEntry>()->button->gameObject());
+        Tap(WaitFor<SuggestionEntry>().buttonOptionA->gameObject());
+        TapFirstButton(WaitFor<SuggestionResultEntry>().gameObject());
+        TapFirstButton(WaitFor<NextDayEntry>().gameObject());
+    }
+    MenuScene& WaitForTheMenu() {
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return MenuScene::instance() != nullptr && MenuScene::instance()->menuCanvas &&
+                       MenuScene::instance()->menuCanvas->activeInHierarchy();
+            },
+            3000));
+        RunFrames(60);
+        return *MenuScene::instance();
+    }
+};
+
+TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
+    WriteProfile(JsonGameSerializer::Serialize(SavedGame(99, 50)));
+    BootThroughTheFlow();
+
+    PlayTheDay();
+    GameOverEntry& gameOver = WaitFor<GameOverEntry>();
+    EXPECT_EQ(MenuScene::instance(), nullptr) << "the menu never showed before the game";
+    TapFirstButton(gameOver.gameObject());
+
+    MenuScene& menu = WaitForTheMenu();
+    Screenshot("menu-after-victory");
+    EXPECT_EQ(scenes().GetSceneByName("Main"), nullptr) << "the main scene was left";
+    ASSERT_TRUE(menu.highScoreGroup);
+    EXPECT_TRUE(menu.highScoreGroup->activeInHierarchy());
+    const std::string line = menu.highScoreText->highScoreText->text();
+    EXPECT_NE(line.find("31"), std::string::npos) << line;
+    EXPECT_TRUE(SavedProfile()->gameSessionData->patients.empty());
+}
+
+TEST_F(GameEndFlowTest, ADefeatReturnsToTheMenuWithoutAHighScore) {
+    WriteProfile(JsonGameSerializer::Serialize(SavedGame(40, 0)));
+    BootThroughTheFlow();
+
+    TapFirstButton(WaitFor<GameOverEntry>().gameObject());
+
+    MenuScene& menu = WaitForTheMenu();
+    ASSERT_TRUE(menu.highScoreGroup);
+    EXPECT_FALSE(menu.highScoreGroup->activeInHierarchy());
+    EXPECT_EQ(SavedProfile()->statisticsData->gamesLostForPublicOpinion, 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
