@@ -2,17 +2,16 @@
 // read into records and registered, against pugixml's bare parse of the same bytes. The ratio
 // of the two is the figure to watch.
 
-#include <benchmark/benchmark.h>
-
-#include <fmt/format.h>
-#include <pugixml.hpp>
-
-#include <string>
-
 #include "content/DataModelManager.h"
 #include "content/XmlModelManager.h"
 #include "content/XmlModelTypeMappings.h"
 #include "platform/log/Log.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <string>
 
 namespace {
 
@@ -28,7 +27,9 @@ std::string SuggestionsDocument(int count) {
             "      <suggestionOption text=\"Suggestion_{}_B\" capacity=\"60\" vaccine=\"2\"/>\n"
             "    </suggestionOptions>\n"
             "    <requirements>\n"
-            "      <gamePhaseRequirement><phaseId>1</phaseId><phaseId>2</phaseId></gamePhaseRequirement>\n"
+            "      "
+            "<gamePhaseRequirement><phaseId>1</phaseId><phaseId>2</phaseId></"
+            "gamePhaseRequirement>\n"
             "      <gameStoryRequirement><storyId>3001</storyId></gameStoryRequirement>\n"
             "    </requirements>\n"
             "  </suggestion>\n",

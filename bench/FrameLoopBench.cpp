@@ -1,13 +1,13 @@
 // Cost of one virtual-time frame of the engine loop over scenes of growing size, each object
 // carrying a component that ticks.
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 using namespace tarnwick::engine;

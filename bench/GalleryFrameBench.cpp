@@ -65,7 +65,8 @@ BENCHMARK(BM_GalleryIdleFrame)->Unit(benchmark::kMicrosecond);
 // An unchanged text field asked for its layout again, as every drawn frame does.
 void BM_UnchangedTextLayout(benchmark::State& state) {
     auto app = GalleryApplication();
-    auto* text = app->sceneManager().FindGameObject("GalleryCanvas/Panel/Arabic")->GetComponent<Text>();
+    auto* text =
+        app->sceneManager().FindGameObject("GalleryCanvas/Panel/Arabic")->GetComponent<Text>();
     text->ForceLayout();
     for (auto _ : state) {
         text->ForceLayout();

@@ -36,8 +36,20 @@ int Bitmap::height() const {
 void Bitmap::Clear(Color color) {
     const Rgba8 value = ToRgba8(color);
     auto& pixels = texture_->mutablePixels();
-    for (std::size_t i = 0; i < pixels.size(); i += Texture::BYTES_PER_PIXEL) {
-        std::copy(value.begin(), value.end(), pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    if (pixels.empty()) {
+        return;
+    }
+    if (value[0] == value[1] && value[1] == value[2] && value[2] == value[3]) {
+        std::fill(pixels.begin(), pixels.end(), value[0]);
+        return;
+    }
+    // One pixel, then the filled part copied onto the rest, doubling each time.
+    std::copy(value.begin(), value.end(), pixels.begin());
+    std::size_t filled = Texture::BYTES_PER_PIXEL;
+    while (filled < pixels.size()) {
+        const std::size_t count = std::min(filled, pixels.size() - filled);
+        std::copy_n(pixels.begin(), count, pixels.begin() + static_cast<std::ptrdiff_t>(filled));
+        filled += count;
     }
 }
 
