@@ -1,8 +1,11 @@
-// Whole runs through the scene flow: a saved game resumes straight from the logo, is played to
-// its end through the UI, and the flow then takes the player to the menu, which shows the day
-// high score after a victory and none after a defeat.
+// Whole runs through the scene flow: a first start goes from the logo through the menu and the
+// skipped intro into the tutorial; a saved game resumes straight from the logo, is played to its
+// end through the UI, and the flow then takes the player to the menu, which shows the day high
+// score after a victory and none after a defeat.
 
 #include "GameDriver.h"
+#include "content/AdvisorXmlModel.h"
+#include "cookbook/SkipCinematicButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayerData.h"
@@ -12,9 +15,11 @@
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/TutorialDialog.h"
 #include "shell/HighScoreText.h"
 #include "shell/MenuScene.h"
 #include "shell/ScenesFlowManager.h"
+#include "simulation/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,28 @@ protected:
         return *MenuScene::instance();
     }
 };
+
+TEST_F(GameEndFlowTest, AFirstStartGoesFromTheLogoThroughTheMenuAndTheIntroToTheTutorial) {
+    LocalPlayerData fresh = *JsonGameSerializer::Deserialize(TutorialDoneProfile());
+    fresh.playerSettingsData->skipIntro = false;
+    fresh.playerSettingsData->showTutorial = true;
+    WriteProfile(JsonGameSerializer::Serialize(fresh));
+    BootThroughTheFlow();
+
+    MenuScene& menu = WaitForTheMenu();
+    Tap(*menu.playButton);
+    SkipCinematicButton& skip = WaitFor<SkipCinematicButton>();
+    Tap(skip.gameObject());
+
+    TutorialDialog& presentation = WaitFor<TutorialDialog>();
+    Screenshot("first-start-tutorial");
+    ASSERT_NE(presentation.advisorXmlModel, nullptr);
+    EXPECT_EQ(presentation.advisorXmlModel->id, 2001);
+    EXPECT_EQ(Session().day, 0);
+    EXPECT_EQ(Session().gamePhaseId, GameSession::TUTORIAL_GAME_PHASE_ID);
+    EXPECT_EQ(scenes().GetSceneByName(MenuScene::NAME), nullptr);
+    EXPECT_TRUE(SavedProfile()->playerSettingsData->skipIntro) << "a skipped intro counts as seen";
+}
 
 TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
     WriteProfile(JsonGameSerializer::Serialize(SavedGame(99, 50)));
