@@ -58,15 +58,6 @@ private:
     std::map<std::string, std::string, std::less<>> files_;
 };
 
-std::filesystem::path MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-sim-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a scratch folder in " +
-                                 std::filesystem::temp_directory_path().string());
-    }
-    return pattern;
-}
-
 void Pump() {
     Messages::EventMessageManager::instance().Update();
 }
@@ -204,10 +195,23 @@ std::uint64_t GameSeed(std::uint64_t runSeed, std::int64_t index) {
     return SplitMix(SplitMix(runSeed) ^ static_cast<std::uint64_t>(index));
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& gameData)
-    : dataFolder_(MakeScratchFolder()) {
+HeadlessGame::ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-sim-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a scratch folder in " +
+                                 std::filesystem::temp_directory_path().string());
+    }
+    path_ = pattern;
+}
+
+HeadlessGame::ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& gameData) {
     engine::Log::SetStderrEnabled(false);
-    engine::DataFolder::Use(dataFolder_);
+    engine::DataFolder::Use(dataFolder_.path());
     engine::ApplicationOptions options;
     options.headless = true;
     app_ = std::make_unique<engine::Application>(options);
@@ -237,11 +241,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& gameData)
     }
 }
 
-HeadlessGame::~HeadlessGame() {
-    app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
+HeadlessGame::~HeadlessGame() = default;
 
 LocalPlayer& HeadlessGame::Player() const {
     return *GameManager::instance()->localPlayer;

@@ -45,7 +45,20 @@ public:
 private:
     LocalPlayer& Player() const;
 
-    std::filesystem::path dataFolder_;
+    // A data folder of its own, removed with the game even when the boot fails.
+    class ScratchFolder {
+    public:
+        ScratchFolder();
+        ~ScratchFolder();
+        ScratchFolder(const ScratchFolder&) = delete;
+        ScratchFolder& operator=(const ScratchFolder&) = delete;
+        const std::filesystem::path& path() const { return path_; }
+
+    private:
+        std::filesystem::path path_;
+    };
+
+    ScratchFolder dataFolder_;
     std::unique_ptr<engine::Application> app_;
 };
 
