@@ -1,0 +1,43 @@
+#pragma once
+
+// What one simulated game leaves behind, small enough to cross a pipe as one JSON line. The
+// summary of a run is built from these records in game order, so it does not depend on which
+// worker played which game.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarnwick::sim {
+
+enum class Outcome { Won, LostPatients, LostMoney, LostPublicOpinion };
+
+// The outcomes in the order every report lists them.
+inline constexpr Outcome ALL_OUTCOMES[] = {Outcome::Won, Outcome::LostPatients, Outcome::LostMoney,
+                                           Outcome::LostPublicOpinion};
+
+const char* OutcomeName(Outcome outcome);
+Outcome OutcomeFromName(const std::string& name);
+
+struct GameRecord {
+    std::int64_t index = 0;
+    Outcome outcome = Outcome::Won;
+    // The day on which the game ended.
+    std::int32_t length = 0;
+    std::vector<std::int32_t> phasesReached;
+    // Times each suggestion was presented, by id.
+    std::map<std::int32_t, int> suggestionsSeen;
+    // Times each story was started, by id.
+    std::map<std::int32_t, int> storiesStarted;
+    // One line per draw that found no suggestion: advisor, phase and active stories.
+    std::vector<std::string> noSuggestionDraws;
+};
+
+nlohmann::json ToJson(const GameRecord& record);
+// Throws std::runtime_error on a line that is not a record.
+GameRecord GameRecordFromJson(const nlohmann::json& json);
+
+}  // namespace tarnwick::sim

@@ -1,0 +1,267 @@
+#include "HeadlessGame.h"
+
+#include "Strategy.h"
+#include "content/AdvisorXmlModel.h"
+#include "content/GameStoryXmlModel.h"
+#include "content/SuggestionOptionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "foundation/EventMessageManager.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/app/Application.h"
+#include "platform/core/CaughtExceptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "player/ISaveGameStorage.h"
+#include "screens/AllAdvisorsExitCompletedEvent.h"
+#include "screens/NextDayEntryExitCompletedEvent.h"
+#include "screens/SuggestionEntryExitCompletedEvent.h"
+#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "shell/ComponentRegistration.h"
+#include "shell/GameManager.h"
+#include "simulation/GameSession.h"
+#include "simulation/GameSessionFsm.h"
+#include "simulation/IGamePhase.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::sim {
+namespace {
+
+// The profile's saves, kept in memory only.
+class MemorySaveGameStorage : public ISaveGameStorage {
+public:
+    void Delete(std::string_view fileName) override { files_.erase(std::string(fileName)); }
+    void Write(std::string_view fileName, std::string_view contents) override {
+        files_[std::string(fileName)] = contents;
+    }
+    std::optional<std::string> Read(std::string_view fileName) override {
+        const auto found = files_.find(std::string(fileName));
+        if (found == files_.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> files_;
+};
+
+void Pump() {
+    Messages::EventMessageManager::instance().Update();
+}
+
+std::vector<std::int32_t> StoryIds(const GameSession& session) {
+    std::vector<std::int32_t> ids;
+    for (const auto& story : session.activeGameStories) {
+        ids.push_back(story->id);
+    }
+    return ids;
+}
+
+Outcome LossCause(const GameSession& session) {
+    if (session.HasPlayerLoseDueCapacity()) {
+        return Outcome::LostPatients;
+    }
+    return session.HasPlayerLoseDueMoney() ? Outcome::LostMoney : Outcome::LostPublicOpinion;
+}
+
+// One game's days, state by state of its day-turn machine.
+class DayTurns {
+public:
+    DayTurns(LocalPlayer& player, Strategy& strategy, std::uint64_t seed, GameRecord& record)
+        : player_(player), strategy_(strategy), random_(seed), record_(record) {}
+
+    // Moves the machine on by one of its states; false once the game has ended.
+    bool Step() {
+        GameSession& session = *player_.gameSession;
+        const std::string state = session.gameSessionFsm->GetCurrentState();
+        if (state == GameSessionFsm::AdvisorsState) {
+            ChooseAdvisor(session);
+        } else if (state == GameSessionFsm::SuggestionState) {
+            ChooseOption(session);
+        } else if (state == GameSessionFsm::SuggestionResultState) {
+            Messages::Broadcast(this, SuggestionResultEntryExitCompletedEvent::CreateInstance());
+            Pump();
+        } else if (state == GameSessionFsm::NextDayConfirmationState) {
+            NoteStartedStories(session);
+            Messages::Broadcast(this, NextDayEntryExitCompletedEvent::CreateInstance());
+            Pump();
+        } else if (state == GameSessionFsm::WinningState || state == GameSessionFsm::LosingState) {
+            record_.outcome =
+                state == GameSessionFsm::WinningState ? Outcome::Won : LossCause(session);
+            record_.length = session.day;
+            return false;
+        } else {
+            session.UpdateFsm();
+        }
+        return true;
+    }
+
+private:
+    void ChooseAdvisor(GameSession& session) {
+        NotePhase(session.gamePhaseId);
+        if (!session.HasAdvisors()) {
+            // What the advisors screen does: avoid the advisor chosen the day before.
+            const AdvisorList avoid{previousAdvisor_};
+            session.advisors = session.GetGamePhase().GetAdvisorSpawnPolicy().GetAdvisors(&avoid);
+        }
+        if (session.advisors.empty()) {
+            throw std::runtime_error(
+                fmt::format("day {}: the phase offered no advisor", session.day));
+        }
+        chosenAdvisor_ =
+            session.advisors[strategy_.ChooseAdvisor(player_, session.advisors, random_)];
+        previousAdvisor_ = chosenAdvisor_;
+        Messages::Broadcast(this, AllAdvisorsExitCompletedEvent::CreateInstance(chosenAdvisor_));
+        Pump();
+    }
+
+    void ChooseOption(GameSession& session) {
+        storiesBefore_ = StoryIds(session);
+        const auto suggestion = session.PickNextAvailableSuggestion(chosenAdvisor_, player_);
+        std::shared_ptr<const SuggestionOptionXmlModel> option;
+        if (suggestion == nullptr) {
+            NoteNoSuggestion(session);
+        } else {
+            ++record_.suggestionsSeen[suggestion->id];
+            if (ShownOptionCount(*suggestion) > 0) {
+                option = suggestion->suggestionOptionsList[strategy_.ChooseOption(
+                    session, *suggestion, random_)];
+            }
+        }
+        // Without a suggestion the day passes with nothing applied.
+        Messages::Broadcast(this, SuggestionEntryExitCompletedEvent::CreateInstance(option));
+        Pump();
+    }
+
+    void NotePhase(std::int32_t phaseId) {
+        auto& phases = record_.phasesReached;
+        if (std::find(phases.begin(), phases.end(), phaseId) == phases.end()) {
+            phases.push_back(phaseId);
+        }
+    }
+
+    void NoteStartedStories(const GameSession& session) {
+        for (const std::int32_t id : StoryIds(session)) {
+            if (std::find(storiesBefore_.begin(), storiesBefore_.end(), id) ==
+                storiesBefore_.end()) {
+                ++record_.storiesStarted[id];
+            }
+        }
+        storiesBefore_.clear();
+    }
+
+    void NoteNoSuggestion(const GameSession& session) {
+        std::string stories;
+        for (const std::int32_t id : StoryIds(session)) {
+            stories += (stories.empty() ? "" : ",") + std::to_string(id);
+        }
+        record_.noSuggestionDraws.push_back(fmt::format("advisor {} in phase {} with stories [{}]",
+                                                        chosenAdvisor_->id, session.gamePhaseId,
+                                                        stories));
+    }
+
+    LocalPlayer& player_;
+    Strategy& strategy_;
+    engine::RandomEngine random_;
+    GameRecord& record_;
+    std::shared_ptr<const AdvisorXmlModel> chosenAdvisor_;
+    std::shared_ptr<const AdvisorXmlModel> previousAdvisor_;
+    std::vector<std::int32_t> storiesBefore_;
+};
+
+std::uint64_t SplitMix(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31U);
+}
+
+}  // namespace
+
+std::uint64_t GameSeed(std::uint64_t runSeed, std::int64_t index) {
+    return SplitMix(SplitMix(runSeed) ^ static_cast<std::uint64_t>(index));
+}
+
+HeadlessGame::ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-sim-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a scratch folder in " +
+                                 std::filesystem::temp_directory_path().string());
+    }
+    path_ = pattern;
+}
+
+HeadlessGame::ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& gameData) {
+    engine::Log::SetStderrEnabled(false);
+    engine::DataFolder::Use(dataFolder_.path());
+    engine::ApplicationOptions options;
+    options.headless = true;
+    app_ = std::make_unique<engine::Application>(options);
+    RegisterAllComponents(engine::ComponentRegistry::Instance());
+    if (!gameData.empty()) {
+        engine::Resources::SetRoot(gameData);
+    }
+    const std::size_t caughtBefore = engine::CaughtExceptions::TotalCount();
+    engine::SceneManager& scenes = app_->sceneManager();
+    scenes.LoadScene("Init");
+    if (engine::GameObject* flow = scenes.FindGameObject("ScenesFlowManager")) {
+        flow->SetActive(false);
+    }
+    // The game manager boots at its first frame tick.
+    app_->RunOneFrame();
+    if (engine::CaughtExceptions::TotalCount() > caughtBefore ||
+        GameManager::instance() == nullptr) {
+        throw std::runtime_error("the game's content did not load from " +
+                                 engine::Resources::Root().string() +
+                                 (engine::CaughtExceptions::All().empty()
+                                      ? std::string()
+                                      : ": " + engine::CaughtExceptions::All().back().message));
+    }
+    GameManager::instance()->saveGameStorage = std::make_unique<MemorySaveGameStorage>();
+    if (engine::Analytics* analytics = engine::Analytics::Current()) {
+        analytics->OptOut();
+    }
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+LocalPlayer& HeadlessGame::Player() const {
+    return *GameManager::instance()->localPlayer;
+}
+
+GameRecord HeadlessGame::Play(std::uint64_t seed, Strategy& strategy) {
+    engine::Random::SetProcessSeed(seed);
+    LocalPlayer& player = Player();
+    player.playerSettings.showTutorial = false;
+    player.StartNewGameSession();
+    GameRecord record;
+    DayTurns turns(player, strategy, SplitMix(seed), record);
+    while (turns.Step()) {
+        if (player.gameSession->day > MAX_DAYS) {
+            player.QuitGameSession();
+            throw std::runtime_error(fmt::format("a game did not end within {} days", MAX_DAYS));
+        }
+    }
+    player.QuitGameSession();
+    return record;
+}
+
+}  // namespace tarnwick::sim

@@ -1,0 +1,68 @@
+#pragma once
+
+// The game booted without its screens, for playing many games in one process: the first scene
+// loads headless in virtual time with its scene flow held, so the game manager boots the content,
+// the profile and localization as it does in the game, but no menu or main scene ever loads.
+// Profile saves go to memory and analytics are off, so the games leave nothing on disk.
+//
+// A game is played by driving its day-turn machine: the simulator sends the completion events
+// the screens would send after their exit animations and pumps the bus, and fills the day's
+// advisors through the phase's spawn policy the way the advisors screen does. No frame runs, so
+// no screen, chart or sound does either.
+
+#include "GameRecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace tarnwick {
+class LocalPlayer;
+namespace engine {
+class Application;
+}
+}  // namespace tarnwick
+
+namespace tarnwick::sim {
+
+class Strategy;
+
+class HeadlessGame {
+public:
+    // Boots from the game data in `gameData` (the default one when empty); std::runtime_error
+    // when the content does not load.
+    explicit HeadlessGame(const std::filesystem::path& gameData);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // One whole game from a new session with the tutorial off; the same seed and strategy give
+    // the same game. std::runtime_error when the game does not end within MAX_DAYS.
+    GameRecord Play(std::uint64_t seed, Strategy& strategy);
+
+    static constexpr std::int32_t MAX_DAYS = 1000;
+
+private:
+    LocalPlayer& Player() const;
+
+    // A data folder of its own, removed with the game even when the boot fails.
+    class ScratchFolder {
+    public:
+        ScratchFolder();
+        ~ScratchFolder();
+        ScratchFolder(const ScratchFolder&) = delete;
+        ScratchFolder& operator=(const ScratchFolder&) = delete;
+        const std::filesystem::path& path() const { return path_; }
+
+    private:
+        std::filesystem::path path_;
+    };
+
+    ScratchFolder dataFolder_;
+    std::unique_ptr<engine::Application> app_;
+};
+
+// The seed of game `index` of a run with `runSeed`.
+std::uint64_t GameSeed(std::uint64_t runSeed, std::int64_t index);
+
+}  // namespace tarnwick::sim

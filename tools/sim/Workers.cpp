@@ -1,0 +1,161 @@
+#include "Workers.h"
+
+#include "HeadlessGame.h"
+#include "Strategy.h"
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+
+namespace tarnwick::sim {
+namespace {
+
+struct Worker {
+    pid_t pid = -1;
+    int fd = -1;
+    std::string pending;
+};
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t result = ::write(fd, text.data() + written, text.size() - written);
+        if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        if (result <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    return true;
+}
+
+// The body of worker `workerIndex`: its exit code.
+int RunWorker(const RunOptions& options, int workerIndex, int fd) {
+    try {
+        HeadlessGame game(options.gameData);
+        const auto strategy = MakeStrategy(options.strategy);
+        for (std::int64_t index = workerIndex; index < options.games; index += options.jobs) {
+            GameRecord record = game.Play(GameSeed(options.seed, index), *strategy);
+            record.index = index;
+            if (!WriteAll(fd, ToJson(record).dump() + '\n')) {
+                return 1;
+            }
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        WriteAll(fd, nlohmann::json{{"error", error.what()}}.dump() + '\n');
+        return 1;
+    }
+}
+
+Worker StartWorker(const RunOptions& options, int workerIndex) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        throw std::runtime_error(std::string("cannot open a pipe: ") + std::strerror(errno));
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error(std::string("cannot start a worker: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        const int code = RunWorker(options, workerIndex, fds[1]);
+        ::close(fds[1]);
+        ::_exit(code);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0], {}};
+}
+
+// Takes every whole line out of `worker.pending`.
+void TakeLines(Worker& worker, std::vector<GameRecord>& records, std::string& failure) {
+    std::size_t end = 0;
+    while ((end = worker.pending.find('\n')) != std::string::npos) {
+        const auto json = nlohmann::json::parse(worker.pending.substr(0, end));
+        worker.pending.erase(0, end + 1);
+        if (json.contains("error")) {
+            failure = json.at("error").get<std::string>();
+        } else {
+            records.push_back(GameRecordFromJson(json));
+        }
+    }
+}
+
+// Reads the workers' pipes until each has closed.
+void ReadAll(std::vector<Worker>& workers, std::vector<GameRecord>& records, std::string& failure) {
+    std::vector<pollfd> polls;
+    for (const Worker& worker : workers) {
+        polls.push_back({worker.fd, POLLIN, 0});
+    }
+    std::size_t open = workers.size();
+    char buffer[65536];
+    while (open > 0) {
+        if (::poll(polls.data(), polls.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::runtime_error(std::string("cannot wait for the workers: ") +
+                                     std::strerror(errno));
+        }
+        for (std::size_t i = 0; i < polls.size(); ++i) {
+            if (polls[i].fd < 0 || polls[i].revents == 0) {
+                continue;
+            }
+            const ssize_t got = ::read(polls[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                workers[i].pending.append(buffer, static_cast<std::size_t>(got));
+                TakeLines(workers[i], records, failure);
+            } else if (got == 0 || errno != EINTR) {
+                ::close(polls[i].fd);
+                polls[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int EffectiveJobs(const RunOptions& options) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(options.jobs, 1, std::max<std::int64_t>(options.games, 1)));
+}
+
+std::vector<GameRecord> PlayInWorkers(const RunOptions& options) {
+    RunOptions shared = options;
+    shared.jobs = EffectiveJobs(options);
+    std::vector<Worker> workers;
+    for (int index = 0; index < shared.jobs; ++index) {
+        workers.push_back(StartWorker(shared, index));
+    }
+    std::vector<GameRecord> records;
+    std::string failure;
+    ReadAll(workers, records, failure);
+    bool allExited = true;
+    for (const Worker& worker : workers) {
+        int status = 0;
+        ::waitpid(worker.pid, &status, 0);
+        allExited = allExited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (!failure.empty()) {
+        throw std::runtime_error("a worker failed: " + failure);
+    }
+    if (!allExited || static_cast<std::int64_t>(records.size()) != options.games) {
+        throw std::runtime_error(
+            fmt::format("the workers sent {} of {} games", records.size(), options.games));
+    }
+    std::sort(records.begin(), records.end(),
+              [](const GameRecord& a, const GameRecord& b) { return a.index < b.index; });
+    return records;
+}
+
+}  // namespace tarnwick::sim

@@ -1,0 +1,78 @@
+// tarnwick-sim: plays many games headless with a bot and prints the balance figures. Exit code 0
+// after a run, 1 when the games cannot be played (content that does not load, a failed worker,
+// an unwritable histogram), 2 on a usage error.
+
+#include "Histogram.h"
+#include "Summary.h"
+#include "Workers.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace tarnwick::sim;
+
+int Run(const RunOptions& options, const std::string& histogram, bool json) {
+    const auto start = std::chrono::steady_clock::now();
+    Summary summary;
+    summary.strategy = options.strategy;
+    summary.seed = options.seed;
+    summary.jobs = EffectiveJobs(options);
+    for (const GameRecord& record : PlayInWorkers(options)) {
+        summary.Add(record);
+    }
+    summary.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!histogram.empty()) {
+        SaveHistogram(summary, histogram);
+    }
+    const std::string output = json ? ToJson(summary).dump(2) + '\n' : ToText(summary);
+    std::fputs(output.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Tarnwick games headless with a bot and reports the balance figures.",
+                 "tarnwick-sim"};
+    RunOptions options;
+    options.seed = 1;
+    options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    std::string histogram;
+    std::string gameData;
+    bool json = false;
+    cli.add_option("--games", options.games, "Games to play")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--strategy", options.strategy, "The bot: random or heuristic")
+        ->required()
+        ->check(CLI::IsMember({"random", "heuristic"}));
+    cli.add_option("--seed", options.seed, "Seed of the run; each game's seed derives from it")
+        ->capture_default_str();
+    cli.add_option("--jobs", options.jobs, "Worker processes (default: all cores)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    cli.add_option("--histogram", histogram, "Write a PNG histogram of game lengths per outcome");
+    cli.add_flag("--json", json, "Print the figures as one JSON object");
+    cli.add_option("--data", gameData, "The game's data folder (default: the build's own)")
+        ->check(CLI::ExistingDirectory);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    options.gameData = gameData;
+    try {
+        return Run(options, histogram, json);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarnwick-sim: %s\n", error.what());
+        return 1;
+    }
+}
