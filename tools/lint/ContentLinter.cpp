@@ -495,8 +495,9 @@ void ContentLinter::CheckAdvisorCoverage(const ContentList& list, const RecordIn
         const RecordLocation phaseAt = where(gap.phaseId);
         const RecordLocation advisorAt = where(gap.advisorId);
         Report(phaseAt.file, phaseAt.line,
-               "game phase " + std::to_string(gap.phaseId) + " (" + phase->name.value_or("") +
-                   ") can offer advisor " + std::to_string(gap.advisorId) + " (" + advisorAt.file +
+               "game phase " + std::to_string(gap.phaseId) +
+                   (phase->name ? " (" + *phase->name + ")" : std::string()) +
+                   " can offer advisor " + std::to_string(gap.advisorId) + " (" + advisorAt.file +
                    ":" + std::to_string(advisorAt.line) +
                    "), but no suggestion of that advisor allows this phase");
     }
