@@ -120,6 +120,16 @@ std::string PathOf(const engine::GameObject& object) {
     return parent == nullptr ? object.name() : PathOf(*parent) + "/" + object.name();
 }
 
+// The file `load` gives, or nullptr when it is missing or does not parse.
+template <typename Load>
+std::shared_ptr<const engine::ObjectTemplate> Loaded(const Load& load) {
+    try {
+        return load();
+    } catch (const engine::LoadError&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 TextFitCheck::TextFitCheck(std::vector<ShownLanguage> languages,
@@ -182,22 +192,31 @@ void TextFitCheck::CheckObjectFile(const std::string& file, const engine::Object
 void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {
     const engine::LogCapture quiet;
     for (const ContentTextField& field : CONTENT_TEXT_FIELDS) {
-        const auto templateFile = engine::Resources::LoadTemplate(field.templatePath);
-        const auto hostFile = engine::Resources::LoadScene(field.hostScene);
+        const auto templateFile =
+            Loaded([&] { return engine::Resources::LoadTemplate(field.templatePath); });
+        const auto hostFile = Loaded([&] { return engine::Resources::LoadScene(field.hostScene); });
         if (!templateFile || !hostFile) {
             continue;  // the scene and template checks report what is missing
         }
         const BuiltObjects host(*hostFile);
         const BuiltObjects entry(*templateFile);
         engine::GameObject* parent = host.Find(field.hostPath);
-        if (entry.roots().empty() || parent == nullptr) {
+        if (entry.roots().empty()) {
             continue;
         }
-        entry.roots().front()->SetParent(parent, false);
+        if (parent != nullptr) {
+            entry.roots().front()->SetParent(parent, false);
+        }
         engine::GameObject* shown = entry.roots().front()->Find(field.fieldPath);
+        if (parent == nullptr || shown == nullptr) {
+            report_(std::string("templates/") + field.templatePath + ".xml", 1,
+                    std::string("no ") + (parent == nullptr ? field.hostPath : field.fieldPath) +
+                        " to measure " + field.shownIn + " texts in");
+            continue;
+        }
         const std::string where = std::string(field.templatePath) + ":" + field.fieldPath;
         for (const ContentText& text : texts) {
-            if (shown != nullptr && text.shownIn == field.shownIn) {
+            if (text.shownIn == field.shownIn) {
                 Measure(*shown, text.id, text.file, text.line, where);
             }
         }
