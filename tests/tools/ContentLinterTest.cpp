@@ -5,7 +5,9 @@
 #include "shell/ComponentRegistration.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,44 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "of <gameSession> at byte 38: \"most\" is not a float",
         "content/Malformed.xml:3: malformed XML: Start-end tags mismatch",
         "content/Records.xml:5: name \"D\" is not in the localization table",
+        "content/Records.xml:7: game phase 0 can offer advisor 2001 (content/Records.xml:2), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:7: game phase 0 can offer advisor 2002 (content/Records.xml:3), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:7: game phase 0 can offer advisor 2003 (content/Records.xml:4), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:7: game phase 0 can offer advisor 2004 (content/Records.xml:5), but "
+        "no "
+        "suggestion of that advisor allows this phase",
         "content/Records.xml:8: game phase 1 can end but its nextPhaseId is 0: it would fall back "
         "into the tutorial",
+        "content/Records.xml:8: game phase 1 can offer advisor 2001 (content/Records.xml:2), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:8: game phase 1 can offer advisor 2002 (content/Records.xml:3), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:8: game phase 1 can offer advisor 2003 (content/Records.xml:4), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:8: game phase 1 can offer advisor 2004 (content/Records.xml:5), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:13: game phase 2 can offer advisor 2001 (content/Records.xml:2), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:13: game phase 2 can offer advisor 2002 (content/Records.xml:3), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:13: game phase 2 can offer advisor 2003 (content/Records.xml:4), but "
+        "no "
+        "suggestion of that advisor allows this phase",
+        "content/Records.xml:13: game phase 2 can offer advisor 2004 (content/Records.xml:5), but "
+        "no "
+        "suggestion of that advisor allows this phase",
         "content/Records.xml:13: nextPhaseId 9 names no game phase",
         "content/Records.xml:14: requirement names game phase 7, which does not exist",
         "content/Records.xml:14: requirement names story 3888, which does not exist",
@@ -78,6 +116,47 @@ TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
         "Tutorial_NextDay_Text",
     };
     EXPECT_EQ(localization, expected);
+}
+
+// The fixture "checks" is clean but for one fault of each kind: a missing sprite and clip in the
+// content and in scene and template fields, advisors a phase offers without a suggestion it
+// allows, and texts too long for their fields. Its texts are laid out in the game's own fonts.
+TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNotFit) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tarnwick-lint-checks-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(TARNWICK_LINT_FIXTURES "/checks", folder,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(TARNWICK_GAME_DATA "/fonts", folder / "fonts");
+
+    const std::vector<std::string> expected = {
+        "content/Records.xml:4: iconSprite: sprite 'sprites/advisors/missing' does not resolve: "
+        "no sprites/advisors/missing@1x.png or @2x.png",
+        "content/Records.xml:8: \"Advisor_LongName\" in Spanish does not fit "
+        "GUI/AdvisorEntry:Card/Face/Name: 4 lines where 2 fit (280x100 at size 30)",
+        "content/Records.xml:10: game phase 0 can offer advisor 2004 (content/Records.xml:7), but "
+        "no suggestion of that advisor allows this phase",
+        "content/Records.xml:10: musicAudioClip: audio clip 'audio/music/missing' does not "
+        "resolve: no audio/music/missing.ogg or .wav",
+        "content/Records.xml:11: game phase 1 (Outbreak) can offer advisor 2003 "
+        "(content/Records.xml:6), but no suggestion of that advisor allows this phase",
+        "content/Records.xml:11: game phase 1 (Outbreak) can offer advisor 2006 "
+        "(content/Records.xml:9), but no suggestion of that advisor allows this phase",
+        "scenes/Main.xml:9: \"Banner_Text\" in English does not fit "
+        "MainSceneRoot/UIMainCanvas/Banner: 5 lines where 1 fit (200x60 at size 40)",
+        "scenes/Main.xml:10: AudioSource.clip: audio clip 'audio/sfx/missing' does not resolve: "
+        "no audio/sfx/missing.ogg or .wav",
+        "templates/GUI/AdvisorEntry.xml:6: Image.sprite: sprite 'sprites/cards/missing' does not "
+        "resolve: no sprites/cards/missing@1x.png or @2x.png",
+    };
+    ContentLinter linter(folder);
+    std::vector<std::string> found;
+    for (const auto& finding : linter.Run()) {
+        found.push_back(finding.ToString());
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(linter.skippedTextFields(), 1);  // the cell a grid sizes
 }
 
 TEST_F(ContentLinterTest, TheGamesOwnDataIsClean) {

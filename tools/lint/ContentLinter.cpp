@@ -1,14 +1,8 @@
 #include "ContentLinter.h"
 
-#include <pugixml.hpp>
-
-#include <algorithm>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <set>
-
+#include "AdvisorCoverage.h"
+#include "AssetPaths.h"
+#include "TextFitCheck.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
 #include "content/DataModelManager.h"
@@ -31,11 +25,22 @@
 #include "platform/core/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/ValueText.h"
 #include "services/LocalizationManager.h"
 #include "services/LocalizationTableReader.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 namespace tarnwick::lint {
 namespace {
@@ -46,16 +51,23 @@ constexpr int TUTORIAL_PHASE_ID = 0;
 constexpr int FIRST_PHASE_ID = 1;
 constexpr int QUIT_DIALOG_ID = 5001;
 // Localization ids the game's code names itself, whatever the content says.
-constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {
-    "FREE", "OkText", "YesText", "NoText", "PrivacyTitle", "PrivacyText",
-    "ButtonPrivacyPolicy", "ButtonAnalyticsOpOut", "Tutorial_NextDay_Text"};
+constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
+                                                       "OkText",
+                                                       "YesText",
+                                                       "NoText",
+                                                       "PrivacyTitle",
+                                                       "PrivacyText",
+                                                       "ButtonPrivacyPolicy",
+                                                       "ButtonAnalyticsOpOut",
+                                                       "Tutorial_NextDay_Text"};
 
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
     return std::filesystem::relative(file, folder).generic_string();
 }
 
 int LineAt(std::string_view text, std::ptrdiff_t offset) {
-    const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
+    const auto end =
+        text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
     return static_cast<int>(std::count(text.begin(), end, '\n')) + 1;
 }
 
@@ -119,9 +131,17 @@ bool CanEverHold(const GamePhaseEndConditionGroupXmlModel& group) {
     return false;
 }
 
+// The engine's own warning for a sprite or clip field that loads nothing; the path check reports
+// those fields with the files it looked for instead.
+bool IsMissingSpriteOrClipWarning(const std::string& message) {
+    return message.rfind("no sprite at '", 0) == 0 || message.rfind("no audio clip at '", 0) == 0;
+}
+
 }  // namespace
 
-std::string Finding::ToString() const { return file + ":" + std::to_string(line) + ": " + message; }
+std::string Finding::ToString() const {
+    return file + ":" + std::to_string(line) + ": " + message;
+}
 
 bool Finding::operator<(const Finding& other) const {
     return std::tie(file, line, message) < std::tie(other.file, other.line, other.message);
@@ -154,7 +174,8 @@ struct ContentLinter::RecordIndex {
     std::map<std::int32_t, RecordLocation> byId;
 };
 
-ContentLinter::ContentLinter(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+ContentLinter::ContentLinter(std::filesystem::path dataFolder)
+    : dataFolder_(std::move(dataFolder)) {}
 
 void ContentLinter::Report(std::string file, int line, std::string message) {
     findings_.push_back({std::move(file), line, std::move(message)});
@@ -166,6 +187,7 @@ std::vector<Finding> ContentLinter::Run() {
     }
     findings_.clear();
     objectFileUses_.clear();
+    skippedTextFields_ = 0;
     engine::Resources::SetRoot(dataFolder_);
     std::unique_ptr<engine::SceneManager> ownScenes;
     if (!engine::SceneManager::HasInstance()) {
@@ -176,8 +198,11 @@ std::vector<Finding> ContentLinter::Run() {
     IndexDocuments(list, index);
     LoadWithGameCode(list);
     CheckRecords(list, index);
+    CheckContentAssetPaths(list);
+    CheckAdvisorCoverage(list, index);
     CheckObjectFiles();
     CheckLocalization(list, index);
+    CheckTextFit(list, index);
     engine::Resources::ClearCache();
     std::sort(findings_.begin(), findings_.end());
     return findings_;
@@ -257,7 +282,8 @@ void ContentLinter::IndexDocuments(ContentList& list, RecordIndex& index) {
                 }
                 const std::int32_t id = XmlModel::ParseIntAttribute(child, "id", 0);
                 RecordLocation location{document.file, line(child), element, {}};
-                for (const auto& option : child.child("suggestionOptions").children("suggestionOption")) {
+                for (const auto& option :
+                     child.child("suggestionOptions").children("suggestionOption")) {
                     location.optionLines.push_back(line(option));
                 }
                 const auto [existing, inserted] = index.byId.emplace(id, location);
@@ -287,7 +313,8 @@ void ContentLinter::LoadWithGameCode(const ContentList& list) {
             // Reported by the index with both places; the game would stop this document here.
         } catch (const ContentError& error) {
             const int line = error.offset() >= 0 ? LineAt(document.text, error.offset()) : 1;
-            Report(document.file, line, std::string("the game stops loading here: ") + error.what());
+            Report(document.file, line,
+                   std::string("the game stops loading here: ") + error.what());
         }
     }
 }
@@ -313,7 +340,8 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
     }
     for (const int id : {TUTORIAL_PHASE_ID, FIRST_PHASE_ID}) {
         if (!Exists<GamePhaseXmlModel>(registry, id)) {
-            Report(list.sceneFile, list.line, "the content has no game phase " + std::to_string(id));
+            Report(list.sceneFile, list.line,
+                   "the content has no game phase " + std::to_string(id));
         }
     }
     if (!Exists<GenericDialogXmlModel>(registry, QUIT_DIALOG_ID)) {
@@ -322,13 +350,16 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
     }
 
     for (const auto& phase : registry.FindModels<GamePhaseXmlModel>()) {
-        if (phase->nextPhaseId != TUTORIAL_PHASE_ID && !Exists<GamePhaseXmlModel>(registry, phase->nextPhaseId)) {
-            reportAt(phase->id, "nextPhaseId " + std::to_string(phase->nextPhaseId) + " names no game phase");
+        if (phase->nextPhaseId != TUTORIAL_PHASE_ID &&
+            !Exists<GamePhaseXmlModel>(registry, phase->nextPhaseId)) {
+            reportAt(phase->id,
+                     "nextPhaseId " + std::to_string(phase->nextPhaseId) + " names no game phase");
         }
         if (phase->id != TUTORIAL_PHASE_ID && phase->nextPhaseId == TUTORIAL_PHASE_ID &&
             phase->endConditions && CanEverHold(*phase->endConditions)) {
-            reportAt(phase->id, "game phase " + std::to_string(phase->id) +
-                                    " can end but its nextPhaseId is 0: it would fall back into the tutorial");
+            reportAt(phase->id,
+                     "game phase " + std::to_string(phase->id) +
+                         " can end but its nextPhaseId is 0: it would fall back into the tutorial");
         }
     }
 
@@ -338,16 +369,20 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
                 for (const auto& member : group->requirementXmlModels) {
                     checkRequirement(suggestionId, *member);
                 }
-            } else if (const auto* phases = dynamic_cast<const GamePhaseRequirementXmlModel*>(&requirement)) {
+            } else if (const auto* phases =
+                           dynamic_cast<const GamePhaseRequirementXmlModel*>(&requirement)) {
                 for (const std::int32_t id : phases->gamePhaseIds) {
                     if (!Exists<GamePhaseXmlModel>(registry, id)) {
-                        reportAt(suggestionId, "requirement names game phase " + std::to_string(id) + ", which does not exist");
+                        reportAt(suggestionId, "requirement names game phase " +
+                                                   std::to_string(id) + ", which does not exist");
                     }
                 }
-            } else if (const auto* stories = dynamic_cast<const GameStoryRequirementXmlModel*>(&requirement)) {
+            } else if (const auto* stories =
+                           dynamic_cast<const GameStoryRequirementXmlModel*>(&requirement)) {
                 for (const std::int32_t id : stories->gameStoryIds) {
                     if (!Exists<GameStoryXmlModel>(registry, id)) {
-                        reportAt(suggestionId, "requirement names story " + std::to_string(id) + ", which does not exist");
+                        reportAt(suggestionId, "requirement names story " + std::to_string(id) +
+                                                   ", which does not exist");
                     }
                 }
             }
@@ -355,7 +390,8 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
 
     for (const auto& suggestion : registry.FindModels<SuggestionXmlModel>()) {
         if (!Exists<AdvisorXmlModel>(registry, suggestion->advisorId)) {
-            reportAt(suggestion->id, "advisorId " + std::to_string(suggestion->advisorId) + " names no advisor");
+            reportAt(suggestion->id,
+                     "advisorId " + std::to_string(suggestion->advisorId) + " names no advisor");
         }
         if (suggestion->suggestionOptionsList.size() < 2) {
             reportAt(suggestion->id, "suggestion " + std::to_string(suggestion->id) + " has " +
@@ -365,7 +401,8 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
         const auto location = index.byId.find(suggestion->id);
         for (std::size_t i = 0; i < suggestion->suggestionOptionsList.size(); ++i) {
             const auto& option = *suggestion->suggestionOptionsList[i];
-            const bool haveLine = location != index.byId.end() && i < location->second.optionLines.size();
+            const bool haveLine =
+                location != index.byId.end() && i < location->second.optionLines.size();
             auto reportOption = [&](const std::string& message) {
                 if (haveLine) {
                     Report(location->second.file, location->second.optionLines[i], message);
@@ -373,11 +410,15 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
                     reportAt(suggestion->id, message);
                 }
             };
-            if (option.HasStartStoryId() && !Exists<GameStoryXmlModel>(registry, option.GetStartStoryId())) {
-                reportOption("startStoryId " + std::to_string(option.GetStartStoryId()) + " names no story");
+            if (option.HasStartStoryId() &&
+                !Exists<GameStoryXmlModel>(registry, option.GetStartStoryId())) {
+                reportOption("startStoryId " + std::to_string(option.GetStartStoryId()) +
+                             " names no story");
             }
-            if (option.HasStopStoryId() && !Exists<GameStoryXmlModel>(registry, option.GetStopStoryId())) {
-                reportOption("stopStoryId " + std::to_string(option.GetStopStoryId()) + " names no story");
+            if (option.HasStopStoryId() &&
+                !Exists<GameStoryXmlModel>(registry, option.GetStopStoryId())) {
+                reportOption("stopStoryId " + std::to_string(option.GetStopStoryId()) +
+                             " names no story");
             }
         }
         if (suggestion->requirements) {
@@ -386,9 +427,9 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
     }
 }
 
-void ContentLinter::CheckObjectFiles() {
-    engine::SceneManager& scenes = engine::SceneManager::Instance();
-    const engine::LogCapture quiet;  // warnings come back as findings below
+std::vector<std::pair<std::filesystem::path, engine::ObjectTemplate::Kind>>
+ContentLinter::ObjectFiles() const {
+    std::vector<std::pair<std::filesystem::path, engine::ObjectTemplate::Kind>> found;
     for (const auto& [folder, kind] :
          {std::pair{"templates", engine::ObjectTemplate::Kind::Template},
           std::pair{"scenes", engine::ObjectTemplate::Kind::Scene}}) {
@@ -403,29 +444,185 @@ void ContentLinter::CheckObjectFiles() {
             }
         }
         std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
-            const std::string relative = Relative(file, dataFolder_);
-            std::vector<engine::LoadDiagnostic> problems;
-            try {
-                const auto text = engine::Resources::ReadFile(file).value_or("");
-                const auto parsed = engine::ObjectTemplate::Parse(relative, text, kind);
-                std::vector<const engine::ObjectTemplate::ComponentNode*> localizers;
-                CollectComponents(parsed->roots(), "UITextLocalizer", localizers);
-                for (const auto* localizer : localizers) {
-                    objectFileUses_.push_back({FieldValue(*localizer, "localizationId"), relative,
-                                               localizer->line, "localizationId"});
-                }
-                for (engine::GameObject* built : parsed->Build(scenes.StagingScene(), &problems)) {
-                    engine::Object::DestroyImmediate(built);
-                }
-            } catch (const engine::LoadError& error) {
-                problems.insert(problems.end(), error.diagnostics().begin(), error.diagnostics().end());
+        for (auto& file : files) {
+            found.emplace_back(std::move(file), kind);
+        }
+    }
+    return found;
+}
+
+void ContentLinter::CheckObjectFiles() {
+    engine::SceneManager& scenes = engine::SceneManager::Instance();
+    const engine::LogCapture quiet;  // warnings come back as findings below
+    for (const auto& [file, kind] : ObjectFiles()) {
+        const std::string relative = Relative(file, dataFolder_);
+        std::vector<engine::LoadDiagnostic> problems;
+        try {
+            const auto text = engine::Resources::ReadFile(file).value_or("");
+            const auto parsed = engine::ObjectTemplate::Parse(relative, text, kind);
+            std::vector<const engine::ObjectTemplate::ComponentNode*> localizers;
+            CollectComponents(parsed->roots(), "UITextLocalizer", localizers);
+            for (const auto* localizer : localizers) {
+                objectFileUses_.push_back({FieldValue(*localizer, "localizationId"), relative,
+                                           localizer->line, "localizationId"});
             }
-            for (const auto& problem : problems) {
-                Report(problem.file, problem.line,
-                       problem.message + (problem.chain.empty() ? "" : " (in " + problem.chain + ")"));
+            CheckFieldAssetPaths(relative, parsed->roots());
+            for (engine::GameObject* built : parsed->Build(scenes.StagingScene(), &problems)) {
+                engine::Object::DestroyImmediate(built);
+            }
+        } catch (const engine::LoadError& error) {
+            problems.insert(problems.end(), error.diagnostics().begin(), error.diagnostics().end());
+        }
+        for (const auto& problem : problems) {
+            if (IsMissingSpriteOrClipWarning(problem.message)) {
+                continue;
+            }
+            Report(problem.file, problem.line,
+                   problem.message + (problem.chain.empty() ? "" : " (in " + problem.chain + ")"));
+        }
+    }
+}
+
+void ContentLinter::CheckAdvisorCoverage(const ContentList& list, const RecordIndex& index) {
+    const XmlModelManager& registry = XmlModelManager::instance();
+    auto where = [&](std::int32_t id) {
+        const auto it = index.byId.find(id);
+        return it != index.byId.end() ? it->second
+                                      : RecordLocation{list.sceneFile, list.line, {}, {}};
+    };
+    for (const CoverageGap& gap : FindCoverageGaps(registry)) {
+        const auto phase = registry.FindModel<GamePhaseXmlModel>(gap.phaseId);
+        const RecordLocation phaseAt = where(gap.phaseId);
+        const RecordLocation advisorAt = where(gap.advisorId);
+        Report(phaseAt.file, phaseAt.line,
+               "game phase " + std::to_string(gap.phaseId) +
+                   (phase->name ? " (" + *phase->name + ")" : std::string()) +
+                   " can offer advisor " + std::to_string(gap.advisorId) + " (" + advisorAt.file +
+                   ":" + std::to_string(advisorAt.line) +
+                   "), but no suggestion of that advisor allows this phase");
+    }
+}
+
+std::vector<ContentText> ContentLinter::ContentTexts(const RecordIndex& index) const {
+    const XmlModelManager& registry = XmlModelManager::instance();
+    std::vector<ContentText> texts;
+    auto add = [&](const char* shownIn, const std::optional<std::string>& id, std::int32_t record,
+                   int line = 0) {
+        const auto it = index.byId.find(record);
+        if (id && it != index.byId.end()) {
+            texts.push_back({shownIn, *id, it->second.file, line > 0 ? line : it->second.line});
+        }
+    };
+    for (const auto& advisor : registry.FindModels<AdvisorXmlModel>()) {
+        add("advisor name", advisor->name, advisor->id);
+        add("advisor presentation", advisor->presentation, advisor->id);
+    }
+    for (const auto& suggestion : registry.FindModels<SuggestionXmlModel>()) {
+        add("suggestion title", suggestion->title, suggestion->id);
+        add("suggestion description", suggestion->description, suggestion->id);
+        const auto it = index.byId.find(suggestion->id);
+        const auto& options = suggestion->suggestionOptionsList;
+        for (std::size_t i = 0; i < options.size() && i < 2; ++i) {
+            const bool haveLine = it != index.byId.end() && i < it->second.optionLines.size();
+            add(i == 0 ? "option A" : "option B", options[i]->text, suggestion->id,
+                haveLine ? it->second.optionLines[i] : 0);
+        }
+    }
+    for (const auto& dialog : registry.FindModels<GenericDialogXmlModel>()) {
+        add("dialog title", dialog->title, dialog->id);
+        add("dialog message", dialog->message, dialog->id);
+    }
+    for (const auto& over : registry.FindModels<GameOverXmlModel>()) {
+        for (const auto* title : {&over->winTitle, &over->loseCapacityTitle, &over->loseMoneyTitle,
+                                  &over->losePublicOpinionTitle}) {
+            add("game-over title", *title, over->id);
+        }
+        for (const auto* text :
+             {&over->winDescription, &over->loseCapacityDescription, &over->loseMoneyDescription,
+              &over->losePublicOpinionDescription}) {
+            add("game-over description", *text, over->id);
+        }
+        add("game-over button", over->winButton, over->id);
+        add("game-over button", over->loseButton, over->id);
+    }
+    return texts;
+}
+
+void ContentLinter::CheckTextFit(const ContentList& list, const RecordIndex& index) {
+    const auto asset = engine::Resources::LoadText(list.localizationTable);
+    if (!asset) {
+        return;  // reported by the localization check
+    }
+    std::vector<std::string> columns;
+    LocalizationTableReader::LocalizedTexts texts;
+    LocalizationTableReader::Read(asset->text(), columns, texts);
+    std::vector<ShownLanguage> languages;
+    for (const auto& language : XmlModelManager::instance().FindModels<LocalizationXmlModel>()) {
+        const std::string id = language->languageId.value_or("");
+        if (std::find(columns.begin(), columns.end(), id) != columns.end()) {
+            languages.push_back({id, language->useLatinFont, language->isRightToLeft});
+        }
+    }
+    TextFitCheck check(std::move(languages), std::move(texts),
+                       [this](const std::string& file, int line, const std::string& message) {
+                           Report(file, line, message);
+                       });
+    for (const auto& [file, kind] : ObjectFiles()) {
+        const std::string relative = Relative(file, dataFolder_);
+        try {
+            const auto text = engine::Resources::ReadFile(file).value_or("");
+            check.CheckObjectFile(relative, *engine::ObjectTemplate::Parse(relative, text, kind));
+        } catch (const engine::LoadError&) {
+            continue;  // reported by the scene and template check
+        }
+    }
+    check.CheckContentTexts(ContentTexts(index));
+    skippedTextFields_ = check.skipped();
+}
+
+void ContentLinter::CheckContentAssetPaths(const ContentList& list) {
+    for (const auto& document : list.documents) {
+        pugi::xml_document xml;
+        if (!document.wellFormed || !xml.load_buffer(document.text.data(), document.text.size())) {
+            continue;
+        }
+        for (const pugi::xpath_node& found : xml.select_nodes("//*[@*]")) {
+            for (const pugi::xml_attribute& attribute : found.node().attributes()) {
+                const AssetKind kind = KindOfContentAttribute(attribute.name());
+                const std::string path(engine::ValueText::Trim(attribute.value()));
+                if (kind != AssetKind::None && !path.empty() && !Resolves(kind, path)) {
+                    Report(document.file, LineAt(document.text, found.node().offset_debug()),
+                           std::string(attribute.name()) + ": " + MissingMessage(kind, path));
+                }
             }
         }
+    }
+}
+
+void ContentLinter::CheckFieldAssetPaths(
+    const std::string& file, const std::vector<engine::ObjectTemplate::ObjectNode>& nodes) {
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    for (const auto& node : nodes) {
+        for (const auto& component : node.components) {
+            const engine::ComponentType* type = registry.Find(component.type);
+            for (const auto& field : component.fields) {
+                const engine::FieldInfo* info =
+                    type != nullptr ? type->FindField(field.name) : nullptr;
+                const AssetKind kind = info != nullptr ? KindOfField(*info) : AssetKind::None;
+                if (kind == AssetKind::None) {
+                    continue;
+                }
+                for (const auto piece : engine::ValueText::Split(field.value, ';')) {
+                    const std::string path(engine::ValueText::Trim(piece));
+                    if (!path.empty() && !Resolves(kind, path)) {
+                        Report(
+                            file, component.line,
+                            component.type + "." + field.name + ": " + MissingMessage(kind, path));
+                    }
+                }
+            }
+        }
+        CheckFieldAssetPaths(file, node.children);
     }
 }
 

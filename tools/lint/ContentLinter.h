@@ -4,7 +4,11 @@
 // scene, loaded with the game's own record code, plus every scene and template file built with
 // the engine's loader, plus the localization table (its lines, and every id the content, the
 // scenes, the templates and the code use). Each finding names a file (relative to the data
-// folder) and a line.
+// folder) and a line. Beyond ids and references it checks that every sprite and clip path
+// resolves, that every advisor a phase can offer has a suggestion allowed in that phase, and that
+// every localized text fits the field that shows it in every language.
+
+#include "platform/scene/ObjectTemplate.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -12,6 +16,8 @@
 #include <vector>
 
 namespace tarnwick::lint {
+
+struct ContentText;
 
 struct Finding {
     std::string file;
@@ -39,6 +45,8 @@ public:
 
     // Every finding, sorted by file and line; empty when the data is clean.
     std::vector<Finding> Run();
+    // Text fields the last run could not measure: their size is set at run time.
+    int skippedTextFields() const { return skippedTextFields_; }
 
 private:
     struct ContentList;
@@ -56,6 +64,17 @@ private:
     void LoadWithGameCode(const ContentList& list);
     void CheckRecords(const ContentList& list, const RecordIndex& index);
     void CheckObjectFiles();
+    std::vector<std::pair<std::filesystem::path, engine::ObjectTemplate::Kind>> ObjectFiles() const;
+    // Every localized text fits its field in every language; content texts in the template
+    // fields that show them.
+    void CheckTextFit(const ContentList& list, const RecordIndex& index);
+    std::vector<ContentText> ContentTexts(const RecordIndex& index) const;
+    // Every advisor a phase can offer has a suggestion the phase's requirements allow.
+    void CheckAdvisorCoverage(const ContentList& list, const RecordIndex& index);
+    // Every sprite and clip path resolves: content attributes, and fields of those kinds.
+    void CheckContentAssetPaths(const ContentList& list);
+    void CheckFieldAssetPaths(const std::string& file,
+                              const std::vector<engine::ObjectTemplate::ObjectNode>& nodes);
     void CheckLocalization(const ContentList& list, const RecordIndex& index);
     std::vector<LocalizationUse> ContentLocalizationUses(const RecordIndex& index) const;
     void Report(std::string file, int line, std::string message);
@@ -64,6 +83,7 @@ private:
     std::vector<Finding> findings_;
     // Ids named by UITextLocalizer components in scenes and templates.
     std::vector<LocalizationUse> objectFileUses_;
+    int skippedTextFields_ = 0;
 };
 
 }  // namespace tarnwick::lint

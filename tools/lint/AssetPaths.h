@@ -1,0 +1,29 @@
+#pragma once
+
+// Sprite and clip paths are checked against the files Resources would load: a sprite by its
+// baked "<path>@1x.png" or "<path>@2x.png" (either serves, the loader falls back to the other),
+// a clip by "<path>.ogg" or "<path>.wav". Looking for the files, rather than loading them, keeps
+// the linter from decoding every picture and tune of the game.
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick::engine {
+struct FieldInfo;
+}
+
+namespace tarnwick::lint {
+
+enum class AssetKind { None, Sprite, AudioClip };
+
+// The kind of asset a component field names, from its declared type (single or a list).
+AssetKind KindOfField(const engine::FieldInfo& field);
+// The kind of asset a content attribute names: "...Sprite" attributes are sprites,
+// "...AudioClip" attributes are clips.
+AssetKind KindOfContentAttribute(std::string_view attribute);
+
+bool Resolves(AssetKind kind, const std::string& path);
+// "sprite 'p' does not resolve: no p@1x.png or p@2x.png"
+std::string MissingMessage(AssetKind kind, const std::string& path);
+
+}  // namespace tarnwick::lint

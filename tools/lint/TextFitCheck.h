@@ -1,0 +1,51 @@
+#pragma once
+
+// The text-fit check over the game's data: every Text a localizer fills in a scene or template,
+// and every content text in the template field that shows it, in every language of the table.
+
+#include "TextFit.h"
+#include "services/LocalizationTableReader.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarnwick::engine {
+class ObjectTemplate;
+}
+
+namespace tarnwick::lint {
+
+// A content text and the record line that names it; `shownIn` keys CONTENT_TEXT_FIELDS.
+struct ContentText {
+    std::string shownIn;
+    std::string id;
+    std::string file;
+    int line = 0;
+};
+
+class TextFitCheck {
+public:
+    using Report =
+        std::function<void(const std::string& file, int line, const std::string& message)>;
+
+    TextFitCheck(std::vector<ShownLanguage> languages,
+                 LocalizationTableReader::LocalizedTexts texts, Report report);
+
+    // Every Text filled by a UITextLocalizer or a HighScoreText in one scene or template.
+    void CheckObjectFile(const std::string& file, const engine::ObjectTemplate& parsed);
+    void CheckContentTexts(const std::vector<ContentText>& texts);
+    // Fields whose size is set at run time, so they were not measured.
+    int skipped() const { return skipped_; }
+
+private:
+    void Measure(const engine::GameObject& object, const std::string& id, const std::string& file,
+                 int line, const std::string& where, const std::string& parameter = {});
+
+    std::vector<ShownLanguage> languages_;
+    LocalizationTableReader::LocalizedTexts texts_;
+    Report report_;
+    int skipped_ = 0;
+};
+
+}  // namespace tarnwick::lint
