@@ -4,6 +4,9 @@
 #include "screens/AdvisorEntry.h"
 #include "screens/AdvisorsManager.h"
 #include "screens/AdvisorsMenu.h"
+#ifdef TARNWICK_CHEATS
+#include "screens/CheatsComponents.h"
+#endif
 #include "screens/GameOverEntry.h"
 #include "screens/GenericDialog.h"
 #include "screens/NextDayEntry.h"
@@ -41,6 +44,9 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<QuitGameSessionButton>(registry, "QuitGameSessionButton");
     RegisterOnce<TutorialMenu>(registry, "TutorialMenu");
     RegisterOnce<TutorialDialog>(registry, "TutorialDialog");
+#ifdef TARNWICK_CHEATS
+    RegisterCheatsComponents(registry);
+#endif
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentType.h"
 #include "screens/ChartManager.h"
+#ifdef TARNWICK_CHEATS
+#include "screens/CheatManager.h"
+#endif
 #include "screens/Hud.h"
 #include "screens/SuggestionMenu.h"
 #include "shell/GameManager.h"
@@ -72,7 +75,7 @@ void MainSceneFsm::Play_Exit() {
 
 void MainScene::DescribeType(engine::ComponentType& type) {
     type.Field("uiWorldCanvas", &MainScene::uiWorldCanvas,
-               "the screen canvas the quit dialog is created under")
+               "the screen canvas the quit dialog and the cheat menu are created under")
         .Field("suggestionMenu", &MainScene::suggestionMenu,
                "the suggestion screen; the day entries appear at its place")
         .Field("mainSceneChef", &MainScene::mainSceneChef, "cooks the sky recipes")
@@ -84,6 +87,12 @@ void MainScene::DescribeType(engine::ComponentType& type) {
 void MainScene::Init() {
     sceneFsm = std::make_unique<MainSceneFsm>(*this);
     sceneFsm->StartFsm();
+}
+
+void MainScene::OnMonoSingletonStart() {
+#ifdef TARNWICK_CHEATS
+    engine::Resources::Instantiate(CheatManager::TEMPLATE_PATH, &gameObject());
+#endif
 }
 
 void MainScene::OnMonoSingletonUpdate() {

@@ -44,6 +44,8 @@ public:
     void DestroyScene();
 
 protected:
+    // In a build with the cheat menu, puts its manager (the F9 key) in the scene.
+    void OnMonoSingletonStart() override;
     void OnMonoSingletonUpdate() override;
 };
 

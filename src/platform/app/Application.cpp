@@ -6,6 +6,7 @@
 #include "platform/core/ChangeTracker.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyMap.h"
 #include "platform/log/Log.h"
 #include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
@@ -26,34 +27,6 @@ Application* current = nullptr;
 std::atomic<bool> stopRequested{false};
 
 constexpr double FIXED_EPSILON = 1e-9;
-
-// The keys the UI routes to button shortcuts (Escape and Back are handled with the back action).
-std::optional<NavigationKey> NavigationKeyFor(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return NavigationKey::Submit;
-        case SDLK_LEFT:
-            return NavigationKey::Left;
-        case SDLK_RIGHT:
-            return NavigationKey::Right;
-        case SDLK_1:
-        case SDLK_KP_1:
-            return NavigationKey::Digit1;
-        case SDLK_2:
-        case SDLK_KP_2:
-            return NavigationKey::Digit2;
-        case SDLK_3:
-        case SDLK_KP_3:
-            return NavigationKey::Digit3;
-        case SDLK_a:
-            return NavigationKey::A;
-        case SDLK_b:
-            return NavigationKey::B;
-        default:
-            return std::nullopt;
-    }
-}
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
@@ -196,9 +169,8 @@ void Application::HandleEvent(const SDL_Event& event) {
             }
             if (window_ && (key == SDLK_F11 || (key == SDLK_RETURN && alt))) {
                 window_->ToggleFullscreen();
-            } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-                Input::QueueKey(NavigationKey::Back);
-            } else if (const std::optional<NavigationKey> navigation = NavigationKeyFor(key)) {
+            } else if (const std::optional<NavigationKey> navigation =
+                           NavigationKeyForKeycode(key)) {
                 Input::QueueKey(*navigation);
             }
             break;

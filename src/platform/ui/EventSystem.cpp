@@ -47,6 +47,8 @@ Button::Shortcut ShortcutFor(NavigationKey key) {
             return Button::Shortcut::A;
         case NavigationKey::B:
             return Button::Shortcut::B;
+        case NavigationKey::F9:
+            return Button::Shortcut::None;
     }
     return Button::Shortcut::None;
 }
