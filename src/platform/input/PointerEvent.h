@@ -17,6 +17,19 @@ struct PointerEvent {
 
 // A key the UI routes to the button that takes it as its shortcut: Escape is Back, Return is
 // Submit; the arrows, the digits 1 to 3 and the letters A and B pick among a screen's choices.
-enum class NavigationKey { Back, Submit, Left, Right, Digit1, Digit2, Digit3, A, B };
+// Tab (Next) and Shift+Tab (Previous) move the keyboard focus between the buttons.
+enum class NavigationKey {
+    Back,
+    Submit,
+    Left,
+    Right,
+    Digit1,
+    Digit2,
+    Digit3,
+    A,
+    B,
+    Next,
+    Previous
+};
 
 }  // namespace tarnwick::engine
