@@ -20,4 +20,17 @@ std::string AnalyticsManager::GetUserId() {
     return analytics != nullptr ? analytics->UserId() : std::string();
 }
 
+void AnalyticsManager::OptOut() {
+    if (engine::Analytics* analytics = engine::Analytics::Current()) {
+        analytics->OptOut();
+    }
+}
+
+void AnalyticsManager::RequestDataPrivacyUrl(
+    const std::function<void(const std::string&)>& onSuccess) {
+    if (engine::Analytics* analytics = engine::Analytics::Current()) {
+        analytics->RequestDataPrivacyUrl(onSuccess);
+    }
+}
+
 }  // namespace tarnwick

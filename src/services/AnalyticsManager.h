@@ -5,6 +5,7 @@
 
 #include "platform/analytics/Analytics.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ public:
     static void FlushEvents();
     // The id the service gave this installation.
     static std::string GetUserId();
+    // Stops collection and deletes what the service kept.
+    static void OptOut();
+    // Asks the service for this player's data-privacy page; `onSuccess` gets its address. Without
+    // a service, or when the page cannot be made, there is no answer.
+    static void RequestDataPrivacyUrl(const std::function<void(const std::string&)>& onSuccess);
 };
 
 }  // namespace tarnwick

@@ -16,6 +16,10 @@ namespace tarnwick {
 
 void MenuScene::DescribeType(engine::ComponentType& type) {
     type.Field("playButton", &MenuScene::playButton, "the Play button")
+        .Field("settingsMenu", &MenuScene::settingsMenu, "the settings menu")
+        .Field("languageMenu", &MenuScene::languageMenu, "the language menu")
+        .Field("blockingBackground", &MenuScene::blockingBackground,
+               "a full-screen layer shown behind an open settings or language grid")
         .Field("introCinematicMenu", &MenuScene::introCinematicMenu, "the intro cinematic player")
         .Field("menuCanvas", &MenuScene::menuCanvas, "the canvas of the title screen")
         .Field("cinematicCanvas", &MenuScene::cinematicCanvas, "the canvas of the cinematic")
@@ -28,7 +32,8 @@ void MenuScene::DescribeType(engine::ComponentType& type) {
         .Method("Init", &MenuScene::Init, "starts the scene's machine")
         .Method("OnPlayClick", &MenuScene::OnPlayClick, "the Play button's action")
         .Method("WatchCinematic", &MenuScene::WatchCinematic, "plays the intro, then the menu")
-        .Method("WatchCredits", &MenuScene::WatchCredits, "plays the credits, then the menu");
+        .Method("WatchCredits", &MenuScene::WatchCredits, "plays the credits, then the menu")
+        .Method("HideMenus", &MenuScene::HideMenus, "closes the settings and language grids");
 }
 
 void MenuScene::Init() {
@@ -126,6 +131,25 @@ void MenuScene::OnLoadingPanelExitCompleted() {
         audio->PlayMusic(menuMusic, menuMusicVolume);
     }
     sceneFsm->TriggerState(MenuSceneFsm::MenuState);
+}
+
+void MenuScene::UpdateBlockingBackground() {
+    engine::GameObject* background = blockingBackground.Get();
+    if (background == nullptr) {
+        return;
+    }
+    const bool settingsShown = settingsMenu && settingsMenu->IsGridShown();
+    const bool languagesShown = languageMenu && languageMenu->IsGridShown();
+    background->SetActive(settingsShown || languagesShown);
+}
+
+void MenuScene::HideMenus() {
+    if (SettingsMenu* settings = settingsMenu.Get()) {
+        settings->HideMenu();
+    }
+    if (LanguageMenu* languages = languageMenu.Get()) {
+        languages->HideMenu();
+    }
 }
 
 void MenuScene::DestroyScene() {

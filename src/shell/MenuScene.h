@@ -4,6 +4,8 @@
 // loaded scene with Init(); its machine sets the scene up, shows the title screen, switches to
 // the intro cinematic or the credits and back, and finally asks the scene flow to leave for the
 // main scene. Play shows the intro the first time; once it has been seen, Play goes straight on.
+// The settings and language grids open from the corners over a blocking background that closes
+// them when tapped.
 
 #include "cookbook/CinematicMenu.h"
 #include "cookbook/CreditsMenu.h"
@@ -12,7 +14,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
 #include "shell/HighScoreText.h"
+#include "shell/LanguageMenu.h"
 #include "shell/MenuSceneFsm.h"
+#include "shell/SettingsMenu.h"
 
 #include <memory>
 
@@ -29,6 +33,10 @@ public:
     static constexpr const char* NAME = "Menu";
 
     engine::Ref<engine::GameObject> playButton;
+    engine::Ref<SettingsMenu> settingsMenu;
+    engine::Ref<LanguageMenu> languageMenu;
+    // A full-screen layer shown behind an open settings or language grid.
+    engine::Ref<engine::GameObject> blockingBackground;
     engine::Ref<CinematicMenu> introCinematicMenu;
     engine::Ref<engine::GameObject> menuCanvas;
     engine::Ref<engine::GameObject> cinematicCanvas;
@@ -57,6 +65,10 @@ public:
     void SetupScene();
     void TryDisplayHighScoreText();
     void OnLoadingPanelExitCompleted();
+    // Shows the blocking background exactly while the settings or the language grid is open.
+    void UpdateBlockingBackground();
+    // Closes both grids; the blocking background's action.
+    void HideMenus();
     void DestroyScene();
 
 protected:

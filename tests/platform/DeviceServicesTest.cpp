@@ -1,9 +1,12 @@
 // Device services: locales mapped to the language names the content's tags use, the preferred
-// locale list read through SDL, and the application lifecycle listeners.
+// locale list read through SDL, the application lifecycle listeners, and the open-URL service's
+// checks and recording.
 
 #include "platform/app/AppLifecycle.h"
 #include "platform/core/CaughtExceptions.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,56 @@ TEST(AppLifecycleTest, ListenersRunInOrderUntilRemovedAndAThrowingOneDoesNotStop
     EXPECT_EQ(heard, (std::vector<std::string>{"first: focus", "last", "last"}));
     ASSERT_EQ(CaughtExceptions::All().size(), 2u);
     EXPECT_NE(CaughtExceptions::All().front().message.find("disk full"), std::string::npos);
+}
+
+class UrlOpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UrlOpener::SetRecording(true);
+        UrlOpener::ClearRecorded();
+    }
+    void TearDown() override { UrlOpener::ClearRecorded(); }
+};
+
+TEST_F(UrlOpenerTest, OnlyWebAddressesWithAHostAreOpened) {
+    struct Case {
+        std::string url;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://tarnwick.example/donate", true},
+        {"HTTP://tarnwick.example/a?b=c&d=e#f", true},
+        {"http://[::1]:8080/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://tarnwick.example/", false},
+        {"mailto:someone@tarnwick.example", false},
+        {"tarnwick.example/donate", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://tarnwick.example/a b", false},
+        {"https://tarnwick.example/\n--option", false},
+        {std::string("https://tarnwick.example/\0x", 27), false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        UrlOpener::ClearRecorded();
+        EXPECT_EQ(UrlOpener::Open(c.url), c.opened) << c.url;
+        EXPECT_EQ(UrlOpener::recorded().size(), c.opened ? 1u : 0u) << c.url;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "UrlOpener - refused to open"), !c.opened) << c.url;
+    }
+}
+
+TEST_F(UrlOpenerTest, ALocalPageOpensOnlyOnceAllowedAndOnlyThatPage) {
+    const std::filesystem::path page = "/tmp/tarnwick data/privacy page.html";
+    const std::string url = UrlOpener::FileUrl(page);
+    EXPECT_EQ(url, "file:///tmp/tarnwick%20data/privacy%20page.html");
+    EXPECT_FALSE(UrlOpener::Open(url)) << "not allowed yet";
+    UrlOpener::AllowLocalPage(page);
+    EXPECT_TRUE(UrlOpener::Open(url));
+    EXPECT_FALSE(UrlOpener::Open(UrlOpener::FileUrl("/tmp/tarnwick data/other.html")));
+    EXPECT_EQ(UrlOpener::recorded(), std::vector<std::string>{url});
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/analytics/CurlAnalyticsTransport.h"
 #include "platform/analytics/InstallationId.h"
+#include "platform/analytics/PrivacyPage.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -57,6 +59,7 @@ Analytics::Analytics(AnalyticsOptions options)
     : folder_(options.folder.empty() ? DataFolder::Path() : options.folder),
       outboxPath_(folder_ / OUTBOX_FILE_NAME),
       optOutPath_(folder_ / OPT_OUT_FILE_NAME),
+      privacyPagePath_(std::filesystem::absolute(folder_) / PRIVACY_PAGE_FILE_NAME),
       transport_(options.transport != nullptr ? std::move(options.transport)
                                               : std::make_shared<CurlAnalyticsTransport>()),
       batchSize_(std::max<std::size_t>(options.batchSize, 1)),
@@ -175,6 +178,31 @@ void Analytics::OptIn() {
 bool Analytics::IsCollecting() const {
     std::lock_guard lock(mutex_);
     return collecting_;
+}
+
+std::string Analytics::PrivacyPageHtml() const {
+    PrivacyPageFacts facts;
+    {
+        std::lock_guard lock(mutex_);
+        facts.userId = userId_;
+        facts.collecting = collecting_;
+        facts.endpoint = endpoint_;
+        facts.events = SplitLines(analytics_files::Read(outboxPath_).value_or(""));
+        facts.events.insert(facts.events.end(), pending_.begin(), pending_.end());
+    }
+    return PrivacyPage::Html(facts);
+}
+
+void Analytics::RequestDataPrivacyUrl(const std::function<void(const std::string&)>& onSuccess) {
+    if (!analytics_files::Replace(privacyPagePath_, PrivacyPageHtml())) {
+        Log::Warning("Analytics - the privacy page {} cannot be written",
+                     privacyPagePath_.string());
+        return;
+    }
+    UrlOpener::AllowLocalPage(privacyPagePath_);
+    if (onSuccess) {
+        onSuccess(UrlOpener::FileUrl(privacyPagePath_));
+    }
 }
 
 std::uint64_t Analytics::uploadPasses() const {

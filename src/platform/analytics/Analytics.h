@@ -13,6 +13,10 @@
 // it had read, but its result never brings the outbox back. A damaged id file gets a new id and
 // a damaged outbox line is dropped with a warning, when the service starts and before an upload.
 // The outbox has no size limit: it only grows by the game's few events per game.
+//
+// The data-privacy page is a local HTML page written into the data folder on request: the
+// installation id, whether collection is on, what an event holds, where it goes and every event
+// kept on the device, with the opt-out explained. Every value in it is HTML-escaped.
 
 #include "platform/analytics/IAnalyticsTransport.h"
 
@@ -21,6 +25,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +59,7 @@ public:
     static constexpr const char* OUTBOX_FILE_NAME = "analytics-outbox.jsonl";
     static constexpr const char* ID_FILE_NAME = "analytics-id";
     static constexpr const char* OPT_OUT_FILE_NAME = "analytics-opt-out";
+    static constexpr const char* PRIVACY_PAGE_FILE_NAME = "analytics-privacy.html";
 
     explicit Analytics(AnalyticsOptions options = {});
     ~Analytics();
@@ -77,6 +83,13 @@ public:
     void OptIn();
     bool IsCollecting() const;
 
+    // Writes the data-privacy page as things stand and hands its file URL to `onSuccess`; when
+    // the page cannot be written it logs a warning and never answers.
+    void RequestDataPrivacyUrl(const std::function<void(const std::string&)>& onSuccess);
+    // The privacy page as HTML, as RequestDataPrivacyUrl writes it.
+    std::string PrivacyPageHtml() const;
+    const std::filesystem::path& privacyPagePath() const { return privacyPagePath_; }
+
     bool hasWorker() const { return worker_.joinable(); }
     // The main-loop fallback, once a frame: runs an upload that is due. Does nothing with a worker.
     void Pump();
@@ -95,6 +108,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path outboxPath_;
     std::filesystem::path optOutPath_;
+    std::filesystem::path privacyPagePath_;
     std::string userId_;
     std::shared_ptr<IAnalyticsTransport> transport_;
     std::size_t batchSize_;

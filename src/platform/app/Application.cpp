@@ -5,6 +5,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/ChangeTracker.h"
 #include "platform/device/Screen.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/log/Log.h"
@@ -48,6 +49,8 @@ Application::Application(const ApplicationOptions& options)
         audioDevice_ = std::make_unique<AudioDevice>(*mixer_);
     }
     UpdateScreenSize();
+    // Nobody sits at a headless run's browser: its pages are recorded, not opened.
+    UrlOpener::SetRecording(options.headless);
     Time::SetClock(virtualTime_ ? &virtualClock_ : nullptr);
     Time::Reset();
     lastFrameMicroseconds_ = Time::MonotonicMicroseconds();
@@ -169,6 +172,9 @@ void Application::HandleEvent(const SDL_Event& event) {
             }
             if (window_ && (key == SDLK_F11 || (key == SDLK_RETURN && alt))) {
                 window_->ToggleFullscreen();
+            } else if (key == SDLK_TAB) {
+                const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                Input::QueueKey(shift ? NavigationKey::Previous : NavigationKey::Next);
             } else if (const std::optional<NavigationKey> navigation =
                            NavigationKeyForKeycode(key)) {
                 Input::QueueKey(*navigation);

@@ -17,7 +17,21 @@ struct PointerEvent {
 
 // A key the UI routes to the button that takes it as its shortcut: Escape is Back, Return is
 // Submit; the arrows, the digits 1 to 3 and the letters A and B pick among a screen's choices.
-// F9 is a function key no button takes: the developer builds read it to open their tools.
-enum class NavigationKey { Back, Submit, Left, Right, Digit1, Digit2, Digit3, A, B, F9 };
+// Tab (Next) and Shift+Tab (Previous) move the keyboard focus between the buttons; F9 is a
+// function key no button takes: the developer builds read it to open their tools.
+enum class NavigationKey {
+    Back,
+    Submit,
+    Left,
+    Right,
+    Digit1,
+    Digit2,
+    Digit3,
+    A,
+    B,
+    Next,
+    Previous,
+    F9
+};
 
 }  // namespace tarnwick::engine

@@ -34,6 +34,7 @@ void Button::DescribeType(ComponentType& type) {
         .EnumField("alternateShortcut", &Button::alternateShortcut, ShortcutNames(),
                    "a second key that clicks it")
         .Field("onClick", &Button::onClick, "listeners called when it is clicked")
+        .Field("tabStop", &Button::tabStop, "whether Tab stops on it")
         .Method("Click", &Button::Click, "clicks the button");
 }
 

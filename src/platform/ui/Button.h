@@ -15,7 +15,8 @@ class Graphic;
 // `shortcut` and `alternateShortcut` let the keyboard reach it: Back is taken by Escape, Submit
 // by Return, Left and Right by the arrows, Digit1..3 and A, B by those keys. A key clicks the
 // topmost such button that a tap at its centre would reach, so a modal layer over a button also
-// keeps the keyboard from it.
+// keeps the keyboard from it. Tab moves the keyboard focus through the buttons a tap could reach
+// (those with `tabStop`), and Return then clicks the focused one.
 class Button : public Component {
 public:
     enum class Shortcut { None, Back, Submit, Left, Right, Digit1, Digit2, Digit3, A, B };
@@ -36,6 +37,8 @@ public:
         return key != Shortcut::None && (shortcut == key || alternateShortcut == key);
     }
     PersistentEvent onClick;
+    // Whether Tab stops on it; off for full-screen layers that only catch taps.
+    bool tabStop = true;
 
     // Clicks as a release over it would (tests and keyboard shortcuts).
     void Click();

@@ -47,6 +47,8 @@ Button::Shortcut ShortcutFor(NavigationKey key) {
             return Button::Shortcut::A;
         case NavigationKey::B:
             return Button::Shortcut::B;
+        case NavigationKey::Next:
+        case NavigationKey::Previous:
         case NavigationKey::F9:
             return Button::Shortcut::None;
     }
@@ -64,6 +66,36 @@ bool TapReaches(Button& button, Graphic& graphic, float scale) {
     const Vector2 centre{(corners[0].x + corners[2].x) * 0.5f,
                          (corners[0].y + corners[2].y) * 0.5f};
     return EventSystem::ButtonAt(UiSystem::CanvasToScreen(centre, scale)) == &button;
+}
+bool Takes(const Button* button) {
+    return button != nullptr && button->isActiveAndEnabled() && button->interactable();
+}
+
+// The buttons a tap could reach that Tab stops on, bottom layer first, in drawing order.
+std::vector<Button*> FocusableButtons() {
+    std::vector<Button*> buttons;
+    for (const UiSystem::Layer& layer : UiSystem::Layers()) {
+        for (Graphic* graphic : layer.graphics) {
+            Button* button = graphic->gameObject().GetComponent<Button>();
+            if (Takes(button) && button->tabStop &&
+                std::find(buttons.begin(), buttons.end(), button) == buttons.end() &&
+                TapReaches(*button, *graphic, layer.scale)) {
+                buttons.push_back(button);
+            }
+        }
+    }
+    return buttons;
+}
+
+bool StillReachable(Button& button) {
+    for (const UiSystem::Layer& layer : UiSystem::Layers()) {
+        for (Graphic* graphic : layer.graphics) {
+            if (&graphic->gameObject() == &button.gameObject()) {
+                return TapReaches(button, *graphic, layer.scale);
+            }
+        }
+    }
+    return false;
 }
 }  // namespace
 
@@ -109,11 +141,16 @@ void EventSystem::Update() {
         }
     }
     for (const NavigationKey key : Input::navigationKeys()) {
-        ClickShortcut(key);
+        if (key == NavigationKey::Next || key == NavigationKey::Previous) {
+            MoveFocus(key == NavigationKey::Next ? 1 : -1);
+        } else if (key != NavigationKey::Submit || !ClickFocused()) {
+            ClickShortcut(key);
+        }
     }
 }
 
 void EventSystem::PointerDown(Vector2 position) {
+    Focus(nullptr);
     Graphic* hit = UiSystem::Raycast(position);
     selected_ = hit != nullptr ? &hit->gameObject() : nullptr;
     Button* button = hit != nullptr ? InteractableButtonAtOrAbove(&hit->gameObject()) : nullptr;
@@ -164,6 +201,50 @@ void EventSystem::ClickShortcut(NavigationKey key) {
             }
         }
     }
+}
+
+}  // namespace tarnwick::engine
+
+namespace tarnwick::engine {
+
+void EventSystem::MoveFocus(int step) {
+    const std::vector<Button*> buttons = FocusableButtons();
+    if (buttons.empty()) {
+        Focus(nullptr);
+        return;
+    }
+    const auto at = std::find(buttons.begin(), buttons.end(), focused_.Get());
+    const auto count = static_cast<std::ptrdiff_t>(buttons.size());
+    std::ptrdiff_t next = step > 0 ? 0 : count - 1;
+    if (at != buttons.end()) {
+        next = ((at - buttons.begin()) + step + count) % count;
+    }
+    Focus(buttons[static_cast<std::size_t>(next)]);
+}
+
+void EventSystem::Focus(Button* button) {
+    Button* previous = focused_.Get();
+    if (previous == button) {
+        return;
+    }
+    if (previous != nullptr && previous != hovered_.Get()) {
+        previous->SetHighlighted(false);
+    }
+    focused_ = button;
+    if (button != nullptr) {
+        button->SetHighlighted(true);
+        selected_ = &button->gameObject();
+    }
+}
+
+bool EventSystem::ClickFocused() {
+    Button* button = focused_.Get();
+    if (!Takes(button) || !StillReachable(*button)) {
+        Focus(nullptr);
+        return false;
+    }
+    button->Click();
+    return true;
 }
 
 }  // namespace tarnwick::engine

@@ -1,12 +1,13 @@
 // The analytics service: the outbox and its lines, the installation id, opt-out, damaged files,
 // uploads through an injected transport on the main loop, and uploads over real HTTP to a server
-// on 127.0.0.1 from the worker, which never hold up a frame.
+// on 127.0.0.1 from the worker, which never hold up a frame; the data-privacy page.
 
 #include "LocalHttpServer.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/analytics/CurlAnalyticsTransport.h"
 #include "platform/analytics/InstallationId.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/log/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,49 @@ TEST_F(AnalyticsTest, OptOutDeletesTheOutboxAndStopsCollectionAcrossRestarts) {
     restarted.OptIn();
     LogNamed(restarted, {"E"});
     EXPECT_EQ(OutboxEvents(), std::vector<std::string>{"E"});
+}
+
+TEST_F(AnalyticsTest, ThePrivacyPageListsTheIdAndTheKeptEventsEscapedAndFollowsTheOptOut) {
+    Analytics analytics(Options("https://collect.tarnwick.example/<in>"));
+    analytics.LogEvent("StartNewGame", {{"PlayerId", "<script>alert('x')</script>"},
+                                        {"TotGamesPlayed", "3 & \"more\""}});
+    analytics.Flush();
+    analytics.LogEvent("QuitGame", {{"GameCurrentDay", "7"}});
+
+    std::vector<std::string> answers;
+    analytics.RequestDataPrivacyUrl([&](const std::string& url) { answers.push_back(url); });
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], UrlOpener::FileUrl(analytics.privacyPagePath()));
+    EXPECT_TRUE(UrlOpener::IsAllowed(answers[0])) << "the page may be opened once it is written";
+    EXPECT_EQ(analytics.privacyPagePath().parent_path(), std::filesystem::absolute(folder));
+
+    const std::string page = analytics_files::Read(analytics.privacyPagePath()).value_or("");
+    for (const char* shown :
+         {"Collection is <strong>on</strong>", "StartNewGame", "QuitGame", "GameCurrentDay = 7",
+          "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;", "3 &amp; &quot;more&quot;",
+          "https://collect.tarnwick.example/&lt;in&gt;", "How to opt out"}) {
+        EXPECT_NE(page.find(shown), std::string::npos) << shown;
+    }
+    EXPECT_NE(page.find(analytics.UserId()), std::string::npos);
+    EXPECT_EQ(page.find("<script>"), std::string::npos) << "no value reaches the page as markup";
+    EXPECT_EQ(page.find("<in>"), std::string::npos);
+
+    analytics.OptOut();
+    analytics.RequestDataPrivacyUrl([&](const std::string& url) { answers.push_back(url); });
+    const std::string after = analytics_files::Read(analytics.privacyPagePath()).value_or("");
+    EXPECT_NE(after.find("Collection is <strong>off</strong>"), std::string::npos);
+    EXPECT_NE(after.find("No events are kept on this device."), std::string::npos);
+    EXPECT_EQ(after.find("StartNewGame"), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, APrivacyPageThatCannotBeWrittenIsNeverAnswered) {
+    Analytics analytics(Options());
+    std::filesystem::create_directories(analytics.privacyPagePath());
+    LogCapture log;
+    bool answered = false;
+    analytics.RequestDataPrivacyUrl([&](const std::string&) { answered = true; });
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the privacy page"));
 }
 
 struct UploadCase {

@@ -1,5 +1,6 @@
 // The UI toolkit through the gallery scene and small inline screens: layout against the screen,
-// hit testing and press/release semantics, keyboard shortcuts, and what actually gets drawn.
+// hit testing and press/release semantics, keyboard shortcuts and focus, and what actually gets
+// drawn.
 
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
@@ -249,6 +250,65 @@ TEST_F(UiTest, KeysClickTheButtonsTheyAreShortcutsOfUnlessSomethingCoversThem) {
     Input::QueueKey(NavigationKey::Right);
     RunFrames(1);
     EXPECT_EQ(result.text(), "") << "a layer over the button keeps the key from it, as a tap";
+}
+
+constexpr const char* FOCUS = R"xml(<scene>
+  <object name="Events"><EventSystem/></object>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler/>
+    <object name="Catcher"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/><Image/><Button tabStop="false" onClick="/Result:Text.SetText(catcher)"/></object>
+    <object name="First"><RectTransform anchoredPosition="-400,0" size="200,200"/><Image/><Button onClick="/Result:Text.SetText(first)"/></object>
+    <object name="Second"><RectTransform anchoredPosition="0,0" size="200,200"/><Image/><Button shortcut="Submit" onClick="/Result:Text.SetText(second)"/></object>
+    <object name="Off" active="false"><RectTransform anchoredPosition="200,300" size="200,200"/><Image/><Button onClick="/Result:Text.SetText(off)"/></object>
+    <object name="Third"><RectTransform anchoredPosition="400,0" size="200,200"/><Image/><Button onClick="/Result:Text.SetText(third)"/></object>
+    <object name="Veil" active="false"><RectTransform anchoredPosition="400,0" size="400,400"/><Image/></object>
+  </object>
+  <object name="Result"><RectTransform/><Text/></object>
+</scene>)xml";
+
+TEST_F(UiTest, TabWalksTheReachableButtonsAndReturnPressesTheFocusedOne) {
+    LoadInline(FOCUS);
+    Text& result = *Find("Result").GetComponent<Text>();
+    auto press = [&](std::initializer_list<NavigationKey> keys) {
+        result.SetText("");
+        for (const NavigationKey key : keys) {
+            Input::QueueKey(key);
+        }
+        RunFrames(1);
+        return result.text();
+    };
+    auto focused = [] {
+        const Button* button = EventSystem::current()->focusedButton();
+        return button != nullptr ? button->gameObject().name() : std::string("none");
+    };
+    EXPECT_EQ(press({NavigationKey::Submit}), "second") << "without a focus Return is Submit";
+    struct Step {
+        NavigationKey key;
+        const char* focus;
+    };
+    // The layer that only catches taps and the inactive button are skipped; the walk wraps.
+    for (const Step& step :
+         {Step{NavigationKey::Next, "First"}, Step{NavigationKey::Next, "Second"},
+          Step{NavigationKey::Next, "Third"}, Step{NavigationKey::Next, "First"},
+          Step{NavigationKey::Previous, "Third"}}) {
+        press({step.key});
+        EXPECT_EQ(focused(), step.focus);
+    }
+    EXPECT_EQ(Find("Canvas/Third").GetComponent<Button>()->state(), Button::State::Highlighted);
+    EXPECT_EQ(press({NavigationKey::Submit}), "third");
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), &Find("Canvas/Third"));
+
+    Find("Canvas/Veil").SetActive(true);
+    EXPECT_EQ(press({NavigationKey::Submit}), "second")
+        << "a focused button that something now covers is not pressed";
+    EXPECT_EQ(focused(), "none");
+    EXPECT_EQ(Find("Canvas/Third").GetComponent<Button>()->state(), Button::State::Normal);
+
+    press({NavigationKey::Next, NavigationKey::Next});
+    EXPECT_EQ(focused(), "Second") << "the covered button is not a stop";
+    Tap(Find("Canvas/First"));
+    EXPECT_EQ(focused(), "none") << "a tap drops the keyboard focus";
+    EXPECT_EQ(press({NavigationKey::Submit}), "second");
 }
 
 TEST_F(UiTest, DisabledCanvasReceivesNoHitsAndDrawsNothing) {

@@ -1,0 +1,72 @@
+#pragma once
+
+// The privacy dialog, shown from the settings over the title screen: a message with a close
+// button, a privacy-policy button and an analytics opt-out button. The first press decides and
+// later presses while it leaves are ignored. When it has left, the chosen page opens: the
+// authored policy address, or the analytics service's data-privacy page. Opting out also turns
+// collection off, before the page is made, so the page shows the outcome. It then goes back to
+// its pool.
+
+#include "foundation/BaseBehaviour.h"
+#include "platform/core/Ref.h"
+#include "shell/EPrivacyDialogResult.h"
+
+#include <string>
+
+namespace tarnwick {
+namespace engine {
+class Button;
+class ComponentType;
+class Text;
+class Transform;
+}  // namespace engine
+
+class PrivacyDialogChef;
+
+class PrivacyDialog : public BaseBehaviour {
+public:
+    static constexpr const char* TITLE_ID = "PrivacyTitle";
+    static constexpr const char* MESSAGE_ID = "PrivacyText";
+    static constexpr const char* BUTTON_PRIVACY_POLICY_ID = "ButtonPrivacyPolicy";
+    static constexpr const char* BUTTON_ANALYTICS_OPTOUT_ID = "ButtonAnalyticsOpOut";
+    static constexpr const char* TEMPLATE_PATH = "GUI/PrivacyDialog";
+
+    static void DescribeType(engine::ComponentType& type);
+
+    // Creates the dialog under `parent` and plays its entrance; nullptr when the template is
+    // missing.
+    static PrivacyDialog* Show(engine::Transform& parent);
+    static PrivacyDialog* CreatePrivacyDialog(engine::Transform& parent);
+
+    engine::Ref<PrivacyDialogChef> privacyDialogChef;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Button> analyticsOptOutButton;
+    engine::Ref<engine::Text> analyticsOptOutButtonText;
+    engine::Ref<engine::Button> privacyPolicyButton;
+    engine::Ref<engine::Text> privacyPolicyButtonText;
+    std::string privacyPolicyUrl;
+    EPrivacyDialogResult result = EPrivacyDialogResult::NOT_SET;
+
+    void PlayEnterRecipe();
+    void OnEnterRecipeCompleted();
+    // The close button's action.
+    void OnExitDialogSelected();
+    void OnPrivacyPolicyButtonSelected();
+    void OnAnalyticsOptPutButtonSelected();
+    void OnExitRecipeCompleted();
+    void ExecutePlayerAction();
+    void OnAnalyticsOptOutURLReceived(const std::string& url);
+    void SendEnterCompletedEvent();
+    void SendExitCompletedEvent();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Close(EPrivacyDialogResult chosen);
+
+    bool closing_ = false;
+};
+
+}  // namespace tarnwick

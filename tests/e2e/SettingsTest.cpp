@@ -1,0 +1,609 @@
+// The title screen's settings, language and privacy menus through the real start-up and taps:
+// the toggles change the channels and the saved settings at once, the grids open one at a time
+// over the blocking layer, a language choice rewrites every visible text and survives a restart,
+// the privacy dialog opens only the page chosen, and the keyboard reaches every setting. A
+// right-to-left language, which the game does not offer yet, comes from a test copy of the data
+// with one more language record and table column. Screenshots at 16:9, 4:3 and 21:9.
+
+#include "GameDriver.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/input/Input.h"
+#include "platform/log/LogCapture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "player/JsonGameSerializer.h"
+#include "services/AudioManager.h"
+#include "services/LocalizationManager.h"
+#include "services/UITextLocalizer.h"
+#include "shell/MenuScene.h"
+#include "shell/PrivacyDialog.h"
+#include "shell/ScenesFlowManager.h"
+#include "simulation/GameSession.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* CANVAS = "MenuSceneRoot/MenuCanvas";
+constexpr const char* SETTINGS = "MenuSceneRoot/MenuCanvas/Settings";
+constexpr const char* LANGUAGES = "MenuSceneRoot/MenuCanvas/Languages";
+constexpr const char* BLOCKING = "MenuSceneRoot/MenuCanvas/BlockingBackground";
+constexpr double FRAME_SECONDS = engine::Application::VIRTUAL_FRAME_SECONDS;
+
+std::string Profile(bool showTutorial = false, const std::string& languageId = "English") {
+    LocalPlayerData data =
+        *JsonGameSerializer::Deserialize(testing::GameDriver::TutorialDoneProfile());
+    data.playerSettingsData->showTutorial = showTutorial;
+    data.playerSettingsData->languageId = languageId;
+    return JsonGameSerializer::Serialize(data);
+}
+
+class SettingsTest : public testing::GameDriver {
+protected:
+    void SetUp() override {
+        GameDriver::SetUp();
+        engine::UrlOpener::ClearRecorded();
+    }
+
+    // Boots with the profile written first, or with the one already saved.
+    void BootIntoMenu(const std::optional<std::string>& profile) {
+        if (profile) {
+            WriteProfile(*profile);
+        }
+        app->mixer().StartRecording();
+        scenes().LoadScene("Init");
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const MenuScene* menu = MenuScene::instance();
+                return menu != nullptr && menu->sceneFsm &&
+                       menu->sceneFsm->IsInState(MenuSceneFsm::MenuState);
+            },
+            900));
+        RunFrames(30);  // the loading panel has gone
+    }
+    MenuScene& Menu() const { return *MenuScene::instance(); }
+    engine::GameObject& Object(const std::string& path) const {
+        engine::GameObject* object = engine::SceneManager::Instance().FindGameObject(path);
+        if (object == nullptr) {
+            throw std::logic_error("no object at " + path);
+        }
+        return *object;
+    }
+    bool Active(const std::string& path) const { return Object(path).activeInHierarchy(); }
+    void TapAt(const std::string& path) { Tap(Object(path)); }
+    // A press, a frame, then the release: the button is selected (and given its click sound)
+    // before it is clicked, as with a real finger.
+    void PressAndRelease(const std::string& path) {
+        const engine::GameObject& object = Object(path);
+        const auto corners =
+            dynamic_cast<const engine::RectTransform&>(object.transform()).WorldCorners();
+        const engine::Vector2 at = engine::UiSystem::CanvasToScreen(
+            {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f},
+            Object(CANVAS).GetComponent<engine::Canvas>()->scaleFactor());
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
+        RunFrames(1);
+        engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});
+        RunFrames(1);
+    }
+    void OpenSettings() {
+        TapAt(std::string(SETTINGS) + "/Button");
+        ASSERT_TRUE(Active(std::string(SETTINGS) + "/Grid"));
+        RunFrames(1);  // the grid's buttons start
+    }
+    std::string Cell(const std::string& name) const {
+        return std::string(SETTINGS) + "/Grid/" + name;
+    }
+    PlayerSettingsData Saved() const { return *SavedProfile()->playerSettingsData; }
+    // The loudest the one-shot source was over the last `frames` frames.
+    float Clicks(int frames) const {
+        const double now = app->mixer().timeSeconds();
+        return app->mixer()
+            .recording()
+            .Bus(AudioManager::instance()->oneShotAudioSource->mixerBus(),
+                 now - frames * FRAME_SECONDS + 1e-6, now)
+            .peak;
+    }
+    // Every localized text field now shown on the title screen, by its localization id.
+    std::map<std::string, std::string> VisibleTexts() const {
+        std::map<std::string, std::string> texts;
+        for (UITextLocalizer* localizer :
+             Object(CANVAS).GetComponentsInChildren<UITextLocalizer>(false)) {
+            texts[localizer->localizationId] =
+                localizer->gameObject().GetComponent<engine::Text>()->text();
+        }
+        return texts;
+    }
+    void Key(engine::NavigationKey key) {
+        engine::Input::QueueKey(key);
+        RunFrames(1);
+    }
+    // Tab until the focus is on the button at `path`; false when a whole round never got there.
+    bool TabTo(const std::string& path) {
+        for (int step = 0; step < 40; ++step) {
+            Key(engine::NavigationKey::Next);
+            const engine::Button* focused = engine::EventSystem::current()->focusedButton();
+            if (focused != nullptr && &focused->gameObject() == &Object(path)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(SettingsTest, TheMusicTogglePressedTwiceLeavesTheMusicOnAndSavesEachTime) {
+    BootIntoMenu(Profile());
+    OpenSettings();
+    engine::AudioSource& music = *AudioManager::instance()->musicAudioSource;
+    ASSERT_TRUE(music.isPlaying());
+    EXPECT_TRUE(Active(Cell("Music/On")));
+    EXPECT_FALSE(Active(Cell("Music/Off")));
+
+    TapAt(Cell("Music"));
+    EXPECT_FALSE(Saved().musicOn) << "the first press was saved";
+    EXPECT_TRUE(music.mute());
+    EXPECT_TRUE(Active(Cell("Music/Off")));
+    EXPECT_FALSE(Active(Cell("Music/On")));
+
+    TapAt(Cell("Music"));
+    EXPECT_TRUE(Saved().musicOn) << "the second press was saved";
+    EXPECT_FALSE(music.mute());
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(Active(Cell("Music/On")));
+    EXPECT_TRUE(Player().playerSettings.musicOn);
+}
+
+TEST_F(SettingsTest, TheSoundToggleSilencesOneShotsUntilTurnedOnAgain) {
+    BootIntoMenu(Profile());
+    OpenSettings();
+    PressAndRelease(Cell("Tutorial"));
+    RunFrames(3);
+    ASSERT_GT(Clicks(5), 0.01f) << "a tap clicks while sound is on";
+
+    PressAndRelease(Cell("Sound"));
+    EXPECT_FALSE(Saved().sfxOn);
+    RunFrames(40);
+    PressAndRelease(Cell("Tutorial"));
+    RunFrames(3);
+    AudioManager::instance()->PlayOneShot(AudioManager::instance()->defaultButtonClickAudioClip,
+                                          EAudioChannelType::Sfx);
+    RunFrames(3);
+    EXPECT_EQ(Clicks(40), 0.0f) << "no one-shot sounds while sound is off";
+
+    PressAndRelease(Cell("Sound"));
+    EXPECT_TRUE(Saved().sfxOn);
+    RunFrames(40);
+    PressAndRelease(Cell("Tutorial"));
+    RunFrames(3);
+    EXPECT_GT(Clicks(5), 0.01f);
+}
+
+class TutorialToggleTest : public SettingsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialToggleTest, TheToggleDecidesWhetherTheNextNewGameStartsWithTheTutorial) {
+    const bool before = GetParam();
+    BootIntoMenu(Profile(before));
+    OpenSettings();
+    EXPECT_EQ(Active(Cell("Tutorial/On")), before);
+    TapAt(Cell("Tutorial"));
+    EXPECT_EQ(Saved().showTutorial, !before);
+    TapAt(Cell("Close"));
+    Tap(*Menu().playButton);
+    ASSERT_TRUE(
+        RunUntil([&] { return MainScene::instance() != nullptr && Player().HasSession(); }, 900));
+    EXPECT_EQ(Session().gamePhaseId,
+              !before ? GameSession::TUTORIAL_GAME_PHASE_ID : GameSession::INITIAL_PHASE_ID);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartingFrom, TutorialToggleTest, ::testing::Bool(),
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param ? "TutorialOn" : "TutorialOff");
+                         });
+
+TEST_F(SettingsTest, OneGridAtATimeOverTheBlockingBackground) {
+    BootIntoMenu(Profile());
+    const std::string settingsButton = std::string(SETTINGS) + "/Button";
+    const std::string settingsGrid = std::string(SETTINGS) + "/Grid";
+    const std::string languagesButton = std::string(LANGUAGES) + "/Button";
+    const std::string languagesGrid = std::string(LANGUAGES) + "/Grid";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool settingsOpen;
+        bool languagesOpen;
+    };
+    const std::vector<Step> steps = {
+        {"the settings button opens its grid", [&] { TapAt(settingsButton); }, true, false},
+        {"and closes it", [&] { TapAt(settingsButton); }, false, false},
+        {"the language button opens its grid", [&] { TapAt(languagesButton); }, false, true},
+        {"a tap over Play closes it", [&] { Tap(*Menu().playButton); }, false, false},
+        {"the settings open again", [&] { TapAt(settingsButton); }, true, false},
+        {"Escape closes them", [&] { Key(engine::NavigationKey::Back); }, false, false},
+    };
+    EXPECT_FALSE(Active(BLOCKING));
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(Active(settingsGrid), step.settingsOpen) << step.what;
+        EXPECT_EQ(Active(languagesGrid), step.languagesOpen) << step.what;
+        EXPECT_EQ(Active(languagesButton), !step.settingsOpen) << step.what;
+        EXPECT_EQ(Active(settingsButton), !step.languagesOpen) << step.what;
+        EXPECT_EQ(Active(BLOCKING), step.settingsOpen || step.languagesOpen) << step.what;
+        EXPECT_TRUE(Menu().sceneFsm->IsInState(MenuSceneFsm::MenuState)) << step.what;
+    }
+}
+
+TEST_F(SettingsTest, TheLanguageButtonsShowEachLanguagesOwnName) {
+    BootIntoMenu(Profile(false, "English"));
+    TapAt(std::string(LANGUAGES) + "/Button");
+    const std::string grid = std::string(LANGUAGES) + "/Grid/";
+    EXPECT_EQ(Object(grid + "Spanish/Label").GetComponent<engine::Text>()->text(), "Español");
+    EXPECT_EQ(Object(grid + "English/Label").GetComponent<engine::Text>()->text(), "English");
+}
+
+// A first boot (in a child process) picks Spanish on the language grid and checks that every
+// visible text changed by the time the bus has passed the choice on; a second boot here, from
+// the profile it saved, comes up in Spanish.
+TEST_F(SettingsTest, AChosenLanguageRewritesEveryVisibleTextAtOnceAndSurvivesARestart) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        BootIntoMenu(Profile(false, "English"));
+        const std::map<std::string, std::string> english = VisibleTexts();
+        TapAt(std::string(LANGUAGES) + "/Button");
+        TapAt(std::string(LANGUAGES) + "/Grid/Spanish");
+        // The bus takes the choice at its next pump and broadcasts the change, which every text
+        // takes at the pump after.
+        RunFrames(2);
+        LocalizationManager& localization = *LocalizationManager::instance();
+        bool ok = english.at("Menu_Play") == "Play" && VisibleTexts().at("Menu_Play") == "Jugar" &&
+                  !Active(std::string(LANGUAGES) + "/Grid") &&
+                  Saved().languageId == std::optional<std::string>("Spanish");
+        for (const auto& [id, text] : VisibleTexts()) {
+            ok = ok && text == localization.GetText(id);
+            if (::testing::Test::HasFailure() || !ok) {
+                std::cerr << "not rewritten: " << id << " = " << text << '\n';
+                break;
+            }
+        }
+        _exit(ok && !::testing::Test::HasFailure() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first boot's checks failed";
+
+    ASSERT_EQ(Saved().languageId, std::optional<std::string>("Spanish"));
+    BootIntoMenu(std::nullopt);
+    EXPECT_EQ(
+        Object(std::string(CANVAS) + "/Column/Play/Label").GetComponent<engine::Text>()->text(),
+        "Jugar");
+    EXPECT_EQ(VisibleTexts().at("Menu_Tagline"),
+              "Una ciudad, cinco asesores y una decisión al día.");
+}
+
+struct PrivacyCase {
+    const char* name;
+    const char* button;
+    // What is opened: nothing, the authored policy address, or the analytics privacy page.
+    enum class Opens { Nothing, Policy, PrivacyPage } opens;
+    bool collectingAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const PrivacyCase& c) {
+    return out << c.name;
+}
+
+class PrivacyDialogTest : public SettingsTest, public ::testing::WithParamInterface<PrivacyCase> {};
+
+TEST_P(PrivacyDialogTest, OnlyTheChosenPageOpens) {
+    BootIntoMenu(Profile());
+    engine::Analytics& analytics = *engine::Analytics::Current();
+    analytics.LogEvent("StartNewGame", {{"PlayerId", analytics.UserId()}});
+    analytics.Flush();
+    ASSERT_TRUE(std::filesystem::exists(analytics.outboxPath()));
+    OpenSettings();
+    engine::LogCapture log;
+    TapAt(Cell("Privacy"));
+    EXPECT_FALSE(Active(std::string(SETTINGS) + "/Grid")) << "the settings close";
+    PrivacyDialog* dialog = FindActive<PrivacyDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->gameObject().parent(), &Object(CANVAS));
+    ASSERT_TRUE(
+        RunUntil([&] { return log.Contains(engine::LogLevel::Info, "Privacy Dialog Enter"); }));
+    EXPECT_EQ(dialog->titleText->text(), "Your privacy");
+    EXPECT_EQ(dialog->privacyPolicyButtonText->text(), "Privacy policy");
+    EXPECT_EQ(dialog->analyticsOptOutButtonText->text(), "Don't send data");
+    const std::string policy = dialog->privacyPolicyUrl;
+
+    engine::GameObject* button =
+        dialog->gameObject().Find(std::string("Screen/Modal/") + GetParam().button);
+    ASSERT_NE(button, nullptr);
+    Tap(*button);
+    Tap(*button);
+    ASSERT_TRUE(
+        RunUntil([&] { return log.Contains(engine::LogLevel::Info, "Privacy Dialog Exit"); }));
+    RunFrames(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Privacy Dialog Exit Recipe completed"), 1)
+        << "the first press decides";
+    EXPECT_EQ(FindActive<PrivacyDialog>(), nullptr) << "the dialog went back to its pool";
+
+    std::vector<std::string> expected;
+    if (GetParam().opens == PrivacyCase::Opens::Policy) {
+        EXPECT_EQ(policy.rfind("https://", 0), 0u);
+        expected.push_back(policy);
+    } else if (GetParam().opens == PrivacyCase::Opens::PrivacyPage) {
+        expected.push_back(engine::UrlOpener::FileUrl(analytics.privacyPagePath()));
+        std::ifstream page(analytics.privacyPagePath());
+        const std::string html{std::istreambuf_iterator<char>(page), {}};
+        EXPECT_NE(html.find(analytics.UserId()), std::string::npos);
+        EXPECT_NE(html.find("Collection is <strong>off</strong>"), std::string::npos);
+    }
+    EXPECT_EQ(engine::UrlOpener::recorded(), expected);
+    EXPECT_EQ(analytics.IsCollecting(), GetParam().collectingAfter);
+    EXPECT_EQ(std::filesystem::exists(analytics.outboxPath()), GetParam().collectingAfter);
+    EXPECT_TRUE(Menu().sceneFsm->IsInState(MenuSceneFsm::MenuState));
+    EXPECT_FALSE(Active(BLOCKING));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PrivacyDialogTest,
+    ::testing::Values(PrivacyCase{"Close", "Close", PrivacyCase::Opens::Nothing, true},
+                      PrivacyCase{"Policy", "Policy", PrivacyCase::Opens::Policy, true},
+                      PrivacyCase{"OptOut", "OptOut", PrivacyCase::Opens::PrivacyPage, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(SettingsTest, TheDonationLinkOpensTheAddressOfThePlayersLanguage) {
+    BootIntoMenu(Profile(false, "English"));
+    OpenSettings();
+    TapAt(Cell("Donation"));
+    EXPECT_EQ(engine::UrlOpener::recorded(),
+              std::vector<std::string>{
+                  *LocalizationManager::instance()->GetText(std::string("Settings_DonationUrl"))});
+    EXPECT_EQ(engine::UrlOpener::recorded().front().rfind("https://", 0), 0u);
+}
+
+TEST_F(SettingsTest, TheKeyboardOpensTheSettingsAndPressesEverySetting) {
+    BootIntoMenu(Profile());
+    ASSERT_TRUE(TabTo(std::string(SETTINGS) + "/Button"));
+    Key(engine::NavigationKey::Submit);
+    ASSERT_TRUE(Active(std::string(SETTINGS) + "/Grid"));
+    RunFrames(1);
+    ASSERT_TRUE(TabTo(Cell("Music")));
+    Key(engine::NavigationKey::Submit);
+    EXPECT_FALSE(Saved().musicOn);
+    EXPECT_FALSE(TabTo(std::string(CANVAS) + "/Column/Play"))
+        << "Play is behind the blocking layer";
+    ASSERT_TRUE(TabTo(Cell("WatchCredits")));
+    Key(engine::NavigationKey::Submit);
+    EXPECT_TRUE(Menu().sceneFsm->IsInState(MenuSceneFsm::CreditsState));
+}
+
+// A copy of the game's data with one more language, Arabic, read right to left: a language
+// record, a table column for the title screen's texts (the rest fall back to Spanish) and its
+// button on the language grid. The copy links everything else to the real data.
+class RightToLeftData {
+public:
+    explicit RightToLeftData(const std::filesystem::path& root) : root_(root) {
+        const std::filesystem::path data = TARNWICK_GAME_DATA;
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "content" || name == "localization" || name == "scenes") {
+                std::filesystem::copy(entry.path(), root_ / name,
+                                      std::filesystem::copy_options::recursive);
+            } else {
+                std::filesystem::create_directory_symlink(entry.path(), root_ / name);
+            }
+        }
+        Edit("content/Languages.xml", "</content>",
+             "  <localization id=\"12\" name=\"العربية\" languageId=\"Arabic\" "
+             "useLatinFont=\"false\" rtl=\"true\">\n    <tag>Arabic</tag>\n  "
+             "</localization>\n</content>");
+        Edit("scenes/Menu.xml", "anchoredPosition=\"-184,-40\" size=\"456,424\"",
+             "anchoredPosition=\"-184,-40\" size=\"456,552\"");
+        Edit("scenes/Menu.xml",
+             "<LanguageButton languageId=\"English\" languageButtonText=\"Label\"/>",
+             "<LanguageButton languageId=\"English\" languageButtonText=\"Label\"/>" +
+                 std::string(ARABIC_BUTTON_AFTER_ENGLISH));
+        AddArabicColumn();
+    }
+    ~RightToLeftData() { std::filesystem::remove_all(root_); }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    // Closes the English cell's object and opens the Arabic one, which takes the English cell's
+    // closing tag.
+    static constexpr const char* ARABIC_BUTTON_AFTER_ENGLISH = R"xml(
+            <object name="Label">
+              <RectTransform anchorMin="0,0" anchorMax="1,1" size="-48,0" anchoredPosition="0,2"/>
+              <Text text="" fontSize="40" bold="true" color="#222222" alignment="Center" verticalAlignment="Middle"
+                    bestFit="true" minFontSize="28" maxFontSize="40"/>
+            </object>
+          </object>
+          <object name="Arabic">
+            <RectTransform/>
+            <Image sprite="sprites/ui/panel" type="Sliced"/>
+            <Button onClick=".:LanguageButton.OnClick" highlightedColor="#d8f4f4" pressedColor="#c0dcdc"/>
+            <LanguageButton languageId="Arabic" languageButtonText="Label"/>)xml";
+
+    void Edit(const std::string& file, const std::string& from, const std::string& to) const {
+        std::ifstream in(root_ / file, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const auto at = text.find(from);
+        if (at == std::string::npos) {
+            throw std::logic_error(file + " has no " + from);
+        }
+        text.replace(at, from.size(), to);
+        std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << text;
+    }
+    void AddArabicColumn() const {
+        const std::map<std::string, std::string> arabic = {
+            {"Menu_Title", "تارنويك"},
+            {"Menu_Tagline", "مدينة واحدة، خمسة مستشارين، وقرار واحد كل يوم."},
+            {"Menu_Play", "العب"},
+            {"Menu_HighScore", "أفضل لعبة لك: %d% يومًا"},
+            {"Settings_Music", "الموسيقى"},
+            {"Settings_Sound", "الأصوات"},
+            {"Settings_Tutorial", "الشرح"},
+            {"Settings_WatchIntro", "شاهد المقدمة"},
+            {"Settings_WatchCredits", "شاهد أسماء المشاركين"},
+            {"Settings_Privacy", "الخصوصية"},
+            {"Settings_Donation", "ادعم اللعبة"},
+            {"Settings_Close", "إغلاق"},
+            {"PrivacyTitle", "خصوصيتك"},
+            {"PrivacyText",
+             "لتحسين اللعبة نرسل بيانات مجهولة عن كل مباراة: متى تبدأ ومتى تنتهي "
+             "وكيف تنتهي. لا تتضمن أبدًا اسمك ولا أي شيء يدل عليك.%n%يمكنك "
+             "التوقف عن إرسالها متى شئت."},
+            {"ButtonPrivacyPolicy", "سياسة الخصوصية"},
+            {"ButtonAnalyticsOpOut", "لا ترسل البيانات"},
+        };
+        std::ifstream in(root_ / "localization/Localization.txt", std::ios::binary);
+        std::string line;
+        std::string table;
+        std::size_t added = 0;
+        for (bool header = true; std::getline(in, line); header = false) {
+            table += table.empty() ? "" : "\n";
+            const std::string id = line.substr(0, line.find('\t'));
+            if (header) {
+                table += line + "\tArabic";
+            } else if (const auto text = arabic.find(id); text != arabic.end()) {
+                // Entries with fewer columns than languages have no English either.
+                if (std::count(line.begin(), line.end(), '\t') < 3) {
+                    throw std::logic_error("no English column for " + id);
+                }
+                table += line + "\t" + text->second;
+                ++added;
+            } else {
+                table += line;
+            }
+        }
+        if (added != arabic.size()) {
+            throw std::logic_error("the table lacks some of the Arabic texts' ids");
+        }
+        std::ofstream(root_ / "localization/Localization.txt", std::ios::binary | std::ios::trunc)
+            << table;
+    }
+
+    std::filesystem::path root_;
+};
+
+struct ScreenCase {
+    const char* name;
+    int width;
+    int height;
+    const char* languageId;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
+    return out << c.name;
+}
+
+// The title screen with each grid open and the privacy dialog, in a window of each shape, in
+// English and in the test's right-to-left language.
+class SettingsScreensTest : public SettingsTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        rightToLeft = std::make_unique<RightToLeftData>(dataFolder.parent_path() /
+                                                        (dataFolder.filename().string() + "-data"));
+        engine::Resources::SetRoot(rightToLeft->root());
+        app.reset();
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.window.width = GetParam().width;
+        options.window.height = GetParam().height;
+        app = std::make_unique<engine::Application>(options);
+    }
+    void TearDown() override {
+        SettingsTest::TearDown();
+        rightToLeft.reset();
+    }
+    void Shot(const std::string& what) {
+        Screenshot(std::string("settings_") + what + "_" + GetParam().name);
+    }
+    bool RightToLeft() const { return std::string(GetParam().languageId) == "Arabic"; }
+    // Every shown localized text reads in the language's direction.
+    void ExpectDirections() const {
+        const auto expected = RightToLeft() ? engine::ParagraphDirection::RightToLeft
+                                            : engine::ParagraphDirection::Auto;
+        for (UITextLocalizer* localizer :
+             Object(CANVAS).GetComponentsInChildren<UITextLocalizer>(false)) {
+            EXPECT_EQ(localizer->gameObject().GetComponent<engine::Text>()->direction, expected)
+                << localizer->localizationId;
+        }
+    }
+
+    std::unique_ptr<RightToLeftData> rightToLeft;
+};
+
+TEST_P(SettingsScreensTest, TitleScreenGridsAndPrivacyDialog) {
+    BootIntoMenu(Profile(false, GetParam().languageId));
+    ExpectDirections();
+    if (RightToLeft()) {
+        EXPECT_EQ(VisibleTexts().at("Menu_Play"), "العب");
+    }
+    Shot("title");
+
+    OpenSettings();
+    RunFrames(2);
+    ExpectDirections();
+    Shot("grid");
+    TapAt(Cell("Close"));
+
+    TapAt(std::string(LANGUAGES) + "/Button");
+    RunFrames(2);
+    const std::string grid = std::string(LANGUAGES) + "/Grid/";
+    const engine::Text& arabic = *Object(grid + "Arabic/Label").GetComponent<engine::Text>();
+    EXPECT_EQ(arabic.text(), "العربية") << "each language shows its own name";
+    EXPECT_EQ(arabic.direction, engine::ParagraphDirection::RightToLeft);
+    EXPECT_EQ(Object(grid + "Spanish/Label").GetComponent<engine::Text>()->direction,
+              engine::ParagraphDirection::Auto);
+    EXPECT_EQ(Object(grid + "Spanish/Label").GetComponent<engine::Text>()->text(), "Español");
+    Shot("languages");
+    TapAt(grid + "Close");
+
+    OpenSettings();
+    TapAt(Cell("Privacy"));
+    RunFrames(40);
+    Shot("privacy");
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsScreensTest,
+                         ::testing::Values(ScreenCase{"16x9", 1920, 1080, "English"},
+                                           ScreenCase{"4x3", 1440, 1080, "English"},
+                                           ScreenCase{"21x9", 2520, 1080, "English"},
+                                           ScreenCase{"16x9_rtl", 1920, 1080, "Arabic"},
+                                           ScreenCase{"4x3_rtl", 1440, 1080, "Arabic"},
+                                           ScreenCase{"21x9_rtl", 2520, 1080, "Arabic"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
+}  // namespace tarnwick
