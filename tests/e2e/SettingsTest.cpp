@@ -422,7 +422,7 @@ public:
             }
         }
         Edit("content/Languages.xml", "</content>",
-             "  <localization id=\"12\" name=\"العربية\" languageId=\"Arabic\" "
+             "  <localization id=\"90\" name=\"العربية\" languageId=\"Arabic\" "
              "useLatinFont=\"false\" rtl=\"true\">\n    <tag>Arabic</tag>\n  "
              "</localization>\n</content>");
         Edit("scenes/Menu.xml", "anchoredPosition=\"-184,-40\" size=\"456,424\"",

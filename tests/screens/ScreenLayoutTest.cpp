@@ -1,8 +1,8 @@
 // Every screen of a day, of the tutorial and of a game's end laid out as a player sees it, at 16:9,
-// 4:3 and 21:9 and in English and Spanish: each text fits its field at 28 canvas units or more and
-// stays on the screen, and the parts a player must tell apart (a card's name and its portrait, the
-// bubble and the options, the tiles and OK) keep clear of each other. Each screen is written
-// as a screenshot to <build>/screenshots/layout for a person to look at.
+// 4:3 and 21:9 and in the offered languages: each text fits its field at 28 canvas units or more
+// and stays on the screen, and the parts a player must tell apart (a card's name and its portrait,
+// the bubble and the options, the tiles and OK) keep clear of each other. Each screen is written as
+// a screenshot to <build>/screenshots/layout for a person to look at.
 
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
@@ -335,16 +335,17 @@ TEST_P(ScreenLayoutTest, TheTipKeepsItsTitleTextAndButtonApartInItsModal) {
     Shoot("tutorial-tip");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
-                         ::testing::Values(LayoutCase{"16x9_en", 1920, 1080, "English"},
-                                           LayoutCase{"16x9_es", 1920, 1080, "Spanish"},
-                                           LayoutCase{"4x3_en", 1440, 1080, "English"},
-                                           LayoutCase{"4x3_es", 1440, 1080, "Spanish"},
-                                           LayoutCase{"21x9_en", 2560, 1080, "English"},
-                                           LayoutCase{"21x9_es", 2560, 1080, "Spanish"}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& c) {
-                             return std::string(c.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenLayoutTest,
+    ::testing::Values(
+        LayoutCase{"16x9_en", 1920, 1080, "English"}, LayoutCase{"16x9_es", 1920, 1080, "Spanish"},
+        LayoutCase{"16x9_fr", 1920, 1080, "French"}, LayoutCase{"16x9_de", 1920, 1080, "German"},
+        LayoutCase{"16x9_pt", 1920, 1080, "Portuguese"},
+        LayoutCase{"16x9_ar", 1920, 1080, "Arabic"}, LayoutCase{"4x3_en", 1440, 1080, "English"},
+        LayoutCase{"4x3_es", 1440, 1080, "Spanish"}, LayoutCase{"4x3_de", 1440, 1080, "German"},
+        LayoutCase{"4x3_ar", 1440, 1080, "Arabic"}, LayoutCase{"21x9_en", 2560, 1080, "English"},
+        LayoutCase{"21x9_es", 2560, 1080, "Spanish"}),
+    [](const ::testing::TestParamInfo<LayoutCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace tarnwick

@@ -142,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"NoDeviceLanguageGivesSpanish", {nullptr, "C"}, nullptr, "Spanish"},
         LanguageCase{"NoLocaleAtAllGivesSpanish", {nullptr, nullptr}, nullptr, "Spanish"},
         LanguageCase{
-            "LanguageNotOfferedGivesSpanish", {nullptr, "de_DE.UTF-8"}, nullptr, "Spanish"},
+            "LanguageNotOfferedGivesSpanish", {nullptr, "it_IT.UTF-8"}, nullptr, "Spanish"},
+        LanguageCase{"FrenchDevicePicksFrench", {nullptr, "fr_FR.UTF-8"}, nullptr, "French"},
+        LanguageCase{"GermanDevicePicksGerman", {nullptr, "de_AT.UTF-8"}, nullptr, "German"},
+        LanguageCase{
+            "BrazilianDevicePicksPortuguese", {nullptr, "pt_BR.UTF-8"}, nullptr, "Portuguese"},
+        LanguageCase{"SpanishDevicePicksSpanish", {nullptr, "es_MX.UTF-8"}, nullptr, "Spanish"},
         LanguageCase{"StoredLanguageWins", {nullptr, "en_US.UTF-8"}, "Spanish", "Spanish"},
         LanguageCase{
             "StoredLanguageWinsOnASpanishDevice", {nullptr, "es_ES.UTF-8"}, "English", "English"}),
