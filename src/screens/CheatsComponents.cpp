@@ -7,20 +7,11 @@
 #include "screens/ShowCheatsButton.h"
 
 namespace tarnwick {
-namespace {
-template <typename T>
-void RegisterOnce(engine::ComponentRegistry& registry, const char* name) {
-    if (!registry.IsRegistered(name)) {
-        registry.Register<T>(name);
-    }
-}
-}  // namespace
-
 void RegisterCheatsComponents(engine::ComponentRegistry& registry) {
-    RegisterOnce<CheatManager>(registry, "CheatManager");
-    RegisterOnce<CheatMenu>(registry, "CheatMenu");
-    RegisterOnce<CheatMenuChef>(registry, "CheatMenuChef");
-    RegisterOnce<ShowCheatsButton>(registry, "ShowCheatsButton");
+    registry.RegisterOnce<CheatManager>("CheatManager");
+    registry.RegisterOnce<CheatMenu>("CheatMenu");
+    registry.RegisterOnce<CheatMenuChef>("CheatMenuChef");
+    registry.RegisterOnce<ShowCheatsButton>("ShowCheatsButton");
 }
 
 }  // namespace tarnwick

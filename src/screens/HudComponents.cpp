@@ -14,29 +14,18 @@
 #include "screens/VaccineBar.h"
 
 namespace tarnwick {
-namespace {
-
-template <typename T>
-void RegisterOnce(engine::ComponentRegistry& registry, const char* name) {
-    if (!registry.IsRegistered(name)) {
-        registry.Register<T>(name);
-    }
-}
-
-}  // namespace
-
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
-    RegisterOnce<Hud>(registry, "Hud");
-    RegisterOnce<VaccineBar>(registry, "VaccineBar");
-    RegisterOnce<MoneyPanel>(registry, "MoneyPanel");
-    RegisterOnce<PublicOpinionPanel>(registry, "PublicOpinionPanel");
-    RegisterOnce<CapacityPanel>(registry, "CapacityPanel");
-    RegisterOnce<GrowthPanel>(registry, "GrowthPanel");
-    RegisterOnce<UIBlinkText>(registry, "UIBlinkText");
-    RegisterOnce<UIBlinkCanvas>(registry, "UIBlinkCanvas");
-    RegisterOnce<ScrollingNumberText>(registry, "ScrollingNumberText");
-    RegisterOnce<PatientsPanelSelector>(registry, "PatientsPanelSelector");
-    RegisterOnce<ChartManager>(registry, "ChartManager");
+    registry.RegisterOnce<Hud>("Hud");
+    registry.RegisterOnce<VaccineBar>("VaccineBar");
+    registry.RegisterOnce<MoneyPanel>("MoneyPanel");
+    registry.RegisterOnce<PublicOpinionPanel>("PublicOpinionPanel");
+    registry.RegisterOnce<CapacityPanel>("CapacityPanel");
+    registry.RegisterOnce<GrowthPanel>("GrowthPanel");
+    registry.RegisterOnce<UIBlinkText>("UIBlinkText");
+    registry.RegisterOnce<UIBlinkCanvas>("UIBlinkCanvas");
+    registry.RegisterOnce<ScrollingNumberText>("ScrollingNumberText");
+    registry.RegisterOnce<PatientsPanelSelector>("PatientsPanelSelector");
+    registry.RegisterOnce<ChartManager>("ChartManager");
 }
 
 }  // namespace tarnwick

@@ -20,30 +20,21 @@
 #include "screens/TutorialMenu.h"
 
 namespace tarnwick {
-namespace {
-template <typename T>
-void RegisterOnce(engine::ComponentRegistry& registry, const char* name) {
-    if (!registry.IsRegistered(name)) {
-        registry.Register<T>(name);
-    }
-}
-}  // namespace
-
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
-    RegisterOnce<AdvisorsManager>(registry, "AdvisorsManager");
-    RegisterOnce<AdvisorsMenu>(registry, "AdvisorsMenu");
-    RegisterOnce<AdvisorEntry>(registry, "AdvisorEntry");
-    RegisterOnce<SuggestionMenu>(registry, "SuggestionMenu");
-    RegisterOnce<SuggestionEntry>(registry, "SuggestionEntry");
-    RegisterOnce<SuggestionButton>(registry, "SuggestionButton");
-    RegisterOnce<SuggestionResultEntry>(registry, "SuggestionResultEntry");
-    RegisterOnce<OptionParameterEntry>(registry, "OptionParameterEntry");
-    RegisterOnce<NextDayEntry>(registry, "NextDayEntry");
-    RegisterOnce<GameOverEntry>(registry, "GameOverEntry");
-    RegisterOnce<GenericDialog>(registry, "GenericDialog");
-    RegisterOnce<QuitGameSessionButton>(registry, "QuitGameSessionButton");
-    RegisterOnce<TutorialMenu>(registry, "TutorialMenu");
-    RegisterOnce<TutorialDialog>(registry, "TutorialDialog");
+    registry.RegisterOnce<AdvisorsManager>("AdvisorsManager");
+    registry.RegisterOnce<AdvisorsMenu>("AdvisorsMenu");
+    registry.RegisterOnce<AdvisorEntry>("AdvisorEntry");
+    registry.RegisterOnce<SuggestionMenu>("SuggestionMenu");
+    registry.RegisterOnce<SuggestionEntry>("SuggestionEntry");
+    registry.RegisterOnce<SuggestionButton>("SuggestionButton");
+    registry.RegisterOnce<SuggestionResultEntry>("SuggestionResultEntry");
+    registry.RegisterOnce<OptionParameterEntry>("OptionParameterEntry");
+    registry.RegisterOnce<NextDayEntry>("NextDayEntry");
+    registry.RegisterOnce<GameOverEntry>("GameOverEntry");
+    registry.RegisterOnce<GenericDialog>("GenericDialog");
+    registry.RegisterOnce<QuitGameSessionButton>("QuitGameSessionButton");
+    registry.RegisterOnce<TutorialMenu>("TutorialMenu");
+    registry.RegisterOnce<TutorialDialog>("TutorialDialog");
 #ifdef TARNWICK_CHEATS
     RegisterCheatsComponents(registry);
 #endif

@@ -12,27 +12,13 @@
 namespace tarnwick {
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
-    if (!registry.IsRegistered("AudioManager")) {
-        registry.Register<AudioManager>("AudioManager");
-    }
-    if (!registry.IsRegistered("PlayAudioClip")) {
-        registry.Register<PlayAudioClip>("PlayAudioClip");
-    }
-    if (!registry.IsRegistered("GalleryMusic")) {
-        registry.Register<GalleryMusic>("GalleryMusic");
-    }
-    if (!registry.IsRegistered("PooledEntryCycle")) {
-        registry.Register<PooledEntryCycle>("PooledEntryCycle");
-    }
-    if (!registry.IsRegistered("LocalizationManager")) {
-        registry.Register<LocalizationManager>("LocalizationManager");
-    }
-    if (!registry.IsRegistered("UILocalizedText")) {
-        registry.Register<UILocalizedText>("UILocalizedText");
-    }
-    if (!registry.IsRegistered("UITextLocalizer")) {
-        registry.Register<UITextLocalizer>("UITextLocalizer");
-    }
+    registry.RegisterOnce<AudioManager>("AudioManager");
+    registry.RegisterOnce<PlayAudioClip>("PlayAudioClip");
+    registry.RegisterOnce<GalleryMusic>("GalleryMusic");
+    registry.RegisterOnce<PooledEntryCycle>("PooledEntryCycle");
+    registry.RegisterOnce<LocalizationManager>("LocalizationManager");
+    registry.RegisterOnce<UILocalizedText>("UILocalizedText");
+    registry.RegisterOnce<UITextLocalizer>("UITextLocalizer");
 }
 
 }  // namespace tarnwick

@@ -46,32 +46,18 @@ void RegisterSettingsMenus(engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterShellComponents(engine::ComponentRegistry& registry) {
-    if (!registry.IsRegistered("GameManager")) {
-        registry.Register<GameManager>("GameManager");
-    }
-    if (!registry.IsRegistered("MainScene")) {
-        registry.Register<MainScene>("MainScene");
-    }
+    registry.RegisterOnce<GameManager>("GameManager");
+    registry.RegisterOnce<MainScene>("MainScene");
     if (!registry.IsRegistered("MenuScene")) {
         registry.Register<MenuScene>("MenuScene");
         registry.Register<HighScoreText>("HighScoreText");
         RegisterSettingsMenus(registry);
     }
-    if (!registry.IsRegistered("ScenesFlowManager")) {
-        registry.Register<ScenesFlowManager>("ScenesFlowManager");
-    }
-    if (!registry.IsRegistered("InitScene")) {
-        registry.Register<InitScene>("InitScene");
-    }
-    if (!registry.IsRegistered("LoadingPanel")) {
-        registry.Register<LoadingPanel>("LoadingPanel");
-    }
-    if (!registry.IsRegistered("LogoScene")) {
-        registry.Register<LogoScene>("LogoScene");
-    }
-    if (!registry.IsRegistered("LoadingScene")) {
-        registry.Register<LoadingScene>("LoadingScene");
-    }
+    registry.RegisterOnce<ScenesFlowManager>("ScenesFlowManager");
+    registry.RegisterOnce<InitScene>("InitScene");
+    registry.RegisterOnce<LoadingPanel>("LoadingPanel");
+    registry.RegisterOnce<LogoScene>("LogoScene");
+    registry.RegisterOnce<LoadingScene>("LoadingScene");
 }
 
 }  // namespace tarnwick

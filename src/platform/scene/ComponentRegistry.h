@@ -34,6 +34,15 @@ public:
         return type;
     }
 
+    // Registers T under `name` unless that name is registered already, so a layer's registration
+    // function can be called twice.
+    template <typename T>
+    void RegisterOnce(const std::string& name) {
+        if (!IsRegistered(name)) {
+            Register<T>(name);
+        }
+    }
+
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index type) const;
     // The registered type of this component's own class, or nullptr.
