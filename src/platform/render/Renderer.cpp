@@ -71,8 +71,15 @@ int Renderer::outputHeight() const {
 }
 
 namespace {
+// Plain-colour pictures are tiny (a 4×4 white square); larger ones, redrawn every frame like the
+// chart, are not worth a scan at each upload.
+constexpr std::size_t MAX_PLAIN_COLOUR_PIXELS = 4096;
+
 bool EveryPixelTheSame(const Texture& texture) {
     const std::vector<std::uint8_t>& pixels = texture.pixels();
+    if (pixels.size() > MAX_PLAIN_COLOUR_PIXELS * Texture::BYTES_PER_PIXEL) {
+        return false;
+    }
     for (std::size_t i = 4; i < pixels.size(); ++i) {
         if (pixels[i] != pixels[i % 4]) {
             return false;
