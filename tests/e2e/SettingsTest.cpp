@@ -425,8 +425,8 @@ public:
              "  <localization id=\"90\" name=\"العربية\" languageId=\"Arabic\" "
              "useLatinFont=\"false\" rtl=\"true\">\n    <tag>Arabic</tag>\n  "
              "</localization>\n</content>");
-        Edit("scenes/Menu.xml", "anchoredPosition=\"-184,-40\" size=\"456,424\"",
-             "anchoredPosition=\"-184,-40\" size=\"456,552\"");
+        Edit("scenes/Menu.xml", "anchoredPosition=\"-184,-40\" size=\"456,808\"",
+             "anchoredPosition=\"-184,-40\" size=\"456,936\"");
         Edit("scenes/Menu.xml",
              "<LanguageButton languageId=\"English\" languageButtonText=\"Label\"/>",
              "<LanguageButton languageId=\"English\" languageButtonText=\"Label\"/>" +
