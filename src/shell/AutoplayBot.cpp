@@ -12,8 +12,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/AdvisorEntry.h"
 #include "screens/AdvisorsManager.h"
@@ -63,23 +61,6 @@ engine::Button* FirstButtonUnder(const engine::GameObject& root) {
         }
     }
     return nullptr;
-}
-
-engine::Vector2 ScreenCentre(const engine::GameObject& object) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
-    if (rect == nullptr) {
-        return {};
-    }
-    const auto corners = rect->WorldCorners();
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f,
-                                 (corners[0].y + corners[2].y) * 0.5f};
-    const engine::Canvas* canvas = nullptr;
-    for (const engine::GameObject* up = &object; canvas == nullptr && up != nullptr;
-         up = up->parent()) {
-        canvas = up->GetComponent<engine::Canvas>();
-    }
-    return engine::UiSystem::CanvasToScreen(centre,
-                                            canvas != nullptr ? canvas->scaleFactor() : 1.0f);
 }
 
 std::string Text(const std::optional<std::string>& localizationId) {
@@ -146,7 +127,7 @@ engine::Button* AutoplayBot::ChooseTarget() {
     engine::Button* decided = DecideTarget();
     chosen_ = engine::Ref<engine::Button>(decided);
     if (decided != nullptr) {
-        chosenAt_ = ScreenCentre(decided->gameObject());
+        chosenAt_ = engine::UiSystem::ScreenCenterOf(decided->gameObject());
     }
     return decided;
 }
@@ -196,7 +177,7 @@ engine::Button* AutoplayBot::DecideTarget() {
 }
 
 bool AutoplayBot::Settled(const engine::Button& button) {
-    const engine::Vector2 at = ScreenCentre(button.gameObject());
+    const engine::Vector2 at = engine::UiSystem::ScreenCenterOf(button.gameObject());
     const float dx = at.x - chosenAt_.x;
     const float dy = at.y - chosenAt_.y;
     chosenAt_ = at;
@@ -220,7 +201,7 @@ void AutoplayBot::Tap(const engine::Button& button) {
     } else if (FirstActive<NextDayEntry>() != nullptr) {
         NoteDayEnd();
     }
-    const engine::Vector2 at = ScreenCentre(button.gameObject());
+    const engine::Vector2 at = engine::UiSystem::ScreenCenterOf(button.gameObject());
     engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
     engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});
     cooldown_ = COOLDOWN_FRAMES;

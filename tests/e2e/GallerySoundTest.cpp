@@ -68,16 +68,7 @@ protected:
     void Tap(const std::string& path) {
         const engine::GameObject* object = scenes().FindGameObject(path);
         ASSERT_NE(object, nullptr) << path;
-        const auto corners =
-            dynamic_cast<const engine::RectTransform&>(object->transform()).WorldCorners();
-        const engine::Canvas* canvas = nullptr;
-        for (const engine::GameObject* up = object; canvas == nullptr && up != nullptr;
-             up = up->parent()) {
-            canvas = up->GetComponent<engine::Canvas>();
-        }
-        const engine::Vector2 at = engine::UiSystem::CanvasToScreen(
-            {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f},
-            canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+        const engine::Vector2 at = engine::UiSystem::ScreenCenterOf(*object);
         engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
         RunFrames(1);
         engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});

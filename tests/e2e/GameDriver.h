@@ -116,7 +116,7 @@ protected:
 
     // A press and release at the centre of the object's rectangle, then one frame.
     void Tap(const engine::GameObject& object) {
-        const engine::Vector2 at = ScreenCenter(object);
+        const engine::Vector2 at = engine::UiSystem::ScreenCenterOf(object);
         engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
         engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});
         RunFrames(1);
@@ -132,19 +132,6 @@ protected:
     const std::filesystem::path& dataFolder = testDataFolder.path();
 
 private:
-    static engine::Vector2 ScreenCenter(const engine::GameObject& object) {
-        const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
-        const auto corners = rect->WorldCorners();
-        const engine::Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
-                                     (corners[0].y + corners[2].y) * 0.5f};
-        const engine::Canvas* canvas = nullptr;
-        for (const engine::GameObject* up = &object; canvas == nullptr && up != nullptr;
-             up = up->parent()) {
-            canvas = up->GetComponent<engine::Canvas>();
-        }
-        return engine::UiSystem::CanvasToScreen(center,
-                                                canvas != nullptr ? canvas->scaleFactor() : 1.0f);
-    }
 };
 
 }  // namespace tarnwick::testing

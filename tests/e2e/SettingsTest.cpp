@@ -102,11 +102,7 @@ protected:
     // before it is clicked, as with a real finger.
     void PressAndRelease(const std::string& path) {
         const engine::GameObject& object = Object(path);
-        const auto corners =
-            dynamic_cast<const engine::RectTransform&>(object.transform()).WorldCorners();
-        const engine::Vector2 at = engine::UiSystem::CanvasToScreen(
-            {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f},
-            Object(CANVAS).GetComponent<engine::Canvas>()->scaleFactor());
+        const engine::Vector2 at = engine::UiSystem::ScreenCenterOf(object);
         engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, at, 0});
         RunFrames(1);
         engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, at, 0});

@@ -143,19 +143,7 @@ protected:
 
     // The screen pixel at the centre of an object's rectangle.
     static engine::Vector2 ScreenCenter(const engine::GameObject& object) {
-        const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
-        const auto corners = rect->WorldCorners();
-        const engine::Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
-                                     (corners[0].y + corners[2].y) * 0.5f};
-        const engine::Canvas* canvas = nullptr;
-        for (const engine::GameObject* up = &object; up != nullptr; up = up->parent()) {
-            if (const auto* found = up->GetComponent<engine::Canvas>();
-                found != nullptr && found->isRootCanvas()) {
-                canvas = found;
-            }
-        }
-        return engine::UiSystem::CanvasToScreen(center,
-                                                canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+        return engine::UiSystem::ScreenCenterOf(object);
     }
     // Queues a press and a release at the object's centre; they act on the next frame.
     static void QueueTap(const engine::GameObject& object) {

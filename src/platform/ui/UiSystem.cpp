@@ -132,6 +132,24 @@ Vector2 UiSystem::CanvasToScreen(Vector2 canvasPoint, float scale) {
             static_cast<float>(Screen::height()) - (canvasPoint.y - view.y) * scale};
 }
 
+Vector2 UiSystem::ScreenCenterOf(const GameObject& object) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+    if (rect == nullptr) {
+        return {};
+    }
+    const auto corners = rect->WorldCorners();
+    const Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
+                         (corners[0].y + corners[2].y) * 0.5f};
+    const Canvas* root = nullptr;
+    for (const GameObject* up = &object; up != nullptr; up = up->parent()) {
+        if (const auto* canvas = up->GetComponent<Canvas>();
+            canvas != nullptr && canvas->isRootCanvas()) {
+            root = canvas;
+        }
+    }
+    return CanvasToScreen(center, root != nullptr ? root->scaleFactor() : 1.0f);
+}
+
 Graphic* UiSystem::Raycast(Vector2 screenPoint) {
     const std::vector<Layer> layers = Layers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {

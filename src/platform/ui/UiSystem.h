@@ -9,6 +9,7 @@
 namespace tarnwick::engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 
 // The UI of every loaded scene, seen as layers: each root canvas, and each nested canvas that
@@ -36,6 +37,9 @@ public:
     static Vector2 ScreenToCanvas(Vector2 screenPoint, float scale);
     // The screen pixel of a canvas-space point of a layer.
     static Vector2 CanvasToScreen(Vector2 canvasPoint, float scale);
+    // The screen pixel at the centre of an object's rectangle, at the scale of its root canvas
+    // (1 outside any canvas): where a tap lands on it.
+    static Vector2 ScreenCenterOf(const GameObject& object);
 
 private:
     static std::vector<Canvas*>& Canvases();

@@ -51,16 +51,7 @@ protected:
     }
     // The screen pixel at the centre of an object's rectangle.
     static Vector2 ScreenCenter(const GameObject& object) {
-        const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
-        const auto corners = rect->WorldCorners();
-        const Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
-                             (corners[0].y + corners[2].y) * 0.5f};
-        const Canvas* canvas = object.GetComponentInChildren<Canvas>();
-        for (const GameObject* up = &object; canvas == nullptr && up != nullptr;
-             up = up->parent()) {
-            canvas = up->GetComponent<Canvas>();
-        }
-        return UiSystem::CanvasToScreen(center, canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+        return UiSystem::ScreenCenterOf(object);
     }
     void Press(Vector2 at) { Input::QueuePointer({PointerEvent::Kind::Down, at, 0}); }
     void Release(Vector2 at) { Input::QueuePointer({PointerEvent::Kind::Up, at, 0}); }
