@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/XmlAssetCache.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
@@ -19,13 +20,8 @@
 namespace tarnwick::engine {
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> cache;
-    static const bool registered = [] {
-        Resources::RegisterCache(&AnimationClip::UnloadUnused, &AnimationClip::Clear);
-        return true;
-    }();
-    static_cast<void>(registered);
+XmlAssetCache<AnimationClip>& Cache() {
+    static XmlAssetCache<AnimationClip> cache(&AnimationClip::UnloadUnused, &AnimationClip::Clear);
     return cache;
 }
 
@@ -342,22 +338,11 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(path); it != cache.end()) {
-        return it->second;
-    }
-    const auto file = Resources::Resolve(path + ".xml");
-    if (!file) {
-        return nullptr;
-    }
-    const auto text = Resources::ReadFile(*file);
-    if (!text) {
-        return nullptr;
-    }
-    auto clip = Parse(*text, path + ".xml");
-    clip->path_ = path;
-    cache.emplace(path, clip);
-    return clip;
+    return Cache().Load(path, [&path](std::string_view xml, const std::string& file) {
+        auto clip = Parse(xml, file);
+        clip->path_ = path;
+        return clip;
+    });
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view xml, const std::string& file) {
@@ -413,21 +398,11 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view xml, const 
 }
 
 int AnimationClip::UnloadUnused() {
-    auto& cache = Cache();
-    int freed = 0;
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.use_count() == 1) {
-            it = cache.erase(it);
-            ++freed;
-        } else {
-            ++it;
-        }
-    }
-    return freed;
+    return Cache().UnloadUnused();
 }
 
 void AnimationClip::Clear() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 void AnimationClip::SampleAt(GameObject& root, float time) const {

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationXml.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/XmlAssetCache.h"
 
 #include <algorithm>
 #include <array>
@@ -12,13 +13,9 @@
 namespace tarnwick::engine {
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
-    static const bool registered = [] {
-        Resources::RegisterCache(&AnimatorController::UnloadUnused, &AnimatorController::Clear);
-        return true;
-    }();
-    static_cast<void>(registered);
+XmlAssetCache<AnimatorController>& Cache() {
+    static XmlAssetCache<AnimatorController> cache(&AnimatorController::UnloadUnused,
+                                                   &AnimatorController::Clear);
     return cache;
 }
 
@@ -241,22 +238,11 @@ private:
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(path); it != cache.end()) {
-        return it->second;
-    }
-    const auto file = Resources::Resolve(path + ".xml");
-    if (!file) {
-        return nullptr;
-    }
-    const auto text = Resources::ReadFile(*file);
-    if (!text) {
-        return nullptr;
-    }
-    auto controller = Parse(*text, path + ".xml");
-    controller->path_ = path;
-    cache.emplace(path, controller);
-    return controller;
+    return Cache().Load(path, [&path](std::string_view xml, const std::string& file) {
+        auto controller = Parse(xml, file);
+        controller->path_ = path;
+        return controller;
+    });
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view xml,
@@ -310,16 +296,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view x
 }
 
 int AnimatorController::UnloadUnused() {
-    auto& cache = Cache();
-    int freed = 0;
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.use_count() == 1) {
-            it = cache.erase(it);
-            ++freed;
-        } else {
-            ++it;
-        }
-    }
+    int freed = Cache().UnloadUnused();
     // The clips only the freed controllers held are unused now.
     if (freed > 0) {
         freed += AnimationClip::UnloadUnused();
@@ -328,7 +305,7 @@ int AnimatorController::UnloadUnused() {
 }
 
 void AnimatorController::Clear() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 int AnimatorController::FindState(std::string_view stateName) const {
