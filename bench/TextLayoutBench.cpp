@@ -18,7 +18,7 @@ std::shared_ptr<const TextLayoutEngine> Engine() {
     static const auto engine = [] {
         const std::string dir = TARNWICK_BENCH_FONT_DIR;
         auto fonts = std::make_shared<const FontStack>(FontStack::LoadFiles(
-            {dir + "/NotoSans-Regular.ttf", dir + "/NotoSansArabic-Regular.ttf"}));
+            {dir + "/NotoSans-Regular.ttf", dir + "/NotoSansArabicUI-Regular.ttf"}));
         return std::make_shared<const TextLayoutEngine>(std::move(fonts));
     }();
     return engine;

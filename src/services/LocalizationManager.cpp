@@ -6,6 +6,8 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/LayoutDirection.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerSettings.h"
@@ -183,6 +185,7 @@ void LocalizationManager::TryFixRightToLeftText(engine::Text& textField,
                                                 const std::string& localizedText,
                                                 const std::optional<std::string>& localizationId) {
     const auto language = GetCurrentLanguage();
+    engine::LayoutDirection::SetRightToLeft(language != nullptr && language->isRightToLeft);
     if (language == nullptr || !language->isRightToLeft) {
         // Left-to-right languages take each paragraph's direction from its first letter.
         textField.direction = engine::ParagraphDirection::Auto;
@@ -191,6 +194,13 @@ void LocalizationManager::TryFixRightToLeftText(engine::Text& textField,
     }
     std::string text = localizedText;
     ReplaceAll(text, "\r", "");
+    // A text without an Arabic letter (a signed number, a name in Latin letters) keeps its own
+    // order, as the figures the game shows unlocalized do; the layout still aligns it right.
+    if (!engine::unicode::HasRightToLeftLetter(engine::unicode::DecodeUtf8(text))) {
+        textField.direction = engine::ParagraphDirection::Auto;
+        textField.SetText(text);
+        return;
+    }
     textField.direction = engine::ParagraphDirection::RightToLeft;
     textField.SetText(text);
     textField.ForceLayout();
@@ -287,6 +297,8 @@ void LocalizationManager::OnLanguageSelectedEvent(const Messages::EventMessage& 
 }
 
 void LocalizationManager::SendLanguageChangedEvent() {
+    const auto language = GetCurrentLanguage();
+    engine::LayoutDirection::SetRightToLeft(language != nullptr && language->isRightToLeft);
     Messages::Broadcast(this, LanguageChangedEvent::CreateInstance(GetCurrentLanguage()));
 }
 

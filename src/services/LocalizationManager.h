@@ -39,8 +39,8 @@ public:
     static constexpr const char* DEFAULT_LANGUAGE_ID = "Spanish";
     static constexpr int LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN =
         static_cast<int>(LocalizationTableReader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN);
-    // The font the non-Latin stack tries first, as files fonts/NotoSansArabic-<style>.ttf.
-    static constexpr const char* NON_LATIN_FONT_PATH = "fonts/NotoSansArabic";
+    // The font the non-Latin stack tries first, as files fonts/NotoSansArabicUI-<style>.ttf.
+    static constexpr const char* NON_LATIN_FONT_PATH = "fonts/NotoSansArabicUI";
 
     std::shared_ptr<const engine::TextAsset> localizationFile;
     engine::FontStackOrder latinFont = engine::FontStackOrder::LatinFirst;

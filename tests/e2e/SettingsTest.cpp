@@ -399,117 +399,6 @@ TEST_F(SettingsTest, TheKeyboardOpensTheSettingsAndPressesEverySetting) {
     EXPECT_TRUE(Menu().sceneFsm->IsInState(MenuSceneFsm::CreditsState));
 }
 
-// A copy of the game's data with one more language, Arabic, read right to left: a language
-// record, a table column for the title screen's texts (the rest fall back to Spanish) and its
-// button on the language grid. The copy links everything else to the real data.
-class RightToLeftData {
-public:
-    explicit RightToLeftData(const std::filesystem::path& root) : root_(root) {
-        const std::filesystem::path data = TARNWICK_GAME_DATA;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        for (const auto& entry : std::filesystem::directory_iterator(data)) {
-            const std::string name = entry.path().filename().string();
-            if (name == "content" || name == "localization" || name == "scenes") {
-                std::filesystem::copy(entry.path(), root_ / name,
-                                      std::filesystem::copy_options::recursive);
-            } else {
-                std::filesystem::create_directory_symlink(entry.path(), root_ / name);
-            }
-        }
-        Edit("content/Languages.xml", "</content>",
-             "  <localization id=\"90\" name=\"العربية\" languageId=\"Arabic\" "
-             "useLatinFont=\"false\" rtl=\"true\">\n    <tag>Arabic</tag>\n  "
-             "</localization>\n</content>");
-        Edit("scenes/Menu.xml", "anchoredPosition=\"-184,-40\" size=\"456,808\"",
-             "anchoredPosition=\"-184,-40\" size=\"456,936\"");
-        Edit("scenes/Menu.xml",
-             "<LanguageButton languageId=\"English\" languageButtonText=\"Label\"/>",
-             "<LanguageButton languageId=\"English\" languageButtonText=\"Label\"/>" +
-                 std::string(ARABIC_BUTTON_AFTER_ENGLISH));
-        AddArabicColumn();
-    }
-    ~RightToLeftData() { std::filesystem::remove_all(root_); }
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    // Closes the English cell's object and opens the Arabic one, which takes the English cell's
-    // closing tag.
-    static constexpr const char* ARABIC_BUTTON_AFTER_ENGLISH = R"xml(
-            <object name="Label">
-              <RectTransform anchorMin="0,0" anchorMax="1,1" size="-48,0" anchoredPosition="0,2"/>
-              <Text text="" fontSize="40" bold="true" color="#222222" alignment="Center" verticalAlignment="Middle"
-                    bestFit="true" minFontSize="28" maxFontSize="40"/>
-            </object>
-          </object>
-          <object name="Arabic">
-            <RectTransform/>
-            <Image sprite="sprites/ui/panel" type="Sliced"/>
-            <Button onClick=".:LanguageButton.OnClick" highlightedColor="#d8f4f4" pressedColor="#c0dcdc"/>
-            <LanguageButton languageId="Arabic" languageButtonText="Label"/>)xml";
-
-    void Edit(const std::string& file, const std::string& from, const std::string& to) const {
-        std::ifstream in(root_ / file, std::ios::binary);
-        std::string text{std::istreambuf_iterator<char>(in), {}};
-        const auto at = text.find(from);
-        if (at == std::string::npos) {
-            throw std::logic_error(file + " has no " + from);
-        }
-        text.replace(at, from.size(), to);
-        std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << text;
-    }
-    void AddArabicColumn() const {
-        const std::map<std::string, std::string> arabic = {
-            {"Menu_Title", "تارنويك"},
-            {"Menu_Tagline", "مدينة واحدة، خمسة مستشارين، وقرار واحد كل يوم."},
-            {"Menu_Play", "العب"},
-            {"Menu_HighScore", "أفضل لعبة لك: %d% يومًا"},
-            {"Settings_Music", "الموسيقى"},
-            {"Settings_Sound", "الأصوات"},
-            {"Settings_Tutorial", "الشرح"},
-            {"Settings_WatchIntro", "شاهد المقدمة"},
-            {"Settings_WatchCredits", "شاهد أسماء المشاركين"},
-            {"Settings_Privacy", "الخصوصية"},
-            {"Settings_Donation", "ادعم اللعبة"},
-            {"Settings_Close", "إغلاق"},
-            {"PrivacyTitle", "خصوصيتك"},
-            {"PrivacyText",
-             "لتحسين اللعبة نرسل بيانات مجهولة عن كل مباراة: متى تبدأ ومتى تنتهي "
-             "وكيف تنتهي. لا تتضمن أبدًا اسمك ولا أي شيء يدل عليك.%n%يمكنك "
-             "التوقف عن إرسالها متى شئت."},
-            {"ButtonPrivacyPolicy", "سياسة الخصوصية"},
-            {"ButtonAnalyticsOpOut", "لا ترسل البيانات"},
-        };
-        std::ifstream in(root_ / "localization/Localization.txt", std::ios::binary);
-        std::string line;
-        std::string table;
-        std::size_t added = 0;
-        for (bool header = true; std::getline(in, line); header = false) {
-            table += table.empty() ? "" : "\n";
-            const std::string id = line.substr(0, line.find('\t'));
-            if (header) {
-                table += line + "\tArabic";
-            } else if (const auto text = arabic.find(id); text != arabic.end()) {
-                // Entries with fewer columns than languages have no English either.
-                if (std::count(line.begin(), line.end(), '\t') < 3) {
-                    throw std::logic_error("no English column for " + id);
-                }
-                table += line + "\t" + text->second;
-                ++added;
-            } else {
-                table += line;
-            }
-        }
-        if (added != arabic.size()) {
-            throw std::logic_error("the table lacks some of the Arabic texts' ids");
-        }
-        std::ofstream(root_ / "localization/Localization.txt", std::ios::binary | std::ios::trunc)
-            << table;
-    }
-
-    std::filesystem::path root_;
-};
-
 struct ScreenCase {
     const char* name;
     int width;
@@ -522,24 +411,17 @@ std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
 }
 
 // The title screen with each grid open and the privacy dialog, in a window of each shape, in
-// English and in the test's right-to-left language.
+// English and in Arabic, read right to left.
 class SettingsScreensTest : public SettingsTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        rightToLeft = std::make_unique<RightToLeftData>(dataFolder.parent_path() /
-                                                        (dataFolder.filename().string() + "-data"));
-        engine::Resources::SetRoot(rightToLeft->root());
         app.reset();
         engine::ApplicationOptions options;
         options.headless = true;
         options.window.width = GetParam().width;
         options.window.height = GetParam().height;
         app = std::make_unique<engine::Application>(options);
-    }
-    void TearDown() override {
-        SettingsTest::TearDown();
-        rightToLeft.reset();
     }
     void Shot(const std::string& what) {
         Screenshot(std::string("settings_") + what + "_" + GetParam().name);
@@ -555,8 +437,6 @@ protected:
                 << localizer->localizationId;
         }
     }
-
-    std::unique_ptr<RightToLeftData> rightToLeft;
 };
 
 TEST_P(SettingsScreensTest, TitleScreenGridsAndPrivacyDialog) {

@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"GermanDevicePicksGerman", {nullptr, "de_AT.UTF-8"}, nullptr, "German"},
         LanguageCase{
             "BrazilianDevicePicksPortuguese", {nullptr, "pt_BR.UTF-8"}, nullptr, "Portuguese"},
+        LanguageCase{"EgyptianDevicePicksArabic", {nullptr, "ar_EG.UTF-8"}, nullptr, "Arabic"},
         LanguageCase{"SpanishDevicePicksSpanish", {nullptr, "es_MX.UTF-8"}, nullptr, "Spanish"},
         LanguageCase{"StoredLanguageWins", {nullptr, "en_US.UTF-8"}, "Spanish", "Spanish"},
         LanguageCase{

@@ -23,8 +23,8 @@ TEST(LocalizationTableTest, EveryEntryIsWrittenInEveryOfferedLanguage) {
     LocalizationTableReader::LocalizedTexts entries;
     LocalizationTableReader::Read(text, languages, entries);
 
-    const std::vector<std::string> offered = {"Spanish", "English", "French", "German",
-                                              "Portuguese"};
+    const std::vector<std::string> offered = {"Spanish", "English",    "French",
+                                              "German",  "Portuguese", "Arabic"};
     EXPECT_EQ(languages, offered);
     ASSERT_GT(entries.size(), 300u);
     for (const auto& [id, translations] : entries) {

@@ -13,6 +13,7 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/SpriteLoader.h"
 #include "platform/time/Time.h"
+#include "platform/ui/LayoutDirection.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ Application::Application(const ApplicationOptions& options)
     if (current != nullptr) {
         throw std::logic_error("an Application already exists");
     }
+    LayoutDirection::SetRightToLeft(false);  // the language of a run that ended is not this one's
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());

@@ -53,7 +53,7 @@ void Transform::MarkWorldDirty() {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
-        const Matrix4x4 local = Matrix4x4::TRS(LocalTranslation(), localRotation_, localScale_);
+        const Matrix4x4 local = Matrix4x4::TRS(LocalTranslation(), PlacedRotation(), localScale_);
         const Transform* parentTransform = parent();
         localToWorld_ =
             parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;
@@ -69,8 +69,8 @@ Vector3 Transform::position() const {
 
 Quaternion Transform::rotation() const {
     const Transform* parentTransform = parent();
-    return parentTransform != nullptr ? parentTransform->rotation() * localRotation_
-                                      : localRotation_;
+    return parentTransform != nullptr ? parentTransform->rotation() * PlacedRotation()
+                                      : PlacedRotation();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -66,6 +66,8 @@ protected:
     // The translation relative to the parent; a layout transform derives it from its anchors.
     virtual Vector3 LocalTranslation() const { return localPosition_; }
     virtual void AssignLocalPosition(Vector3 position) { localPosition_ = position; }
+    // The rotation the placement uses; a layout transform may mirror the authored one.
+    virtual Quaternion PlacedRotation() const { return localRotation_; }
     // The world matrix of this transform and its descendants must be recomputed.
     void MarkWorldDirty();
     // Takes over the placement of the plain transform it replaces; a layout transform reads the
@@ -74,6 +76,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class LayoutDirection;
 
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();

@@ -31,6 +31,7 @@ std::size_t Hash(const LayoutRequest& request) {
     Mix(seed, static_cast<std::size_t>(request.verticalAlignment));
     Mix(seed, static_cast<std::size_t>(request.direction));
     Mix(seed, Bits(request.lineSpacing));
+    Mix(seed, request.rightToLeftLayout ? 1 : 0);
     if (request.bestFit) {
         Mix(seed, Bits(request.bestFit->min));
         Mix(seed, Bits(request.bestFit->max));

@@ -11,7 +11,7 @@
 namespace tarnwick::engine {
 
 // Start and End follow each paragraph's direction: Start is Left in left-to-right text and
-// Right in right-to-left text.
+// Right in right-to-left text, and Right for every line in a right-to-left layout.
 enum class HorizontalAlignment { Left, Center, Right, Start, End };
 enum class VerticalAlignment { Top, Middle, Bottom };
 // Auto takes each paragraph's direction from its first strong character; a paragraph without
@@ -37,6 +37,10 @@ struct LayoutRequest {
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     ParagraphDirection direction = ParagraphDirection::Auto;
     float lineSpacing = 1.0f;  // a factor on the fonts' line height
+    // The field sits in a right-to-left layout: Start aligns every line to the right, End to the
+    // left, whatever the line's own direction (a number in an Arabic screen lines up like its
+    // words).
+    bool rightToLeftLayout = false;
     // When set, fontSize is ignored: the largest size in the range at which the text fits the
     // field, to within one unit.
     std::optional<FontSizeRange> bestFit;

@@ -653,10 +653,11 @@ TextLayout Engine::LayOut(float size) {
         top += line.height;
 
         HorizontalAlignment alignment = request_.horizontalAlignment;
+        const bool startsRight = line.rightToLeft || request_.rightToLeftLayout;
         if (alignment == HorizontalAlignment::Start) {
-            alignment = line.rightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+            alignment = startsRight ? HorizontalAlignment::Right : HorizontalAlignment::Left;
         } else if (alignment == HorizontalAlignment::End) {
-            alignment = line.rightToLeft ? HorizontalAlignment::Left : HorizontalAlignment::Right;
+            alignment = startsRight ? HorizontalAlignment::Left : HorizontalAlignment::Right;
         }
         switch (alignment) {
             case HorizontalAlignment::Center:

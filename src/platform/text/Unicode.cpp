@@ -1,6 +1,9 @@
 #include "platform/text/Unicode.h"
 
+#include <fribidi.h>
 #include <hb.h>
+
+#include <algorithm>
 
 namespace tarnwick::engine::unicode {
 namespace {
@@ -153,6 +156,13 @@ std::string EncodeUtf8(std::u32string_view text) {
         }
     }
     return out;
+}
+
+bool HasRightToLeftLetter(std::u32string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) {
+        const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(c));
+        return FRIBIDI_IS_STRONG(type) && FRIBIDI_IS_RTL(type);
+    });
 }
 
 bool IsDefaultIgnorable(char32_t c) {

@@ -18,6 +18,8 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 bool IsDefaultIgnorable(char32_t codePoint);
+// True when some letter of the text is written right to left (Arabic, Hebrew...).
+bool HasRightToLeftLetter(std::u32string_view text);
 // White space that hangs past a line's end and does not count toward its width.
 bool IsHangingSpace(char32_t codePoint);
 

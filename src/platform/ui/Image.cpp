@@ -57,7 +57,9 @@ void Image::DescribeType(ComponentType& type) {
                    "the edge a Filled image grows from (left/bottom or right/top)")
         .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount,
                   "the shown part of a Filled image, 0..1")
-        .Field("preserveAspect", &Image::preserveAspect, "a Simple image keeps the sprite's shape");
+        .Field("preserveAspect", &Image::preserveAspect, "a Simple image keeps the sprite's shape")
+        .Field("mirrorInRightToLeft", &Image::mirrorInRightToLeft,
+               "the picture is flipped left to right in a right-to-left layout (an arrow)");
 }
 
 void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
@@ -120,7 +122,10 @@ void Image::DrawSimple(DrawList& list, const Sprite* sprite) {
             box.height = height;
         }
     }
-    const UvBox uv = sprite != nullptr ? SpriteUvs(*sprite) : UvBox{0, 1, 1, 0};
+    UvBox uv = sprite != nullptr ? SpriteUvs(*sprite) : UvBox{0, 1, 1, 0};
+    if (mirrorInRightToLeft && rect->IsMirrored()) {
+        std::swap(uv.left, uv.right);
+    }
     AddLocalQuad(list, *rect, sprite != nullptr ? sprite->texture : nullptr, box.x, box.y,
                  box.x + box.width, box.y + box.height, uv, finalColor());
 }
@@ -132,8 +137,10 @@ void Image::DrawSliced(DrawList& list, const Sprite& sprite) {
     }
     const Rect box = rect->rect();
     const float unitsPerPixel = 1.0f / sprite.pixelsPerUnit;
-    float left = sprite.border.left * unitsPerPixel;
-    float right = sprite.border.right * unitsPerPixel;
+    // Flipped, the sprite's right border is drawn on the left, with its pixels reversed.
+    const bool flipped = mirrorInRightToLeft && rect->IsMirrored();
+    float left = (flipped ? sprite.border.right : sprite.border.left) * unitsPerPixel;
+    float right = (flipped ? sprite.border.left : sprite.border.right) * unitsPerPixel;
     float bottom = sprite.border.bottom * unitsPerPixel;
     float top = sprite.border.top * unitsPerPixel;
     // Borders wider than the rectangle shrink together so the corners still meet.
@@ -152,8 +159,11 @@ void Image::DrawSliced(DrawList& list, const Sprite& sprite) {
     const float textureHeight = static_cast<float>(sprite.texture->height());
     const float xs[4] = {box.x, box.x + left, box.x + box.width - right, box.x + box.width};
     const float ys[4] = {box.y, box.y + bottom, box.y + box.height - top, box.y + box.height};
-    const float us[4] = {outer.left, outer.left + sprite.border.left / textureWidth,
-                         outer.right - sprite.border.right / textureWidth, outer.right};
+    float us[4] = {outer.left, outer.left + sprite.border.left / textureWidth,
+                   outer.right - sprite.border.right / textureWidth, outer.right};
+    if (flipped) {
+        std::reverse(std::begin(us), std::end(us));
+    }
     const float vs[4] = {outer.bottom, outer.bottom - sprite.border.bottom / textureHeight,
                          outer.top + sprite.border.top / textureHeight, outer.top};
     const Color color = finalColor();
@@ -177,9 +187,13 @@ void Image::DrawFilled(DrawList& list, const Sprite* sprite) {
     UvBox uv = sprite != nullptr ? SpriteUvs(*sprite) : UvBox{0, 1, 1, 0};
     float x0 = box.x, x1 = box.x + box.width, y0 = box.y, y1 = box.y + box.height;
     const float amount = fillAmount_;
+    const bool mirrored = rect->IsMirrored();
+    if (mirrorInRightToLeft && mirrored) {
+        std::swap(uv.left, uv.right);
+    }
     if (fillMethod == FillMethod::Horizontal) {
         const float span = uv.right - uv.left;
-        if (fillOrigin == FillOrigin::Start) {
+        if ((fillOrigin == FillOrigin::Start) != mirrored) {
             x1 = x0 + box.width * amount;
             uv.right = uv.left + span * amount;
         } else {

@@ -33,6 +33,10 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Start;
     bool preserveAspect = false;
+    // A picture that points somewhere (an arrow, a speech bubble's tail) is flipped in a
+    // right-to-left layout. Whatever this says, a horizontal Filled image grows from the other edge
+    // there.
+    bool mirrorInRightToLeft = false;
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     // Sizes the rectangle to the sprite's own size in canvas units.

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/LayoutDirection.h"
 
 namespace tarnwick::engine {
 
@@ -16,7 +17,9 @@ void RectTransform::DescribeType(ComponentType& type) {
         .Property("anchoredPosition", &RectTransform::anchoredPosition,
                   &RectTransform::SetAnchoredPosition, "offset of the pivot from the anchor point")
         .Property("size", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta,
-                  "size (anchors together) or extra size over the anchored span (anchors apart)");
+                  "size (anchors together) or extra size over the anchored span (anchors apart)")
+        .Field("keepChildrenLeftToRight", &RectTransform::keepChildrenLeftToRight,
+               "the children keep their left-to-right placement in a right-to-left layout");
 }
 
 void RectTransform::Changed() {
@@ -79,7 +82,10 @@ Rect RectTransform::rect() const {
     const Vector2 parent = ParentSize();
     const float width = parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float height = parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * width, -pivot_.y * height, width, height};
+    // Mirrored, the pivot sits as far from the right edge as it was from the left one, so
+    // scaling and rotating about it mirror too.
+    const float pivotX = IsMirrored() ? 1.0f - pivot_.x : pivot_.x;
+    return {-pivotX * width, -pivot_.y * height, width, height};
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -93,14 +99,45 @@ Vector2 RectTransform::AnchorReference() const {
     return {low.x + (high.x - low.x) * pivot_.x, low.y + (high.y - low.y) * pivot_.y};
 }
 
+bool RectTransform::IsMirrored() const {
+    if (!LayoutDirection::IsRightToLeft() ||
+        dynamic_cast<const RectTransform*>(parent()) == nullptr) {
+        return false;
+    }
+    for (const Transform* ancestor = parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        const auto* ancestorRect = dynamic_cast<const RectTransform*>(ancestor);
+        if (ancestorRect != nullptr && ancestorRect->keepChildrenLeftToRight) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float RectTransform::MirroredX(float x) const {
+    const Rect area = static_cast<const RectTransform*>(parent())->rect();
+    return 2.0f * area.x + area.width - x;
+}
+
 Vector3 RectTransform::LocalTranslation() const {
     const Vector2 reference = AnchorReference();
-    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, localZ_};
+    const float x = reference.x + anchoredPosition_.x;
+    return {IsMirrored() ? MirroredX(x) : x, reference.y + anchoredPosition_.y, localZ_};
+}
+
+Quaternion RectTransform::PlacedRotation() const {
+    const Quaternion authored = localRotation();
+    if (!IsMirrored()) {
+        return authored;
+    }
+    // Seen in a mirror that swaps left and right, a turn about the y or z axis runs the other
+    // way; one about the x axis is unchanged.
+    return {authored.x, -authored.y, -authored.z, authored.w};
 }
 
 void RectTransform::AssignLocalPosition(Vector3 position) {
     const Vector2 reference = AnchorReference();
-    anchoredPosition_ = {position.x - reference.x, position.y - reference.y};
+    const float x = IsMirrored() ? MirroredX(position.x) : position.x;
+    anchoredPosition_ = {x - reference.x, position.y - reference.y};
     localZ_ = position.z;
 }
 

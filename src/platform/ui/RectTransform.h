@@ -13,7 +13,9 @@ namespace tarnwick::engine {
 // point, and a size. With both anchors at one point, `sizeDelta` is the size; with anchors apart
 // the size is the anchored span plus `sizeDelta`. Canvas space has its origin at the bottom
 // left and y up. The local position is derived from these values, so a parent's resize moves
-// its children; setting the local position sets the anchored position.
+// its children; setting the local position sets the anchored position. In a right-to-left
+// layout (LayoutDirection) the rectangle sits mirrored in its parent: the authored values stay as
+// they are and only the derived placement (the pivot's position and side) swaps left and right.
 class RectTransform : public Transform {
 public:
     static void DescribeType(ComponentType& type);
@@ -41,15 +43,25 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     // True when the world-space point lies inside the rectangle (under any rotation or scale).
     bool ContainsWorldPoint(Vector2 point) const;
+    // True when this rectangle is placed mirrored: the layout reads right to left, it has a
+    // rectangle parent, and no ancestor keeps its children left to right.
+    bool IsMirrored() const;
+
+    // The subtree keeps its authored left-to-right placement in a right-to-left layout (a chart
+    // whose time runs left to right); this rectangle itself is still placed mirrored.
+    bool keepChildrenLeftToRight = false;
 
 protected:
     Vector3 LocalTranslation() const override;
     void AssignLocalPosition(Vector3 position) override;
+    Quaternion PlacedRotation() const override;
     void AdoptPlacement(Vector3 position, Quaternion rotation, Vector3 scale) override;
 
 private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
+    // The mirror image of the parent-space x about the parent's vertical centre line.
+    float MirroredX(float x) const;
     void Changed();
 
     Vector2 anchorMin_{0.5f, 0.5f};

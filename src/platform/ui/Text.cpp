@@ -75,6 +75,7 @@ LayoutRequest Text::MakeRequest() const {
     if (const RectTransform* rect = rectTransform()) {
         request.width = rect->rect().width;
         request.height = rect->rect().height;
+        request.rightToLeftLayout = rect->IsMirrored();
     }
     request.wrap = wrap;
     request.horizontalAlignment = alignment;
@@ -98,11 +99,12 @@ bool Text::LayoutIsCurrent() const {
                                           laidOut_.bestFit->min == minFontSize &&
                                           laidOut_.bestFit->max == maxFontSize
                                     : !laidOut_.bestFit.has_value();
+    const bool mirrored = rect != nullptr && rect->IsMirrored();
     return laidOut_.fontSize == fontSize && laidOut_.width == box.width &&
-           laidOut_.height == box.height && laidOut_.wrap == wrap &&
-           laidOut_.horizontalAlignment == alignment && laidOut_.verticalAlignment == verticalAlignment &&
-           laidOut_.direction == direction && laidOut_.lineSpacing == lineSpacing &&
-           fitMatches;
+           laidOut_.rightToLeftLayout == mirrored && laidOut_.height == box.height &&
+           laidOut_.wrap == wrap && laidOut_.horizontalAlignment == alignment &&
+           laidOut_.verticalAlignment == verticalAlignment && laidOut_.direction == direction &&
+           laidOut_.lineSpacing == lineSpacing && fitMatches;
 }
 
 void Text::ForceLayout() {

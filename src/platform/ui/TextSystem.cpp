@@ -53,7 +53,7 @@ void TextSystem::LoadFonts() {
     for (const bool heavy : {false, true}) {
         const char* style = heavy ? "Bold" : "Regular";
         const auto latin = LoadFont("NotoSans", style);
-        const auto arabic = LoadFont("NotoSansArabic", style);
+        const auto arabic = LoadFont("NotoSansArabicUI", style);
         for (const FontStackOrder order :
              {FontStackOrder::LatinFirst, FontStackOrder::NonLatinFirst}) {
             if (auto stack = MakeStack(latin, arabic, order)) {

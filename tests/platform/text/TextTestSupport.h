@@ -20,7 +20,7 @@ inline std::string FontPath(const std::string& file) {
 // Latin first, then Arabic, as the game builds its regular stack.
 inline const std::shared_ptr<const FontStack>& TestFonts() {
     static const auto fonts = std::make_shared<const FontStack>(FontStack::LoadFiles(
-        {FontPath("NotoSans-Regular.ttf"), FontPath("NotoSansArabic-Regular.ttf")}));
+        {FontPath("NotoSans-Regular.ttf"), FontPath("NotoSansArabicUI-Regular.ttf")}));
     return fonts;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutDirection.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextSystem.h"
@@ -25,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace tarnwick::engine {
 namespace {
@@ -142,7 +145,7 @@ TEST_F(UiTest, TheFontStackOrderChoosesWhichFontDrawsSharedCharacters) {
         const char* family;
     };
     for (const Case& c : {Case{"2021", FontStackOrder::LatinFirst, "Noto Sans"},
-                          Case{"2021", FontStackOrder::NonLatinFirst, "Noto Sans Arabic"},
+                          Case{"2021", FontStackOrder::NonLatinFirst, "Noto Sans Arabic UI"},
                           Case{"Day", FontStackOrder::NonLatinFirst, "Noto Sans"}}) {
         text.SetText(c.text);
         text.fontStack = c.order;
@@ -330,6 +333,85 @@ TEST_F(UiTest, GalleryDrawsItsPictures) {
     EXPECT_EQ(pixel, (Rgba8{0x00, 0xa6, 0xa6, 0xff})) << "the raw image's colour";
     // Kept for people to look at.
     EXPECT_TRUE(SavePngTexture(*frame, TARNWICK_SCREENSHOTS "/gallery.png"));
+}
+
+// A strip across the screen: a box at its left end that is turned, a fill anchored left and
+// scaled about its left edge, a Start-aligned number, a Filled bar and a panel whose children
+// keep left to right.
+constexpr const char* MIRRORED = R"xml(<scene>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler/>
+    <object name="Strip">
+      <RectTransform anchorMin="0,0.5" anchorMax="1,0.5" size="0,200"/>
+      <object name="Box"><RectTransform anchorMin="0,0.5" anchorMax="0,0.5" pivot="0,0.5" anchoredPosition="100,0" size="200,100" localEulerAngles="0,0,30"/><Image/></object>
+      <object name="Fill"><RectTransform anchorMin="0,0" anchorMax="1,1" pivot="0,0.5" size="0,0" localScale="0.25,1,1"/></object>
+      <object name="Number"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/><Text text="-30" alignment="Start"/></object>
+      <object name="Bar"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/><Image type="Filled" fillAmount="0.5"/></object>
+      <object name="Chart">
+        <RectTransform anchorMin="0,0.5" anchorMax="0,0.5" pivot="0,0.5" anchoredPosition="400,0" size="400,100" keepChildrenLeftToRight="true"/>
+        <object name="Axis"><RectTransform anchorMin="0,0.5" anchorMax="0,0.5" pivot="0,0.5" size="40,40"/></object>
+      </object>
+    </object>
+  </object>
+</scene>)xml";
+
+// The left and right screen edges of an object's rectangle.
+std::pair<float, float> ScreenSpan(const GameObject& object) {
+    UiSystem::Layout();
+    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+    float left = corners[0].x;
+    float right = corners[0].x;
+    for (const Vector3& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+    }
+    return {left, right};
+}
+
+TEST_F(UiTest, ARightToLeftLayoutMirrorsPlacementTurnsFillsAndAlignmentAndSwitchesBack) {
+    LoadInline(MIRRORED);
+    const auto box = ScreenSpan(Find("Canvas/Strip/Box"));
+    const auto fill = ScreenSpan(Find("Canvas/Strip/Fill"));
+    const auto axis = ScreenSpan(Find("Canvas/Strip/Chart/Axis"));
+    const Vector3 turned = Find("Canvas/Strip/Box").transform().rotation().EulerAngles();
+    ASSERT_NEAR(fill.first, 0.0f, 0.5f);
+    ASSERT_NEAR(fill.second, 480.0f, 0.5f);
+
+    LayoutDirection::SetRightToLeft(true);
+    RunFrames(1);
+    const auto mirroredBox = ScreenSpan(Find("Canvas/Strip/Box"));
+    EXPECT_NEAR(mirroredBox.first, 1920.0f - box.second, 0.5f);
+    EXPECT_NEAR(mirroredBox.second, 1920.0f - box.first, 0.5f);
+    EXPECT_NEAR(Find("Canvas/Strip/Box").transform().rotation().EulerAngles().z, 360.0f - turned.z,
+                0.1f)
+        << "a turn runs the other way in the mirror";
+    const auto mirroredFill = ScreenSpan(Find("Canvas/Strip/Fill"));
+    EXPECT_NEAR(mirroredFill.first, 1440.0f, 0.5f) << "scaled about the pivot, now on the right";
+    EXPECT_NEAR(mirroredFill.second, 1920.0f, 0.5f);
+    const Text& number = *Find("Canvas/Strip/Number").GetComponent<Text>();
+    const_cast<Text&>(number).ForceLayout();
+    ASSERT_EQ(number.layout().lines.size(), 1u);
+    EXPECT_NEAR(number.layout().lines[0].x + number.layout().lines[0].width, 1920.0f, 1.0f)
+        << "Start is the right edge in a right-to-left layout, even for a number";
+    const auto chart = ScreenSpan(Find("Canvas/Strip/Chart"));
+    const auto mirroredAxis = ScreenSpan(Find("Canvas/Strip/Chart/Axis"));
+    EXPECT_NEAR(chart.first, 1920.0f - 800.0f, 0.5f) << "the panel itself moves";
+    EXPECT_NEAR(mirroredAxis.first - chart.first, axis.first - 400.0f, 0.5f)
+        << "its children keep their left-to-right places";
+
+    // The Filled bar now grows from the right: its right half is drawn, its left half is not.
+    const auto frame = app->CaptureFrame();
+    const auto lit = [&](int x) { return frame->PixelAt(x, 540) == Rgba8{0xff, 0xff, 0xff, 0xff}; };
+    EXPECT_TRUE(lit(1900));
+    EXPECT_FALSE(lit(20));
+
+    LayoutDirection::SetRightToLeft(false);
+    RunFrames(1);
+    const auto restored = ScreenSpan(Find("Canvas/Strip/Box"));
+    EXPECT_NEAR(restored.first, box.first, 0.5f);
+    EXPECT_NEAR(restored.second, box.second, 0.5f);
+    const_cast<Text&>(number).ForceLayout();
+    EXPECT_NEAR(number.layout().lines[0].x, 0.0f, 1.0f);
 }
 
 TEST_F(UiTest, MovingTheCameraMovesThePictureAndTheHits) {
