@@ -95,11 +95,13 @@ set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VENDOR "Tarnwick developers")
 set(CPACK_PACKAGE_CONTACT ${TARNWICK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of the description stay under 80 characters, as Debian's control files want them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Each day three of your five advisors offer their help; you hear one, pick one of two "
-    "options and watch the chart of patients against hospital capacity, until the vaccine is "
-    "ready, or the hospitals, the treasury or public opinion give out. A game lasts a few dozen "
-    "days; it is played in Spanish, English, French, German, Portuguese or Arabic.")
+    "Each day three of your five advisors offer their help; you hear one, pick\n"
+    "one of two options and watch the chart of patients against hospital\n"
+    "capacity, until the vaccine is ready, or the hospitals, the treasury or\n"
+    "public opinion give out. A game lasts a few dozen days; it is played in\n"
+    "Spanish, English, French, German, Portuguese or Arabic.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};game;/")
 set(CPACK_STRIP_FILES ON)
