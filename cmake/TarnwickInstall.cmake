@@ -50,16 +50,22 @@ foreach(name IN LISTS font_files)
 endforeach()
 
 # The icon is the game's emblem, baked like every sprite: a PNG per size of the hicolor theme,
-# and the SVG itself as the scalable one.
+# and the SVG itself as the scalable one. At 16x16 the emblem's detail turns to mud, so that size
+# is baked from a version of it drawn on the 16-pixel grid.
 set(TARNWICK_ICON_SOURCE ${CMAKE_SOURCE_DIR}/data/sprites/ui/logo.svg)
+set(TARNWICK_SMALL_ICON_SOURCE ${CMAKE_SOURCE_DIR}/packaging/tarnwick-small.svg)
 set(icon_files)
 foreach(size 16 24 32 48 64 128 256 512)
+  set(source ${TARNWICK_ICON_SOURCE})
+  if(size EQUAL 16)
+    set(source ${TARNWICK_SMALL_ICON_SOURCE})
+  endif()
   set(icon ${TARNWICK_INSTALL_STAGING_DIR}/icons/${size}x${size}/tarnwick.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNWICK_INSTALL_STAGING_DIR}/icons/${size}x${size}
     COMMAND ${TARNWICK_RSVG_CONVERT} --format png --width ${size} --height ${size}
-            --output ${icon} ${TARNWICK_ICON_SOURCE}
-    DEPENDS ${TARNWICK_ICON_SOURCE}
+            --output ${icon} ${source}
+    DEPENDS ${source}
     COMMENT "Baking the ${size}x${size} icon"
     VERBATIM)
   list(APPEND icon_files ${icon})
