@@ -5,8 +5,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
 AUTOPLAY_SHOTS ?= build/autoplay
 FUZZ_SECONDS ?= 600
+PREFIX ?= /usr/local
+RELEASE_BUILD = build-release
 
-.PHONY: all setup configure build run test asan debug fuzz format clean
+.PHONY: all setup configure build run test asan debug fuzz format clean release install package
 
 all: build
 
@@ -59,4 +61,24 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-debug build-asan build-fuzz
+	@rm -rf build build-debug build-asan build-fuzz $(RELEASE_BUILD)
+
+# The build players get (build-release/): without the cheat menu, tests or benchmarks, at -O2 like
+# the tested default build (g++ 12 at -O3 reports false -Wrestrict warnings inside std::string).
+# It is configured once, so a later `sudo make install` only finds it up to date.
+$(RELEASE_BUILD)/build.ninja: | setup
+	@cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DTARNWICK_CHEATS=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCHMARKS=OFF >/dev/null
+
+release: $(RELEASE_BUILD)/build.ninja
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+# The game, its data, menu entry, icons and man page under PREFIX; DESTDIR, when set, stages the
+# files under another root (cmake --install reads it from the environment).
+install: release
+	@cmake --install $(RELEASE_BUILD) --prefix $(PREFIX) --component game --strip
+
+# A Debian package of the same files under /usr, in build-release/packages/.
+package: release
+	@cd $(RELEASE_BUILD) && cpack -G DEB

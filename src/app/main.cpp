@@ -4,6 +4,7 @@
 #include "content/LocalizationXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
+#include "platform/app/LibraryVersions.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
 #include "platform/log/Log.h"
@@ -16,6 +17,7 @@
 #include "version.h"
 
 #include <CLI/CLI.hpp>
+#include <CLI/Version.hpp>
 
 #include <csignal>
 #include <optional>
@@ -86,6 +88,16 @@ void StartAutoplay(SceneManager& scenes, const LaunchOptions& options) {
     }
 }
 
+// The game's version, then each library's, one per line, for bug reports.
+std::string VersionText() {
+    auto libraries = EngineLibraryVersions();
+    libraries.push_back({"CLI11", "", CLI11_VERSION});
+    std::string text =
+        std::string("tarnwick ") + TARNWICK_VERSION + "\n" + FormatLibraryVersions(libraries);
+    text.pop_back();
+    return text;
+}
+
 int RunGame(LaunchOptions options) {
     DataFolder::Use(options.dataDir.empty() ? DataFolder::DefaultPath()
                                             : std::filesystem::path(options.dataDir));
@@ -140,7 +152,8 @@ int RunGame(LaunchOptions options) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Tarnwick: steer a city through an epidemic, one day at a time.", "tarnwick"};
-    cli.set_version_flag("--version", std::string("tarnwick ") + TARNWICK_VERSION);
+    cli.set_version_flag("--version", VersionText,
+                         "Print the version of the game and of its libraries, and exit");
 
     LaunchOptions options;
     std::string windowed;

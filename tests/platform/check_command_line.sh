@@ -21,7 +21,8 @@ grep -q "stopped after 30 frames" "$data/profile/tarnwick.log" 2>/dev/null ||
   fail "the log file in the data folder lacks the stop line"
 grep -q "seed 5" "$data/stderr" || fail "the seed is not reported on stderr"
 
-[[ "$("$tarnwick" --version)" =~ ^tarnwick\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version"
+# The first line is the game's; the libraries' follow (check_version_output.sh looks at them).
+[[ "$("$tarnwick" --version | head -n 1)" =~ ^tarnwick\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version"
 "$tarnwick" --help | grep -q -- "--data-dir" || fail "--help does not list --data-dir"
 
 "$tarnwick" --no-such-option >/dev/null 2>&1
