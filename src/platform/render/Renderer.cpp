@@ -266,6 +266,7 @@ void Renderer::DrawFrame(Color background) {
                            ToByte(background.b), 255);
     SDL_RenderClear(renderer_);
     lastTriangles_ = 0;
+    ++framesDrawn_;
     UiSystem::Layout();
     DrawList list;
     for (const UiSystem::Layer& layer : UiSystem::Layers()) {

@@ -44,6 +44,7 @@ public:
     std::size_t cachedTextureCount() const { return textures_.size(); }
     // Triangles drawn in the last frame.
     std::size_t lastTriangleCount() const { return lastTriangles_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
 private:
     struct CachedTexture {
@@ -68,6 +69,7 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::size_t lastTriangles_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace tarnwick::engine
