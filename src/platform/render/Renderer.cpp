@@ -23,10 +23,18 @@ Uint8 ToByte(float channel) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* windowRenderer) : renderer_(windowRenderer) {}
+namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* windowRenderer)
+    : renderer_(windowRenderer), software_(IsSoftware(windowRenderer)) {}
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), ownsRenderer_(true) {}
+    : renderer_(renderer), surface_(surface), ownsRenderer_(true), software_(true) {}
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     SDL_Surface* surface =
@@ -45,6 +53,9 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    for (auto& [key, stretched] : stretched_) {
+        SDL_DestroyTexture(stretched.texture);
+    }
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
     }
@@ -125,6 +136,7 @@ SDL_Texture* Renderer::Bind(const std::shared_ptr<const Texture>& texture) {
     if (cached.version != texture->version()) {
         SDL_UpdateTexture(cached.texture, nullptr, texture->pixels().data(), texture->width() * 4);
         cached.version = texture->version();
+        cached.uploadedInFrame = framesDrawn_;
         cached.opaque = EveryPixelOpaque(*texture);
         cached.uniform = EveryPixelTheSame(*texture);
         if (cached.uniform && !texture->pixels().empty()) {
@@ -200,13 +212,77 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
     if (region.w <= 0 || region.h <= 0) {
         return;
     }
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
+    const SDL_Rect target{static_cast<int>(left), static_cast<int>(top),
+                          static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    SDL_Texture* stretched = cached != textures_.end()
+                                 ? StretchedCopy(cached->second, *source, region, target)
+                                 : nullptr;
+    SDL_Texture* drawn = stretched != nullptr ? stretched : texture;
+    SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(drawn, colour.a);
     // An opaque picture at full alpha is copied, not blended: the same pixels, far cheaper in
     // the software renderer (the full-screen sky).
     const bool opaque = colour.a == 255 && cached != textures_.end() && cached->second.opaque;
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, texture, &region, &destination);
+    SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, drawn, stretched != nullptr ? nullptr : &region, &destination);
+}
+
+std::size_t Renderer::StretchKeyHash::operator()(const StretchKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.textureId) ^ (key.version << 1);
+    for (const int value : key.rects) {
+        hash = hash * 31 + std::hash<int>{}(value);
+    }
+    return hash;
+}
+
+SDL_Texture* Renderer::StretchedCopy(const CachedTexture& cached, const Texture& source,
+                                     const SDL_Rect& region, const SDL_Rect& target) {
+    const bool scaled = region.w != target.w || region.h != target.h;
+    const bool inside = target.x >= 0 && target.y >= 0 && target.x + target.w <= outputWidth() &&
+                        target.y + target.h <= outputHeight();
+    // A picture uploaded in this frame is likely to change again in the next one (the chart
+    // while it animates): stretching it into a copy would only add work.
+    const bool still = cached.uploadedInFrame < framesDrawn_;
+    if (!software_ || !scaled || !inside || !still || source.filterMode != FilterMode::Linear) {
+        return nullptr;
+    }
+    const StretchKey key{source.id(),
+                         source.version(),
+                         {region.x, region.y, region.w, region.h, target.w, target.h}};
+    if (const auto found = stretched_.find(key); found != stretched_.end()) {
+        found->second.drawnThisFrame = true;
+        return found->second.texture;
+    }
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(source.pixels().data()), source.width(), source.height(), 32,
+        source.width() * Texture::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* stretched = nullptr;
+    if (whole != nullptr && copy != nullptr &&
+        SDL_SoftStretchLinear(whole, &region, copy, nullptr) == 0) {
+        stretched = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      target.w, target.h);
+    }
+    if (stretched != nullptr) {
+        SDL_UpdateTexture(stretched, nullptr, copy->pixels, copy->pitch);
+        stretched_.emplace(key, Stretched{stretched, true});
+    }
+    SDL_FreeSurface(copy);
+    SDL_FreeSurface(whole);
+    return stretched;
+}
+
+void Renderer::ReleaseUndrawnStretches() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (!it->second.drawnThisFrame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            it->second.drawnThisFrame = false;
+            ++it;
+        }
+    }
 }
 
 void Renderer::DrawBatches(const DrawList& list, float scale) {
@@ -282,6 +358,7 @@ void Renderer::DrawFrame(Color background) {
         SDL_RenderPresent(renderer_);
     }
     ReleaseDeadTextures();
+    ReleaseUndrawnStretches();
 }
 
 void Renderer::ReleaseDeadTextures() {
