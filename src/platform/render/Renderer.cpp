@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -285,12 +286,59 @@ void Renderer::ReleaseUndrawnStretches() {
     }
 }
 
-void Renderer::DrawBatches(const DrawList& list, float scale) {
+void Renderer::ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const {
     const float height = static_cast<float>(outputHeight());
     const Vector2 view = Camera::ViewOffset();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const UiVertex& vertex = corners[i];
+        quad[i] = {
+            {(vertex.position.x - view.x) * scale, height - (vertex.position.y - view.y) * scale},
+            {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+             ToByte(vertex.color.a)},
+            {vertex.uv.x, vertex.uv.y}};
+    }
+}
+
+bool Renderer::CoversOutputOpaquely(const Texture* source, const SDL_Vertex* quad) const {
+    if (!IsPlainRectangle(quad) || quad[0].color.a != 255 ||
+        std::round(quad[1].position.x) > 0.0f || std::round(quad[1].position.y) > 0.0f ||
+        std::round(quad[2].position.x) < static_cast<float>(outputWidth()) ||
+        std::round(quad[0].position.y) < static_cast<float>(outputHeight())) {
+        return false;
+    }
+    if (source == nullptr) {
+        return true;
+    }
+    const auto cached = textures_.find(source->id());
+    return cached != textures_.end() &&
+           (cached->second.uniform ? cached->second.uniformPixel[3] == 255 : cached->second.opaque);
+}
+
+std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& list, float scale) {
+    std::optional<QuadPosition> cover;
+    const auto& batches = list.batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.texture && Bind(batch.texture) == nullptr) {
+            continue;
+        }
+        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+            SDL_Vertex quad[4];
+            ToScreenQuad(&batch.vertices[first], scale, quad);
+            if (CoversOutputOpaquely(batch.texture.get(), quad)) {
+                cover = QuadPosition{index, first};
+            }
+        }
+    }
+    return cover;
+}
+
+void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    for (const auto& batch : list.batches()) {
+    const auto& batches = list.batches();
+    for (std::size_t index = from ? from->batch : 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         SDL_Texture* texture = Bind(batch.texture);
         if (batch.texture && texture == nullptr) {
             continue;
@@ -298,16 +346,10 @@ void Renderer::DrawBatches(const DrawList& list, float scale) {
         vertices.clear();
         indices.clear();
         // Every quad is four vertices and six indices, in the order the draw list adds them.
-        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+        const std::size_t start = from && from->batch == index ? from->vertex : 0;
+        for (std::size_t first = start; first + 4 <= batch.vertices.size(); first += 4) {
             SDL_Vertex quad[4];
-            for (std::size_t i = 0; i < 4; ++i) {
-                const UiVertex& vertex = batch.vertices[first + i];
-                quad[i] = {{(vertex.position.x - view.x) * scale,
-                            height - (vertex.position.y - view.y) * scale},
-                           {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
-                            ToByte(vertex.color.a)},
-                           {vertex.uv.x, vertex.uv.y}};
-            }
+            ToScreenQuad(&batch.vertices[first], scale, quad);
             if (IsInvisible(quad)) {
                 continue;
             }
@@ -338,13 +380,17 @@ void Renderer::DrawBatches(const DrawList& list, float scale) {
 }
 
 void Renderer::DrawFrame(Color background) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                           ToByte(background.b), 255);
-    SDL_RenderClear(renderer_);
     lastTriangles_ = 0;
     ++framesDrawn_;
     UiSystem::Layout();
     DrawList list;
+    bool cleared = false;
+    const auto clear = [this, background, &cleared] {
+        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                               ToByte(background.b), 255);
+        SDL_RenderClear(renderer_);
+        cleared = true;
+    };
     for (const UiSystem::Layer& layer : UiSystem::Layers()) {
         list.Clear();
         list.SetPixelsPerUnit(layer.scale);
@@ -352,7 +398,17 @@ void Renderer::DrawFrame(Color background) {
             graphic->Draw(list);
         }
         TextSystem::Instance().SyncAtlas();
-        DrawBatches(list, layer.scale);
+        // Whatever an opaque full-screen picture (the sky) hides is not drawn, nor the
+        // background under it when it belongs to the first layer.
+        const std::optional<QuadPosition> cover = LastOpaqueCover(list, layer.scale);
+        if (!cleared && !cover) {
+            clear();
+        }
+        cleared = true;
+        DrawBatches(list, layer.scale, cover);
+    }
+    if (!cleared) {
+        clear();
     }
     if (!isOffscreen()) {
         SDL_RenderPresent(renderer_);

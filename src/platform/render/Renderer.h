@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace tarnwick::engine {
 
 class DrawList;
 class Texture;
+struct UiVertex;
 
 // Draws the UI through SDL_Renderer: the window's renderer, or a software renderer into an
 // offscreen surface for headless runs and screenshots. Each canvas layer's triangles are mapped
@@ -81,9 +83,22 @@ private:
         std::uint64_t uploadedInFrame = 0;
     };
 
+    // A quad of a draw list: its batch and the index of its first vertex.
+    struct QuadPosition {
+        std::size_t batch = 0;
+        std::size_t vertex = 0;
+    };
+
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Bind(const std::shared_ptr<const Texture>& texture);
-    void DrawBatches(const DrawList& list, float scale);
+    // The four corners in output pixels, their colours in bytes.
+    void ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const;
+    // Whether the quad paints every pixel of the output with an opaque colour.
+    bool CoversOutputOpaquely(const Texture* source, const SDL_Vertex* quad) const;
+    // The last quad of the list that covers the output opaquely: nothing before it can show.
+    std::optional<QuadPosition> LastOpaqueCover(const DrawList& list, float scale);
+    // Draws the list's quads, from the given one on.
+    void DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from);
     void DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* quad);
     void ReleaseDeadTextures();
     // The stretched copy of `region` of `source` at `size`, or nullptr where the software
