@@ -1,7 +1,9 @@
 // The evolution chart: one full redraw into its picture (segments, dots, prediction, sprite) at
-// the chart's own size and at the main scene's raster scale of 3, and the frame time of the main
+// the chart's own size and at the main scene's raster scale of 3; the frame time of the main
 // screen at 1920x1080 with the software renderer while the chart animates (median and 99th
-// percentile, each frame drawn in full). The game is played forward 60 days by its own rules.
+// percentile, each frame drawn in full); and the same frames' logic alone (input, updates, late
+// updates and the chart's picture, nothing drawn). The game is played forward 60 days by its own
+// rules. Run: build/bin/tarnwick_bench_chart --benchmark_repetitions=3
 
 #include "platform/app/Application.h"
 #include "platform/device/DataFolder.h"
@@ -93,8 +95,8 @@ void BM_ChartFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFullRedraw)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// Every frame of a chart animation, drawn; the animation restarts whenever it ends.
-void BM_MainScreenFrameWhileChartAnimates(benchmark::State& state) {
+// Every frame of a chart animation (drawn when `draw`); the animation restarts whenever it ends.
+void RunChartAnimationFrames(benchmark::State& state, bool draw) {
     MainScreen screen;
     ChartManager& chart = *ChartManager::instance();
     chart.RestartCurrentDayChartAnimation(true);
@@ -105,13 +107,31 @@ void BM_MainScreenFrameWhileChartAnimates(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         screen.app->RunOneFrame();
-        screen.app->renderer().DrawFrame(screen.app->backgroundColor);
+        if (draw) {
+            screen.app->renderer().DrawFrame(screen.app->backgroundColor);
+        }
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
     ReportPercentiles(state, milliseconds);
 }
-BENCHMARK(BM_MainScreenFrameWhileChartAnimates)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Five whole animations of two seconds.
+constexpr int ANIMATION_FRAMES = 600;
+
+void BM_MainScreenFrameWhileChartAnimates(benchmark::State& state) {
+    RunChartAnimationFrames(state, true);
+}
+BENCHMARK(BM_MainScreenFrameWhileChartAnimates)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(ANIMATION_FRAMES);
+
+void BM_MainScreenLogicWhileChartAnimates(benchmark::State& state) {
+    RunChartAnimationFrames(state, false);
+}
+BENCHMARK(BM_MainScreenLogicWhileChartAnimates)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(ANIMATION_FRAMES);
 
 }  // namespace

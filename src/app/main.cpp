@@ -14,6 +14,7 @@
 #include "shell/AutoplayBot.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "shell/InteractiveMenuProbe.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +40,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> autoplaySeed;
     int games = 1;
     std::string screenshots;
+    bool exitWhenInteractive = false;
 };
 
 void OnStopSignal(int /*signal*/) {
@@ -134,6 +136,11 @@ int RunGame(LaunchOptions options) {
         }
         StartAutoplay(application->sceneManager(), options);
     }
+    if (options.exitWhenInteractive) {
+        application->sceneManager()
+            .CreateGameObject("InteractiveMenuProbe")
+            .AddComponent<tarnwick::InteractiveMenuProbe>();
+    }
     if (!options.scene.empty()) {
         Scene& extra = application->sceneManager().LoadScene(options.scene);
         application->sceneManager().SetActiveScene(extra);
@@ -191,6 +198,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--screenshots", options.screenshots,
                    "With --autoplay: write a picture of each day into this folder");
+    cli.add_flag("--exit-when-interactive", options.exitWhenInteractive,
+                 "Stop at the end of the first frame in which the menu takes a tap (start-up "
+                 "timings)");
     cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery");
     std::uint64_t seed = 0;
     const CLI::Option* seedOption =

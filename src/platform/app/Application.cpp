@@ -297,12 +297,22 @@ void Application::PaceRealTime() {
         lastFrameMicroseconds_ = Time::MonotonicMicroseconds();
         return;
     }
+    idlePacing_.NoteFrame(ChangeTracker::count(), sceneManager_.hasPendingWork());
     // Presenting with vsync usually takes the frame's time already; when it does not (no vsync,
-    // a driver that ignores it, headless real time) sleep out the rest of a 60 Hz frame.
-    const std::int64_t frameMicroseconds = 1000000 / 60;
+    // a driver that ignores it, headless real time, a frame with nothing to draw) sleep out the
+    // rest of a 60 Hz frame, or of an idle wait, which input cuts short.
+    const auto interval =
+        static_cast<std::int64_t>(idlePacing_.SecondsBetweenFrames(1.0 / 60.0) * 1e6);
     const std::int64_t spent = Time::MonotonicMicroseconds() - lastFrameMicroseconds_;
-    if (spent < frameMicroseconds) {
-        SDL_Delay(static_cast<Uint32>((frameMicroseconds - spent) / 1000));
+    if (spent >= interval) {
+        return;
+    }
+    const auto milliseconds = static_cast<int>((interval - spent) / 1000);
+    if (idlePacing_.isIdle() && window_) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        // Without a window no input can arrive; SDL would poll for it every millisecond.
+        SDL_Delay(static_cast<Uint32>(milliseconds));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/app/IdlePacing.h"
 #include "platform/core/CaughtExceptions.h"
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<AudioDevice> audioDevice_;
     SceneManager sceneManager_;
     std::uint64_t drawnChanges_ = 0;
+    IdlePacing idlePacing_;
     bool quitRequested_ = false;
     bool paused_ = false;
     int exitCode_ = 0;

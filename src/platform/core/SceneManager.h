@@ -72,6 +72,8 @@ public:
     void RunLateUpdate();
     // Destroys everything whose destruction was requested during the frame.
     void FlushDestroyed();
+    // Whether the next frame has a scene load or unload, or a Start, to carry out.
+    bool hasPendingWork() const { return !pendingOperations_.empty() || !pendingStart_.empty(); }
 
     void QueueDestroy(Object& object);
     void QueueStart(Component& component);

@@ -4,9 +4,12 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace tarnwick::engine {
 namespace {
@@ -20,6 +23,42 @@ __extension__ using Wider = __int128;
 Wide RoundedShare(Wide step, Wide span, Wide steps) {
     return static_cast<Wide>((Wider{2} * step * span + steps - 1) / (Wider{2} * steps));
 }
+
+// floor(sqrt(n)) for n >= 0, exactly.
+Wide IntegerSquareRoot(Wide n) {
+    auto root = static_cast<Wide>(std::sqrt(static_cast<double>(n)));
+    while (root > 0 && root * root > n) {
+        --root;
+    }
+    while ((root + 1) * (root + 1) <= n) {
+        ++root;
+    }
+    return root;
+}
+
+// Half-widths of the rows of a disc of radius r: row offset dy holds the pixels |dx| <= the
+// entry at |dy|. Computed on the fly for radii too large to tabulate.
+class DiscRows {
+public:
+    static constexpr Wide LARGEST_TABLE = 4096;
+
+    explicit DiscRows(Wide radius) : radius_(radius) {
+        if (radius_ <= LARGEST_TABLE) {
+            for (Wide dy = 0; dy <= radius_; ++dy) {
+                halfWidths_.push_back(IntegerSquareRoot(radius_ * radius_ - dy * dy));
+            }
+        }
+    }
+    Wide HalfWidth(Wide dy) const {
+        const Wide offset = dy < 0 ? -dy : dy;
+        return halfWidths_.empty() ? IntegerSquareRoot(radius_ * radius_ - offset * offset)
+                                   : halfWidths_[static_cast<std::size_t>(offset)];
+    }
+
+private:
+    Wide radius_;
+    std::vector<Wide> halfWidths_;
+};
 
 }  // namespace
 
@@ -73,29 +112,31 @@ std::optional<Color> Bitmap::GetPixel(int x, int y) const {
     return FromRgba8(texture_->PixelAt(x, y - 1));
 }
 
+void Bitmap::FillRow(std::int64_t y, std::int64_t firstX, std::int64_t lastX, Color color) {
+    const Wide from = std::max<Wide>(0, firstX);
+    const Wide to = std::min<Wide>(width() - 1, lastX);
+    if (y < 1 || y > height() || from > to) {
+        return;
+    }
+    const Rgba8 value = ToRgba8(color);
+    auto row = texture_->mutablePixels().begin() +
+               static_cast<std::ptrdiff_t>(((y - 1) * width() + from) * Texture::BYTES_PER_PIXEL);
+    for (Wide x = from; x <= to; ++x, row += Texture::BYTES_PER_PIXEL) {
+        std::copy(value.begin(), value.end(), row);
+    }
+}
+
 void Bitmap::DrawFilledCircle(int cx, int cy, int radius, Color color) {
     if (radius < 0) {
         return;
     }
     const Wide r = radius;
-    const Wide firstX = std::max<Wide>(0, cx - r);
-    const Wide lastX = std::min<Wide>(width() - 1, cx + r);
     const Wide firstY = std::max<Wide>(1, cy - r);
     const Wide lastY = std::min<Wide>(height(), cy + r);
-    const Rgba8 value = ToRgba8(color);
-    auto& pixels = texture_->mutablePixels();
     for (Wide y = firstY; y <= lastY; ++y) {
         const Wide dy = y - cy;
-        for (Wide x = firstX; x <= lastX; ++x) {
-            const Wide dx = x - cx;
-            if (dx * dx + dy * dy > r * r) {
-                continue;
-            }
-            const auto offset =
-                static_cast<std::size_t>(((y - 1) * width() + x) * Texture::BYTES_PER_PIXEL);
-            std::copy(value.begin(), value.end(),
-                      pixels.begin() + static_cast<std::ptrdiff_t>(offset));
-        }
+        const Wide halfWidth = IntegerSquareRoot(r * r - dy * dy);
+        FillRow(y, cx - halfWidth, cx + halfWidth, color);
     }
 }
 
@@ -129,6 +170,29 @@ void Bitmap::DrawLine(int x1, int y1, int x2, int y2, int thickness, Color color
         last = std::min(last, majorStart - lowest);
     }
 
+    if (thickness < 0) {
+        return;
+    }
+    // The discs are stamped as row spans: each step widens the span of every row its disc
+    // crosses, and each row is filled once at the end. Neighbouring steps move the centre by at
+    // most a pixel on each axis, so on every row the discs' pixels join into one span and the
+    // spans hold exactly the pixels the discs would.
+    const DiscRows disc(reach);
+    // Only the rows the walk's discs can cross, within the picture.
+    const Wide minorFirst = minorStart + minorSign * RoundedShare(first, minorSpan, steps);
+    const Wide minorLast = minorStart + minorSign * RoundedShare(last, minorSpan, steps);
+    const Wide majorFirst = majorStart + majorSign * first;
+    const Wide majorLast = majorStart + majorSign * last;
+    const Wide yFirst = alongX ? minorFirst : majorFirst;
+    const Wide yLast = alongX ? minorLast : majorLast;
+    const Wide topRow = std::max<Wide>(1, std::min(yFirst, yLast) - reach);
+    const Wide bottomRow = std::min<Wide>(height(), std::max(yFirst, yLast) + reach);
+    if (first > last || topRow > bottomRow) {
+        return;
+    }
+    const auto rowCount = static_cast<std::size_t>(bottomRow - topRow + 1);
+    std::vector<Wide> firstX(rowCount, std::numeric_limits<Wide>::max());
+    std::vector<Wide> lastX(rowCount, std::numeric_limits<Wide>::min());
     for (Wide step = first; step <= last; ++step) {
         const Wide minorOffset = RoundedShare(step, minorSpan, steps);
         const Wide major = majorStart + majorSign * step;
@@ -138,7 +202,19 @@ void Bitmap::DrawLine(int x1, int y1, int x2, int y2, int thickness, Color color
         if (x + reach < 0 || x - reach >= width() || y + reach < 1 || y - reach > height()) {
             continue;
         }
-        DrawFilledCircle(static_cast<int>(x), static_cast<int>(y), thickness, color);
+        const Wide top = std::max<Wide>(1, y - reach);
+        const Wide bottom = std::min<Wide>(height(), y + reach);
+        for (Wide row = top; row <= bottom; ++row) {
+            const Wide halfWidth = disc.HalfWidth(row - y);
+            const auto index = static_cast<std::size_t>(row - topRow);
+            firstX[index] = std::min(firstX[index], x - halfWidth);
+            lastX[index] = std::max(lastX[index], x + halfWidth);
+        }
+    }
+    for (std::size_t index = 0; index < rowCount; ++index) {
+        if (firstX[index] <= lastX[index]) {
+            FillRow(topRow + static_cast<Wide>(index), firstX[index], lastX[index], color);
+        }
     }
 }
 

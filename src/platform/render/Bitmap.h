@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,9 @@ public:
     std::shared_ptr<const Sprite> ToSprite(Vector2 pivot, float pixelsPerUnit) const;
 
 private:
+    // Writes `color` over row y from firstX to lastX, clipped to the picture.
+    void FillRow(std::int64_t y, std::int64_t firstX, std::int64_t lastX, Color color);
+
     std::shared_ptr<Texture> texture_;
 };
 

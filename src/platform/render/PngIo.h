@@ -11,7 +11,9 @@ namespace tarnwick::engine {
 class Texture;
 
 // The image in `file` as a straight-alpha RGBA8 texture, or nullptr (with a warning giving the
-// reason in the log) when it cannot be read or is not a PNG.
+// reason in the log) when it cannot be read or is not a PNG. Only the header is read now: the
+// pixels are decoded when first needed, and a file that then fails to decode leaves a
+// transparent picture of the header's size and a warning.
 std::shared_ptr<Texture> LoadPngTexture(const std::filesystem::path& file);
 
 // Writes `texture` to `file` as an RGBA PNG, creating the folder if needed; false (with a

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,10 +24,18 @@ Uint8 ToByte(float channel) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* windowRenderer) : renderer_(windowRenderer) {}
+namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* windowRenderer)
+    : renderer_(windowRenderer), software_(IsSoftware(windowRenderer)) {}
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), ownsRenderer_(true) {}
+    : renderer_(renderer), surface_(surface), ownsRenderer_(true), software_(true) {}
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     SDL_Surface* surface =
@@ -45,6 +54,9 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    for (auto& [key, stretched] : stretched_) {
+        SDL_DestroyTexture(stretched.texture);
+    }
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
     }
@@ -125,6 +137,7 @@ SDL_Texture* Renderer::Bind(const std::shared_ptr<const Texture>& texture) {
     if (cached.version != texture->version()) {
         SDL_UpdateTexture(cached.texture, nullptr, texture->pixels().data(), texture->width() * 4);
         cached.version = texture->version();
+        cached.uploadedInFrame = framesDrawn_;
         cached.opaque = EveryPixelOpaque(*texture);
         cached.uniform = EveryPixelTheSame(*texture);
         if (cached.uniform && !texture->pixels().empty()) {
@@ -200,21 +213,132 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
     if (region.w <= 0 || region.h <= 0) {
         return;
     }
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
+    const SDL_Rect target{static_cast<int>(left), static_cast<int>(top),
+                          static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    SDL_Texture* stretched = cached != textures_.end()
+                                 ? StretchedCopy(cached->second, *source, region, target)
+                                 : nullptr;
+    SDL_Texture* drawn = stretched != nullptr ? stretched : texture;
+    SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(drawn, colour.a);
     // An opaque picture at full alpha is copied, not blended: the same pixels, far cheaper in
     // the software renderer (the full-screen sky).
     const bool opaque = colour.a == 255 && cached != textures_.end() && cached->second.opaque;
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, texture, &region, &destination);
+    SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, drawn, stretched != nullptr ? nullptr : &region, &destination);
 }
 
-void Renderer::DrawBatches(const DrawList& list, float scale) {
+std::size_t Renderer::StretchKeyHash::operator()(const StretchKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.textureId) ^ (key.version << 1);
+    for (const int value : key.rects) {
+        hash = hash * 31 + std::hash<int>{}(value);
+    }
+    return hash;
+}
+
+SDL_Texture* Renderer::StretchedCopy(const CachedTexture& cached, const Texture& source,
+                                     const SDL_Rect& region, const SDL_Rect& target) {
+    const bool scaled = region.w != target.w || region.h != target.h;
+    const bool inside = target.x >= 0 && target.y >= 0 && target.x + target.w <= outputWidth() &&
+                        target.y + target.h <= outputHeight();
+    // A picture uploaded in this frame is likely to change again in the next one (the chart
+    // while it animates): stretching it into a copy would only add work.
+    const bool still = cached.uploadedInFrame < framesDrawn_;
+    if (!software_ || !scaled || !inside || !still || source.filterMode != FilterMode::Linear) {
+        return nullptr;
+    }
+    const StretchKey key{source.id(),
+                         source.version(),
+                         {region.x, region.y, region.w, region.h, target.w, target.h}};
+    if (const auto found = stretched_.find(key); found != stretched_.end()) {
+        found->second.drawnThisFrame = true;
+        return found->second.texture;
+    }
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(source.pixels().data()), source.width(), source.height(), 32,
+        source.width() * Texture::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* stretched = nullptr;
+    if (whole != nullptr && copy != nullptr &&
+        SDL_SoftStretchLinear(whole, &region, copy, nullptr) == 0) {
+        stretched = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      target.w, target.h);
+    }
+    if (stretched != nullptr) {
+        SDL_UpdateTexture(stretched, nullptr, copy->pixels, copy->pitch);
+        stretched_.emplace(key, Stretched{stretched, true});
+    }
+    SDL_FreeSurface(copy);
+    SDL_FreeSurface(whole);
+    return stretched;
+}
+
+void Renderer::ReleaseUndrawnStretches() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (!it->second.drawnThisFrame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            it->second.drawnThisFrame = false;
+            ++it;
+        }
+    }
+}
+
+void Renderer::ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const {
     const float height = static_cast<float>(outputHeight());
     const Vector2 view = Camera::ViewOffset();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const UiVertex& vertex = corners[i];
+        quad[i] = {
+            {(vertex.position.x - view.x) * scale, height - (vertex.position.y - view.y) * scale},
+            {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+             ToByte(vertex.color.a)},
+            {vertex.uv.x, vertex.uv.y}};
+    }
+}
+
+bool Renderer::CoversOutputOpaquely(const Texture* source, const SDL_Vertex* quad) const {
+    if (!IsPlainRectangle(quad) || quad[0].color.a != 255 ||
+        std::round(quad[1].position.x) > 0.0f || std::round(quad[1].position.y) > 0.0f ||
+        std::round(quad[2].position.x) < static_cast<float>(outputWidth()) ||
+        std::round(quad[0].position.y) < static_cast<float>(outputHeight())) {
+        return false;
+    }
+    if (source == nullptr) {
+        return true;
+    }
+    const auto cached = textures_.find(source->id());
+    return cached != textures_.end() &&
+           (cached->second.uniform ? cached->second.uniformPixel[3] == 255 : cached->second.opaque);
+}
+
+std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& list, float scale) {
+    std::optional<QuadPosition> cover;
+    const auto& batches = list.batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.texture && Bind(batch.texture) == nullptr) {
+            continue;
+        }
+        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+            SDL_Vertex quad[4];
+            ToScreenQuad(&batch.vertices[first], scale, quad);
+            if (CoversOutputOpaquely(batch.texture.get(), quad)) {
+                cover = QuadPosition{index, first};
+            }
+        }
+    }
+    return cover;
+}
+
+void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    for (const auto& batch : list.batches()) {
+    const auto& batches = list.batches();
+    for (std::size_t index = from ? from->batch : 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         SDL_Texture* texture = Bind(batch.texture);
         if (batch.texture && texture == nullptr) {
             continue;
@@ -222,16 +346,10 @@ void Renderer::DrawBatches(const DrawList& list, float scale) {
         vertices.clear();
         indices.clear();
         // Every quad is four vertices and six indices, in the order the draw list adds them.
-        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+        const std::size_t start = from && from->batch == index ? from->vertex : 0;
+        for (std::size_t first = start; first + 4 <= batch.vertices.size(); first += 4) {
             SDL_Vertex quad[4];
-            for (std::size_t i = 0; i < 4; ++i) {
-                const UiVertex& vertex = batch.vertices[first + i];
-                quad[i] = {{(vertex.position.x - view.x) * scale,
-                            height - (vertex.position.y - view.y) * scale},
-                           {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
-                            ToByte(vertex.color.a)},
-                           {vertex.uv.x, vertex.uv.y}};
-            }
+            ToScreenQuad(&batch.vertices[first], scale, quad);
             if (IsInvisible(quad)) {
                 continue;
             }
@@ -262,12 +380,17 @@ void Renderer::DrawBatches(const DrawList& list, float scale) {
 }
 
 void Renderer::DrawFrame(Color background) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                           ToByte(background.b), 255);
-    SDL_RenderClear(renderer_);
     lastTriangles_ = 0;
+    ++framesDrawn_;
     UiSystem::Layout();
     DrawList list;
+    bool cleared = false;
+    const auto clear = [this, background, &cleared] {
+        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                               ToByte(background.b), 255);
+        SDL_RenderClear(renderer_);
+        cleared = true;
+    };
     for (const UiSystem::Layer& layer : UiSystem::Layers()) {
         list.Clear();
         list.SetPixelsPerUnit(layer.scale);
@@ -275,12 +398,23 @@ void Renderer::DrawFrame(Color background) {
             graphic->Draw(list);
         }
         TextSystem::Instance().SyncAtlas();
-        DrawBatches(list, layer.scale);
+        // Whatever an opaque full-screen picture (the sky) hides is not drawn, nor the
+        // background under it when it belongs to the first layer.
+        const std::optional<QuadPosition> cover = LastOpaqueCover(list, layer.scale);
+        if (!cleared && !cover) {
+            clear();
+        }
+        cleared = true;
+        DrawBatches(list, layer.scale, cover);
+    }
+    if (!cleared) {
+        clear();
     }
     if (!isOffscreen()) {
         SDL_RenderPresent(renderer_);
     }
     ReleaseDeadTextures();
+    ReleaseUndrawnStretches();
 }
 
 void Renderer::ReleaseDeadTextures() {

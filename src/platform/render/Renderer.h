@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -17,12 +19,16 @@ namespace tarnwick::engine {
 
 class DrawList;
 class Texture;
+struct UiVertex;
 
 // Draws the UI through SDL_Renderer: the window's renderer, or a software renderer into an
 // offscreen surface for headless runs and screenshots. Each canvas layer's triangles are mapped
 // from canvas space to pixels and drawn batch by batch. GPU copies of textures are kept by
 // texture id and re-uploaded when a texture's version changes; copies of textures that no
-// longer exist are released after each frame.
+// longer exist are released after each frame. The software renderer stretches a scaled picture
+// into a scratch surface at every copy; for a picture that keeps its pixels and its size on
+// screen the stretched copy is made once and blitted from then on (the same pixels: the same
+// stretch, then the same blend), and dropped after the first frame that does not draw it.
 class Renderer {
 public:
     // Draws into the window's renderer (not owned).
@@ -44,8 +50,26 @@ public:
     std::size_t cachedTextureCount() const { return textures_.size(); }
     // Triangles drawn in the last frame.
     std::size_t lastTriangleCount() const { return lastTriangles_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // Scaled pictures kept stretched for the next frame.
+    std::size_t stretchedCopyCount() const { return stretched_.size(); }
 
 private:
+    // Which part of which texture, at which version, stretched to which size.
+    struct StretchKey {
+        std::uint64_t textureId = 0;
+        std::uint64_t version = 0;
+        std::array<int, 6> rects{};  // region x, y, w, h; drawn width, height
+        bool operator==(const StretchKey& other) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& key) const;
+    };
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        bool drawnThisFrame = false;
+    };
+
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
@@ -55,19 +79,43 @@ private:
         // Every pixel the same (a plain white square, say): drawn as a filled rectangle.
         bool uniform = false;
         std::array<std::uint8_t, 4> uniformPixel{};
+        // The frame (framesDrawn_) in which the pixels were last uploaded.
+        std::uint64_t uploadedInFrame = 0;
+    };
+
+    // A quad of a draw list: its batch and the index of its first vertex.
+    struct QuadPosition {
+        std::size_t batch = 0;
+        std::size_t vertex = 0;
     };
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Bind(const std::shared_ptr<const Texture>& texture);
-    void DrawBatches(const DrawList& list, float scale);
+    // The four corners in output pixels, their colours in bytes.
+    void ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const;
+    // Whether the quad paints every pixel of the output with an opaque colour.
+    bool CoversOutputOpaquely(const Texture* source, const SDL_Vertex* quad) const;
+    // The last quad of the list that covers the output opaquely: nothing before it can show.
+    std::optional<QuadPosition> LastOpaqueCover(const DrawList& list, float scale);
+    // Draws the list's quads, from the given one on.
+    void DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from);
     void DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* quad);
     void ReleaseDeadTextures();
+    // The stretched copy of `region` of `source` at `size`, or nullptr where the software
+    // renderer's own stretch must draw it (a picture that changes, is sampled by nearest texel or
+    // reaches past the output's edge, or any picture on a GPU renderer).
+    SDL_Texture* StretchedCopy(const CachedTexture& cached, const Texture& source,
+                               const SDL_Rect& region, const SDL_Rect& target);
+    void ReleaseUndrawnStretches();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  // owned, offscreen only
     bool ownsRenderer_ = false;
+    bool software_ = false;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
     std::size_t lastTriangles_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace tarnwick::engine

@@ -60,7 +60,32 @@ Texture::Texture(int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba
     }
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int pixelWidth, int pixelHeight,
+                                           std::function<std::vector<std::uint8_t>()> decode) {
+    ByteCount(pixelWidth, pixelHeight);
+    auto texture = std::make_shared<Texture>(0, 0);
+    texture->width_ = pixelWidth;
+    texture->height_ = pixelHeight;
+    texture->decode_ = std::move(decode);
+    return texture;
+}
+
+void Texture::Decode() const {
+    if (!decode_) {
+        return;
+    }
+    const auto decode = std::move(decode_);
+    decode_ = nullptr;
+    pixels_ = decode();
+    const std::size_t expected = ByteCount(width_, height_);
+    if (pixels_.size() != expected) {
+        // A decoder that breaks its promise leaves a transparent picture, never a short buffer.
+        pixels_.assign(expected, 0);
+    }
+}
+
 Rgba8 Texture::PixelAt(int column, int row) const {
+    Decode();
     const std::size_t offset = (static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
                                 static_cast<std::size_t>(column)) *
                                BYTES_PER_PIXEL;

@@ -3,11 +3,15 @@
 // Pixels live on the CPU and belong to the texture; the renderer keeps its own GPU copy keyed by
 // id() and uploads it again whenever version() has moved on. Whoever writes into
 // mutablePixels() calls MarkChanged() once the edits are done, so many edits cost one upload.
+// A texture may be made with its size only and its pixels decoded the first time anything reads
+// or writes them, so a picture that is loaded but never drawn (a headless run) costs no decoding.
 
 #include "platform/math/Color.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -33,14 +37,28 @@ public:
     // pixelWidth × pixelHeight pixels.
     Texture(int pixelWidth, int pixelHeight, std::vector<std::uint8_t> rgba);
 
+    // A texture of that size whose pixels `decode` supplies when they are first needed; `decode`
+    // returns exactly pixelWidth × pixelHeight pixels. Throws std::invalid_argument when a side is
+    // negative.
+    static std::shared_ptr<Texture> Deferred(int pixelWidth, int pixelHeight,
+                                             std::function<std::vector<std::uint8_t>()> decode);
+
     // A copy would share the id the renderer caches by; textures are shared through shared_ptr.
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        Decode();
+        return pixels_;
+    }
+    std::vector<std::uint8_t>& mutablePixels() {
+        Decode();
+        return pixels_;
+    }
+    // False until the pixels of a deferred texture have been decoded.
+    bool isDecoded() const { return !decode_; }
     // The pixel at `column`, `row` (row 0 is the top); both must be inside the texture.
     Rgba8 PixelAt(int column, int row) const;
 
@@ -54,9 +72,12 @@ public:
     FilterMode filterMode = FilterMode::Linear;
 
 private:
+    void Decode() const;
+
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::function<std::vector<std::uint8_t>()> decode_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
 };

@@ -125,6 +125,47 @@ TEST(BitmapTest, DrawsExactlyThePixelsOfEachShape) {
     }
 }
 
+// A thick line is the union of discs stamped at the steps of the thin line: the centres are read
+// from the thin line drawn on a larger bitmap (so centres outside the picture count too), and the
+// discs are set pixel by pixel.
+TEST(BitmapTest, ThickLinesHoldExactlyTheDiscsStampedAlongTheirWalk) {
+    constexpr int SMALL_WIDTH = 40;
+    constexpr int SMALL_HEIGHT = 30;
+    constexpr int MARGIN = 20;
+    struct Line {
+        int x1, y1, x2, y2, thickness;
+    };
+    const Line lines[] = {{2, 3, 37, 9, 3},    {37, 9, 2, 3, 3},     {5, 28, 9, 1, 2},
+                          {20, 15, 21, 15, 9}, {-10, 20, 50, -5, 9}, {0, 1, 39, 30, 1},
+                          {30, 25, 30, 2, 4},  {-15, 3, 10, 40, 9},  {12, 8, 35, 22, 0}};
+    for (const Line& line : lines) {
+        Bitmap centres(SMALL_WIDTH + 2 * MARGIN, SMALL_HEIGHT + 2 * MARGIN);
+        centres.DrawLine(line.x1 + MARGIN, line.y1 + MARGIN, line.x2 + MARGIN, line.y2 + MARGIN, 0,
+                         INK);
+        Bitmap expected(SMALL_WIDTH, SMALL_HEIGHT);
+        const int r = line.thickness;
+        for (int y = 1; y <= centres.height(); ++y) {
+            for (int x = 0; x < centres.width(); ++x) {
+                if (centres.GetPixel(x, y) != INK) {
+                    continue;
+                }
+                for (int dy = -r; dy <= r; ++dy) {
+                    for (int dx = -r; dx <= r; ++dx) {
+                        if (dx * dx + dy * dy <= r * r) {
+                            expected.SetPixel(x - MARGIN + dx, y - MARGIN + dy, INK);
+                        }
+                    }
+                }
+            }
+        }
+        Bitmap drawn(SMALL_WIDTH, SMALL_HEIGHT);
+        drawn.DrawLine(line.x1, line.y1, line.x2, line.y2, line.thickness, INK);
+        EXPECT_EQ(Picture(drawn), Picture(expected))
+            << "(" << line.x1 << "," << line.y1 << ") to (" << line.x2 << "," << line.y2
+            << ") thickness " << line.thickness;
+    }
+}
+
 TEST(BitmapTest, StoresRoundedBytesWithTheTopRowFirst) {
     Bitmap bitmap(3, 2);
     bitmap.Clear(Color{0.2f, 0.5f, 1.0f, 0.0f});

@@ -4,6 +4,8 @@
 #include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +79,63 @@ TEST_F(TextureFileTest, PngRoundTripKeepsEveryByteOfStraightAlpha) {
     EXPECT_EQ(loaded->height(), 2);
     EXPECT_EQ(loaded->pixels(), pixels);
     EXPECT_NE(loaded->id(), original.id());
+}
+
+// Opaque art is baked as RGB and small art may come as a palette: both read as RGBA, opaque.
+TEST_F(TextureFileTest, RgbAndPalettePngsReadAsOpaqueRgba) {
+    const std::vector<std::uint8_t> rgb = {255, 0, 0,   0, 255, 0, 10,  20,  30,    // top row
+                                           0,   0, 255, 1, 2,   3, 250, 251, 252};  // bottom row
+    std::vector<std::uint8_t> expected;
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        expected.insert(expected.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+    }
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(rgb.data()), 3, 2, 24, 9, SDL_PIXELFORMAT_RGB24);
+        ASSERT_NE(source, nullptr);
+        SDL_Surface* saved = SDL_ConvertSurfaceFormat(source, format, 0);
+        ASSERT_NE(saved, nullptr) << SDL_GetPixelFormatName(format);
+        if (format == SDL_PIXELFORMAT_INDEX8) {
+            // Six colours, one palette entry each, so the palette file keeps them exactly.
+            SDL_Color colours[6];
+            for (int i = 0; i < 6; ++i) {
+                colours[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 255};
+            }
+            SDL_SetPaletteColors(saved->format->palette, colours, 0, 6);
+            for (int i = 0; i < 6; ++i) {
+                static_cast<std::uint8_t*>(saved->pixels)[(i / 3) * saved->pitch + i % 3] =
+                    static_cast<std::uint8_t>(i);
+            }
+        }
+        const auto file = folder / (std::string(SDL_GetPixelFormatName(format)) + ".png");
+        ASSERT_EQ(IMG_SavePNG(saved, file.string().c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(saved);
+        SDL_FreeSurface(source);
+
+        const auto loaded = LoadPngTexture(file);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->pixels(), expected) << SDL_GetPixelFormatName(format);
+    }
+}
+
+TEST_F(TextureFileTest, PixelsAreDecodedWhenFirstNeededAndAFailureLeavesThemClear) {
+    const auto file = folder / "later.png";
+    ASSERT_TRUE(SavePngTexture(Texture(5, 3, Color::White()), file));
+
+    const auto kept = LoadPngTexture(file);
+    const auto lost = LoadPngTexture(file);
+    ASSERT_TRUE(kept && lost);
+    EXPECT_EQ(kept->width(), 5) << "the size comes from the header";
+    EXPECT_EQ(kept->height(), 3);
+    EXPECT_FALSE(kept->isDecoded());
+    EXPECT_EQ(kept->PixelAt(4, 2), (Rgba8{255, 255, 255, 255}));
+    EXPECT_TRUE(kept->isDecoded());
+
+    std::filesystem::remove(file);
+    LogCapture log;
+    EXPECT_EQ(lost->pixels(), std::vector<std::uint8_t>(5 * 3 * 4, 0))
+        << "a picture that cannot be decoded any more is drawn as nothing, at its size";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "later.png"));
 }
 
 TEST_F(TextureFileTest, FilesThatAreNotPngGiveNullWithTheReason) {

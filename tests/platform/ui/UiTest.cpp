@@ -183,6 +183,59 @@ TEST_F(UiTest, PressOnOneButtonAndReleaseOnAnotherClicksNothing) {
         << "the press selected the first button";
 }
 
+// Scaled pictures, sliced, tinted, half transparent and reaching past the screen's edge.
+constexpr const char* SCALED = R"xml(<scene>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler referenceResolution="1920,1080"/>
+    <object name="Panel"><RectTransform anchoredPosition="-300,0" size="777,513"/><Image sprite="sprites/ui/panel" type="Sliced" color="#ffffffc0"/></object>
+    <object name="Icon"><RectTransform anchoredPosition="400,100" size="61,61"/><Image sprite="sprites/ui/icon_gear" color="#80c0ff"/></object>
+    <object name="Edge"><RectTransform anchoredPosition="900,0" size="300,300"/><Image sprite="sprites/ui/logo"/></object>
+  </object>
+</scene>)xml";
+
+TEST_F(UiTest, ScaledPicturesDrawTheSamePixelsFromTheirStretchedCopies) {
+    LoadInline(SCALED);
+    const auto stretchedAsDrawn = app->CaptureFrame();
+    EXPECT_EQ(app->renderer().stretchedCopyCount(), 0u) << "pictures just uploaded are not kept";
+    const auto fromCopies = app->CaptureFrame();
+    EXPECT_GE(app->renderer().stretchedCopyCount(), 2u) << "the panel's slices and the icon";
+    EXPECT_TRUE(stretchedAsDrawn->pixels() == fromCopies->pixels());
+    Find("Canvas/Icon").SetActive(false);
+    app->CaptureFrame();
+    const std::size_t withoutIcon = app->renderer().stretchedCopyCount();
+    Find("Canvas/Icon").SetActive(true);
+    app->CaptureFrame();
+    EXPECT_EQ(app->renderer().stretchedCopyCount(), withoutIcon + 1)
+        << "a copy is dropped after a frame that does not draw it";
+}
+
+// A card under a full-screen opaque backdrop, and a card over it.
+constexpr const char* BACKDROP = R"xml(<scene>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler referenceResolution="1920,1080"/>
+    <object name="Hidden"><RectTransform size="400,300"/><Image color="#c03030"/></object>
+    <object name="Backdrop"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/><Image sprite="sprites/ui/white" color="#5fbfcc"/></object>
+    <object name="Shown"><RectTransform anchoredPosition="200,0" size="300,200"/><Image sprite="sprites/ui/panel" type="Sliced"/></object>
+  </object>
+</scene>)xml";
+
+TEST_F(UiTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
+    LoadInline(BACKDROP);
+    const auto withHidden = app->CaptureFrame();
+    const std::size_t triangles = app->renderer().lastTriangleCount();
+    Find("Canvas/Hidden").SetActive(false);
+    const auto withoutHidden = app->CaptureFrame();
+    EXPECT_EQ(app->renderer().lastTriangleCount(), triangles) << "the hidden card was skipped";
+    EXPECT_TRUE(withHidden->pixels() == withoutHidden->pixels());
+    Find("Canvas/Hidden").SetActive(true);
+    Find("Canvas/Backdrop")
+        .GetComponent<Image>()
+        ->SetColor(Color::FromBytes(0x5f, 0xbf, 0xcc, 0xf0));
+    app->CaptureFrame();
+    EXPECT_EQ(app->renderer().lastTriangleCount(), triangles + 2)
+        << "a backdrop that lets light through hides nothing";
+}
+
 constexpr const char* OVERLAP = R"xml(<scene>
   <object name="Events"><EventSystem/></object>
   <object name="Low">
