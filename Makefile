@@ -55,8 +55,8 @@ soak: setup
 	@cmake --build --preset asan -j $(JOBS) --target tarnwick tarnwick_data tarnwick_process_tests
 	@$(SANITIZER_ENV) tests/e2e/soak_autoplay.sh build-asan/bin/tarnwick $(SOAK_GAMES) $(SOAK_JOBS) \
 	  1000 build-asan/soak
-	@$(SANITIZER_ENV) TARNWICK_KILL_ROUNDS=$(SOAK_KILLS) TARNWICK_KILL_MAX_MS=6000 \
-	  build-asan/bin/tarnwick_process_tests --gtest_filter='KillResumeTest.*'
+	@$(SANITIZER_ENV) TARNWICK_KILL_ROUNDS=$(SOAK_KILLS) build-asan/bin/tarnwick_process_tests \
+	  --gtest_filter='KillResumeTest.*'
 
 # Each fuzz/corpus/<name>/ holds the seeds of the fuzzer fuzz_<name>. New inputs it finds go to
 # build-fuzz/corpus/<name>/, crashes to fuzz/crashes/<name>/ (commit them: make test replays them).

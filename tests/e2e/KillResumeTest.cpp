@@ -5,7 +5,8 @@
 // (games started, games ended, day) may never go back: a restart resumes the saved day.
 //
 // TARNWICK_KILL_ROUNDS sets the number of kills (10 by default) and TARNWICK_KILL_MAX_MS the
-// longest time before a kill (2500 ms by default; slower builds need more to get past boot).
+// longest time before a kill (by default 2500 ms, and 6000 ms in a sanitizer build, which needs
+// that long to get past boot into a game).
 
 #include "GameProcess.h"
 
@@ -23,6 +24,12 @@
 
 namespace tarnwick::testing {
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int DEFAULT_KILL_MAX_MS = 6000;
+#else
+constexpr int DEFAULT_KILL_MAX_MS = 2500;
+#endif
 
 int EnvironmentNumber(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -46,7 +53,7 @@ std::string Describe(const Progress& progress) {
 
 TEST(KillResumeTest, AKillAtAnyMomentLosesNothingBeyondTheLastSavePoint) {
     const int rounds = EnvironmentNumber("TARNWICK_KILL_ROUNDS", 10);
-    const int longestMs = EnvironmentNumber("TARNWICK_KILL_MAX_MS", 2500);
+    const int longestMs = EnvironmentNumber("TARNWICK_KILL_MAX_MS", DEFAULT_KILL_MAX_MS);
     const ScratchFolder scratch("tarnwick-kill");
     const std::filesystem::path profileFolder = scratch.path() / "profile";
     std::mt19937 random(20261223);
