@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -148,6 +149,49 @@ TEST_F(ApplicationPauseTest, AQuitWhilePausedStillEndsTheRun) {
     Application::RequestStopFromSignal();
     EXPECT_FALSE(app->RunOneFrame());
     EXPECT_TRUE(app->isQuitRequested());
+}
+
+// Sets an environment variable for its own lifetime (this process's later tests see it unset).
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) { ::setenv(name, value, 1); }
+    ~ScopedVariable() { ::unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+};
+
+// The same through a real window, on SDL's offscreen video driver: the window's own state counts
+// too, and a paused frame still draws when something asks for it.
+TEST(WindowedApplicationPauseTest, ARealWindowMinimisedOrUnfocusedPausesAndComesBack) {
+    const ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedVariable audio("SDL_AUDIODRIVER", "dummy");
+    ApplicationOptions options;
+    options.window.width = 640;
+    options.window.height = 360;
+    Application windowed(options);
+    ASSERT_NE(windowed.window(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        windowed.RunOneFrame();
+    }
+    const std::int64_t frames = windowed.framesRun();
+
+    for (const SDL_WindowEventID away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        SDL_Event event = WindowEvent(away);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        EXPECT_TRUE(windowed.RunOneFrame());
+        EXPECT_TRUE(windowed.isPaused());
+    }
+    SDL_Event restored = WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    SDL_Event focused = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_EQ(SDL_PushEvent(&restored), 1);
+    ASSERT_EQ(SDL_PushEvent(&focused), 1);
+    windowed.RunOneFrame();
+
+    EXPECT_FALSE(windowed.isPaused());
+    EXPECT_EQ(windowed.framesRun(), frames + 1);
 }
 
 }  // namespace
