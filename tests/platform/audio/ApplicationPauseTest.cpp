@@ -163,10 +163,10 @@ private:
     const char* name_;
 };
 
-// The same through a real window, on SDL's offscreen video driver: the window's own state counts
+// The same through a real window, on SDL's dummy video driver: the window's own state counts
 // too, and a paused frame still draws when something asks for it.
 TEST(WindowedApplicationPauseTest, ARealWindowMinimisedOrUnfocusedPausesAndComesBack) {
-    const ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedVariable video("SDL_VIDEODRIVER", "dummy");
     const ScopedVariable audio("SDL_AUDIODRIVER", "dummy");
     ApplicationOptions options;
     options.window.width = 640;
