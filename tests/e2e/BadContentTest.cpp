@@ -1,7 +1,8 @@
 // Damaged game data, run through the real executable: a broken content document stops the game at
-// start-up with a message naming the document and exit code 1; a missing sprite, a missing clip
-// and a text id missing from the localization table are named in the log while the game goes on
-// to its menu and ends normally. None of them crashes the process.
+// start-up with a message naming the document and exit code 1, and a broken scene stops it in the
+// same way when the scene is due; a missing sprite, a missing clip and a text id missing from the
+// localization table are named in the log while the game goes on to its menu and ends normally.
+// None of them crashes the process.
 
 #include "GameProcess.h"
 
@@ -81,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Start-up failed: the game's content did not load: content XML is not "
                         "well-formed",
                         "(in the content document content/Suggestions)"}},
+        BadContentCase{"BrokenScene",
+                       [](const GameDataCopy& data) {
+                           const std::string whole = data.Read("scenes/Menu.xml");
+                           data.Write("scenes/Menu.xml", whole.substr(0, whole.size() / 2));
+                       },
+                       1,
+                       {"ScenesFlowManager - scene Menu did not load: scenes/Menu.xml:",
+                        "malformed XML", "; the game stops"}},
         BadContentCase{"MissingSprite",
                        [](const GameDataCopy& data) {
                            data.Remove("sprites/ui/logo@1x.png");
