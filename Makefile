@@ -7,8 +7,14 @@ AUTOPLAY_SHOTS ?= build/autoplay
 FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 RELEASE_BUILD = build-release
+SOAK_GAMES ?= 1000
+SOAK_JOBS ?= 4
+SOAK_KILLS ?= 100
+# Any sanitizer report ends the process with a failing exit code; leaks are reported at exit.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=66 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=exitcode=67
 
-.PHONY: all setup configure build run test asan debug fuzz format clean release install package
+.PHONY: all setup configure build run test asan soak debug fuzz format clean release install package
 
 all: build
 
@@ -42,6 +48,17 @@ asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# SOAK_GAMES autoplay games through the UI under the sanitizers, over SOAK_JOBS processes, then
+# SOAK_KILLS kills at random moments, each followed by a restart that must resume the saved game.
+# Chronicles, logs and profiles stay in build-asan/soak/.
+soak: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target tarnwick tarnwick_data tarnwick_process_tests
+	@$(SANITIZER_ENV) tests/e2e/soak_autoplay.sh build-asan/bin/tarnwick $(SOAK_GAMES) $(SOAK_JOBS) \
+	  1000 build-asan/soak
+	@$(SANITIZER_ENV) TARNWICK_KILL_ROUNDS=$(SOAK_KILLS) build-asan/bin/tarnwick_process_tests \
+	  --gtest_filter='KillResumeTest.*'
 
 # Each fuzz/corpus/<name>/ holds the seeds of the fuzzer fuzz_<name>. New inputs it finds go to
 # build-fuzz/corpus/<name>/, crashes to fuzz/crashes/<name>/ (commit them: make test replays them).

@@ -1,9 +1,7 @@
 #include "content/DataModelManager.h"
 
-#include "platform/resources/Resources.h"
-#include "platform/scene/ComponentType.h"
-
 #include "content/AdvisorXmlModel.h"
+#include "content/ContentErrors.h"
 #include "content/GameOverXmlModel.h"
 #include "content/GamePhaseDurationConditionXmlModel.h"
 #include "content/GamePhaseGrowthRateConditionXmlModel.h"
@@ -17,8 +15,36 @@
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "content/XmlModelTypeMappings.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentType.h"
+
+#include <fmt/format.h>
 
 namespace tarnwick {
+namespace {
+
+// The same error, naming the document it stopped in.
+template <typename Error>
+[[noreturn]] void RethrowNamingDocument(const Error& error, const engine::TextAsset& document) {
+    throw Error(fmt::format("{} (in the content document {})", error.what(), document.path()),
+                error.offset());
+}
+
+void LoadDocument(const engine::TextAsset& document) {
+    try {
+        XmlModelManager::instance().LoadXml(document.text(), document.path());
+    } catch (const XmlParseError& error) {
+        RethrowNamingDocument(error, document);
+    } catch (const DuplicateKeyError& error) {
+        RethrowNamingDocument(error, document);
+    } catch (const ContentFormatError& error) {
+        RethrowNamingDocument(error, document);
+    } catch (const ContentError& error) {
+        RethrowNamingDocument(error, document);
+    }
+}
+
+}  // namespace
 
 void DataModelManager::DescribeType(engine::ComponentType& type) {
     type.Field("dataModelFiles", &DataModelManager::dataModelFiles,
@@ -52,7 +78,7 @@ void DataModelManager::InitializeMapping() {
 void DataModelManager::LoadModels() const {
     for (const auto& file : dataModelFiles) {
         if (file && !file->text().empty()) {
-            XmlModelManager::instance().LoadXml(file->text());
+            LoadDocument(*file);
         }
     }
 }

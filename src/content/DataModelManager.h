@@ -2,9 +2,10 @@
 
 // The content loader. When it wakes (on the first scene, before any component of that scene
 // starts) it fills the element-name table and loads every document of `dataModelFiles` into the
-// registry, so all content exists before the game's first frame. A load error is not caught
-// here: the document stops at the failing element, records registered before it stay, and the
-// later documents are not loaded.
+// registry, so all content exists before the game's first frame. A load error is not handled
+// here: it goes on, of the same kind and naming the document, to the frame that woke the loader;
+// the document stops at the failing element, records registered before it stay, and the later
+// documents are not loaded.
 
 #include "foundation/MonoSingleton.h"
 #include "platform/resources/TextAsset.h"

@@ -124,6 +124,11 @@ std::optional<std::string> LocalizationManager::GetText(
     if (auto text = GetLocalizedText(*localizationId)) {
         return text;
     }
+    if (localizedTexts && !localizationId->empty() &&
+        reportedMissingIds_.insert(*localizationId).second) {
+        engine::Log::Warning("LocalizationManager - no text for the id {}: the id is shown instead",
+                             *localizationId);
+    }
     return localizationId;
 }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
@@ -59,7 +60,8 @@ public:
     // Collects the language records, settles the non-Latin font and listens for selections.
     void Init();
 
-    // None for no id; the id itself when the table has no text for it.
+    // None for no id; the id itself when the table has no text for it, with a warning the first
+    // time (a text missing from the table shows up in the log, not only on screen).
     std::optional<std::string> GetText(const std::optional<std::string>& localizationId);
     std::optional<std::string> GetPlainText(const std::optional<std::string>& localizationId);
     // The text in the player's language, else in the default language; none when the table has
@@ -107,6 +109,8 @@ private:
                   const std::string* parameter, const std::string& parameterValue);
 
     std::shared_ptr<Messages::EventMessageHandler> languageSelectedHandler_;
+    // The ids already reported as missing from the table.
+    std::unordered_set<std::string> reportedMissingIds_;
 };
 
 }  // namespace tarnwick

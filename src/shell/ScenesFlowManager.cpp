@@ -1,5 +1,6 @@
 #include "shell/ScenesFlowManager.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -94,10 +95,14 @@ void ScenesFlowFsm::WhenLoaded(const std::string& nextState) {
         return;
     }
     if (operation->failed()) {
-        // Reported once; the flow waits here, as for a scene that never finishes loading.
-        engine::Log::Error("ScenesFlowManager - scene {} did not load: {}", operation->sceneName(),
-                           operation->error());
+        // Without its next scene the game cannot go on: it stops with the reason, exit code 1,
+        // rather than leave the player in front of a loading panel that never lifts.
+        engine::Log::Error("ScenesFlowManager - scene {} did not load: {}; the game stops",
+                           operation->sceneName(), operation->error());
         scenesFlowManager.loadingAsyncOperation.reset();
+        if (engine::Application* application = engine::Application::Current()) {
+            application->Quit(1);
+        }
         return;
     }
     TriggerState(nextState);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Drives the order of the scenes with its machine (ScenesFlowFsm). It lives in the first scene,
-// which is never unloaded, and survives every scene change.
+// which is never unloaded, and survives every scene change. A scene that fails to load stops the
+// application with exit code 1 and the reason in the log.
 
 #include "foundation/MonoSingleton.h"
 #include "shell/ScenesFlowFsm.h"

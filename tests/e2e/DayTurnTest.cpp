@@ -1,8 +1,9 @@
 // The day on screen, end to end through the UI: the first day from the three cards to the
 // next-day summary and the second day's cards, a last day played to victory, each defeat cause
 // shown on a resumed day, the quit dialog's two answers, and a day resumed after a restart of the
-// process with the same three advisors. Every input is a tap through the real hit testing; each
-// screen is written as a screenshot for a person to look at.
+// process with the same three advisors, and a window sent away in the middle of a day, which
+// pauses the day and its music and saves only the day's last save point. Every input is a tap
+// through the real hit testing; each screen is written as a screenshot for a person to look at.
 
 #include "GameDriver.h"
 #include "content/AdvisorXmlModel.h"
@@ -30,6 +31,7 @@
 #include "simulation/GameSessionFsm.h"
 #include "simulation/IGamePhase.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,6 +294,51 @@ TEST_F(DayTurnTest, ADaySavedAtTheCardsResumesAfterARestartWithTheSameCards) {
     }
     EXPECT_EQ(Session().day, firstRun->gameSessionData->day);
     EXPECT_EQ(shown, firstRun->gameSessionData->advisorIds);
+}
+
+TEST_F(DayTurnTest, AWindowSentAwayMidDayPausesItAndSavesOnlyItsLastSavePoint) {
+    WriteProfile(TutorialDoneProfile());
+    BootIntoMainScene();
+    PlayDayToSummary(0);
+    const std::optional<LocalPlayerData> dayStart = SavedProfile();
+    ASSERT_TRUE(dayStart.has_value());
+    ASSERT_NE(Session().money, dayStart->gameSessionData->money) << "the day's option is applied";
+    Player().playerSettings.sfxOn = false;
+    const engine::AudioSource& music = *AudioManager::instance()->musicAudioSource;
+    ASSERT_TRUE(music.isPlaying());
+
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&away), 1);
+    RunFrames(1);
+    const std::int64_t musicAt = music.timeSamples();
+    const std::int64_t framesAt = app->framesRun();
+    RunFrames(120);
+
+    EXPECT_TRUE(app->isPaused());
+    EXPECT_EQ(music.timeSamples(), musicAt) << "the music holds still";
+    EXPECT_EQ(app->framesRun(), framesAt) << "the day holds still";
+    const std::optional<LocalPlayerData> saved = SavedProfile();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FALSE(saved->playerSettingsData->sfxOn) << "saved with the current settings";
+    LocalPlayerData savedWithoutSettings = *saved;
+    savedWithoutSettings.playerSettingsData = dayStart->playerSettingsData;
+    EXPECT_EQ(JsonGameSerializer::Serialize(savedWithoutSettings),
+              JsonGameSerializer::Serialize(*dayStart))
+        << "the half-played day is not stored";
+
+    SDL_Event back{};
+    back.type = SDL_WINDOWEVENT;
+    back.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    ASSERT_EQ(SDL_PushEvent(&back), 1);
+    RunFrames(60);
+    EXPECT_FALSE(app->isPaused());
+    EXPECT_GT(music.timeSamples(), musicAt) << "the music goes on";
+    TapFirstButton(FindActive<NextDayEntry>()->gameObject());
+    WaitForCards();
+    EXPECT_EQ(Session().day, 2) << "the day goes on from where it was";
+    EXPECT_TRUE(app->caughtExceptions().empty());
 }
 
 }  // namespace

@@ -127,18 +127,14 @@ void Application::HandleEvent(const SDL_Event& event) {
             Quit(0);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+            inBackground_ = true;
             AppLifecycle::Notify(AppLifecycleEvent::EnteringBackground);
             break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            inBackground_ = false;
+            break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                UpdateScreenSize();
-                ChangeTracker::Touch();
-            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                AppLifecycle::Notify(AppLifecycleEvent::EnteringBackground);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                AppLifecycle::Notify(AppLifecycleEvent::FocusLost);
-            }
+            HandleWindowEvent(event.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -186,6 +182,49 @@ void Application::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void Application::HandleWindowEvent(std::uint8_t windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            UpdateScreenSize();
+            ChangeTracker::Touch();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized_ = true;
+            AppLifecycle::Notify(AppLifecycleEvent::EnteringBackground);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focusLost_ = true;
+            AppLifecycle::Notify(AppLifecycleEvent::FocusLost);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusLost_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void Application::UpdatePause() {
+    const bool pause =
+        minimized_ || focusLost_ || inBackground_ || (window_ && window_->isMinimized());
+    if (pause == paused_) {
+        return;
+    }
+    paused_ = pause;
+    mixer_->SetSuspended(pause);
+    if (audioDevice_) {
+        audioDevice_->SetPaused(pause);
+    }
+    Log::Info("{}", pause ? "Paused: the window is away" : "Resumed");
 }
 
 void Application::PollEvents() {
@@ -266,11 +305,14 @@ bool Application::RunOneFrame() {
     CaughtExceptions::Guard([] { return std::string("input events"); }, [this] { PollEvents(); });
     Input::BeginFrame();
     const double frameSeconds = NextFrameSeconds();
-    if (window_ && window_->isMinimized()) {
-        paused_ = true;
+    UpdatePause();
+    if (paused_) {
+        // A window left visible behind another one still repaints when uncovered.
+        if (!minimized_) {
+            CaughtExceptions::Guard([] { return std::string("rendering"); }, [this] { Render(); });
+        }
         return !quitRequested_;
     }
-    paused_ = false;
     Time::BeginFrame(static_cast<float>(frameSeconds));
     sceneManager_.RunAsyncOperations();
     sceneManager_.RunPendingStarts();

@@ -61,6 +61,9 @@ public:
     bool isQuitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
 
+    // Paused while minimised or hidden, without the input focus, or sent to the background: no
+    // frame runs (the clocks stand still) and the sound is suspended, until the window is back.
+    bool isPaused() const { return paused_; }
     bool isVirtualTime() const { return virtualTime_; }
     bool isHeadless() const { return !window_; }
     std::int64_t framesRun() const { return framesRun_; }
@@ -91,6 +94,8 @@ public:
 private:
     void PollEvents();
     void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(std::uint8_t windowEvent);
+    void UpdatePause();
     void UpdateScreenSize();
     void Render();
     void RunFixedTicks();
@@ -110,6 +115,9 @@ private:
     IdlePacing idlePacing_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool minimized_ = false;
+    bool focusLost_ = false;
+    bool inBackground_ = false;
     int exitCode_ = 0;
     std::int64_t framesRun_ = 0;
     int fixedTicksLastFrame_ = 0;

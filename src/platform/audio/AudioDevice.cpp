@@ -40,6 +40,12 @@ AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
     Log::Info("Audio: {} at {} Hz, {} frames a buffer", driver_, obtained.freq, bufferFrames_);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    }
+}
+
 AudioDevice::~AudioDevice() {
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);  // waits for a callback in progress

@@ -24,6 +24,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool isOpen() const { return device_ != 0; }
+    // Stops (or restarts) pulling the mixer; nothing happens while the device is closed.
+    void SetPaused(bool paused);
     // The SDL driver in use ("pulseaudio", "alsa", ...), empty when closed.
     const std::string& driver() const { return driver_; }
     int bufferFrames() const { return bufferFrames_; }

@@ -280,12 +280,16 @@ void Mixer::RenderLocked(float* out, int frames) {
 }
 
 void Mixer::Render(float* out, int frames) {
+    if (suspended_) {
+        std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * CHANNELS, 0.0f);
+        return;
+    }
     std::lock_guard lock(mutex_);
     RenderLocked(out, frames);
 }
 
 void Mixer::Advance(int frames) {
-    if (frames <= 0) {
+    if (frames <= 0 || suspended_) {
         return;
     }
     std::lock_guard lock(mutex_);
@@ -299,6 +303,10 @@ void Mixer::AdvanceClock(double seconds) {
     const auto frames = static_cast<int>(target - clockFrames_);
     clockFrames_ = target;
     Advance(frames);
+}
+
+void Mixer::SetSuspended(bool suspended) {
+    suspended_ = suspended;
 }
 
 void Mixer::Update() {

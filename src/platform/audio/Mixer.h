@@ -85,6 +85,10 @@ public:
     void Update();
     // Renders `frames` and drops them (the frame clock standing in for a device).
     void Advance(int frames);
+    // While suspended (the application paused in the background) every voice holds where it is,
+    // renders give silence and the mixer's clock stands still; resuming goes on from there.
+    void SetSuspended(bool suspended);
+    bool isSuspended() const { return suspended_; }
     // Advances to the total of the seconds given so far, rounded to whole frames.
     void AdvanceClock(double seconds);
     std::int64_t renderedFrames() const { return rendered_; }
@@ -135,6 +139,7 @@ private:
     VoiceId nextVoice_ = 1;
     std::atomic<std::int64_t> rendered_{0};
     std::atomic<std::int64_t> underruns_{0};
+    std::atomic<bool> suspended_{false};
     double clockSeconds_ = 0.0;
     std::int64_t clockFrames_ = 0;
     std::vector<float> advanceBuffer_;
