@@ -6,7 +6,10 @@ RUN_ARGS ?=
 AUTOPLAY_SHOTS ?= build/autoplay
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test asan debug fuzz format clean
+WEB_JOBS ?= 4
+WEB_PORT ?= 8080
+
+.PHONY: all setup configure build run test asan debug fuzz format clean web serve-web test-web
 
 all: build
 
@@ -28,8 +31,30 @@ run: build
 	  build/bin/tarnwick $(RUN_ARGS); \
 	fi
 
+# The web build's page test runs first when the web build is present (`make web` makes it).
 test: build
+	@if [ -f build-web/site/tarnwick.wasm ]; then \
+	  $(MAKE) --no-print-directory test-web; \
+	else \
+	  echo "test-web skipped: no web build in build-web/site (make web builds it)"; \
+	fi
 	@ctest --preset default -j $(JOBS)
+
+# The game for the browser in build-web/site: the libraries for emscripten (built once into
+# build-web/prefix), the native build's baked data to preload, then the game itself.
+web: configure
+	@scripts/web-deps
+	@cmake --build --preset default -j $(JOBS) --target tarnwick_data
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(WEB_JOBS)
+
+serve-web:
+	@node web/serve.mjs build-web/site $(WEB_PORT)
+
+# Plays the page in headless Chromium (Debian's; playwright-core from npm, pinned in web/).
+test-web:
+	@cd web && npm ci --no-audit --no-fund --silent
+	@node web/test/play.mjs
 
 debug: setup
 	@cmake --preset debug >/dev/null
@@ -59,4 +84,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-debug build-asan build-fuzz
+	@rm -rf build build-debug build-asan build-fuzz build-web/game build-web/site

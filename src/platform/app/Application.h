@@ -56,18 +56,41 @@ public:
     bool RunOneFrame();
     // Runs frames until the application stops (with pacing in real time); the exit code.
     int Run();
+#ifdef __EMSCRIPTEN__
+    // Hands the frames to the browser, one per animation frame, and returns at once; the
+    // application must live until the page closes. `onStop` runs once it stops.
+    void RunInBrowser(std::function<void(int exitCode)> onStop);
+#endif
     void Quit(int exitCode = 0);
-    bool isQuitRequested() const { return quitRequested_; }
-    int exitCode() const { return exitCode_; }
+    bool isQuitRequested() const {
+        return quitRequested_;
+    }
+    int exitCode() const {
+        return exitCode_;
+    }
 
-    bool isVirtualTime() const { return virtualTime_; }
-    bool isHeadless() const { return !window_; }
-    std::int64_t framesRun() const { return framesRun_; }
-    int fixedTicksLastFrame() const { return fixedTicksLastFrame_; }
-    SceneManager& sceneManager() { return sceneManager_; }
-    Window* window() const { return window_.get(); }
+    bool isVirtualTime() const {
+        return virtualTime_;
+    }
+    bool isHeadless() const {
+        return !window_;
+    }
+    std::int64_t framesRun() const {
+        return framesRun_;
+    }
+    int fixedTicksLastFrame() const {
+        return fixedTicksLastFrame_;
+    }
+    SceneManager& sceneManager() {
+        return sceneManager_;
+    }
+    Window* window() const {
+        return window_.get();
+    }
     // The exceptions caught at frame boundaries so far (the most recent ones).
-    const std::vector<CaughtException>& caughtExceptions() const { return CaughtExceptions::All(); }
+    const std::vector<CaughtException>& caughtExceptions() const {
+        return CaughtExceptions::All();
+    }
 
     // Asks every live application to stop at the end of its frame; safe from a signal handler.
     static void RequestStopFromSignal();
@@ -83,7 +106,9 @@ public:
     // time, where streams also decode on the main loop so runs repeat exactly.
     Mixer& mixer();
     // The sound output; nullptr when headless, not open when no device could be opened.
-    AudioDevice* audioDevice() const { return audioDevice_.get(); }
+    AudioDevice* audioDevice() const {
+        return audioDevice_.get();
+    }
     // The colour behind every canvas.
     Color backgroundColor = Color::FromBytes(0x1d, 0x2b, 0x53);
 
@@ -113,6 +138,9 @@ private:
     int fixedTicksLastFrame_ = 0;
     double fixedAccumulator_ = 0.0;
     std::int64_t lastFrameMicroseconds_ = 0;
+#ifdef __EMSCRIPTEN__
+    std::function<void(int)> onBrowserStop_;
+#endif
 };
 
 }  // namespace tarnwick::engine
