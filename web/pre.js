@@ -44,3 +44,16 @@ Module["tarnwickPersist"] = function () {
     }
   });
 };
+
+// True once main has returned and the browser runs the frames: the game can then be asked
+// about its screen (the page test waits for it).
+Module["tarnwickStarted"] = false;
+Module["postRun"] = Module["postRun"] || [];
+Module["postRun"].push(function () {
+  Module["tarnwickStarted"] = true;
+});
+
+// True while no copy to IndexedDB runs or waits: everything written so far is kept.
+Module["tarnwickPersistIdle"] = function () {
+  return !tarnwickPersistRunning && !tarnwickPersistAgain;
+};

@@ -49,11 +49,14 @@ function sleep(ms) {
 // The game's description of its screen, or null before the game runs.
 function probe(page) {
   return page.evaluate(() =>
-    typeof Module !== "undefined" && typeof Module._tarnwick_test_probe === "function"
+    typeof Module !== "undefined" && Module.tarnwickStarted
       ? JSON.parse(Module.UTF8ToString(Module._tarnwick_test_probe()))
       : null,
   );
 }
+
+// Shown every probe the waits below take, when set (a step that watches for a moment).
+let onEachProbe = null;
 
 // Polls the probe until `test` holds; the probe that passed.
 async function waitFor(page, what, test, timeout = STEP_TIMEOUT_MS) {
@@ -61,6 +64,9 @@ async function waitFor(page, what, test, timeout = STEP_TIMEOUT_MS) {
   let last = null;
   while (Date.now() < end) {
     last = await probe(page);
+    if (last !== null && onEachProbe !== null) {
+      await onEachProbe(last);
+    }
     if (last !== null && test(last)) {
       return last;
     }
@@ -71,7 +77,7 @@ async function waitFor(page, what, test, timeout = STEP_TIMEOUT_MS) {
 
 // Waits until the named button can be pressed and has stood still for a moment (its entrance
 // has ended); its point and the probe's screen size.
-async function waitForSettled(page, target) {
+async function waitForSettled(page, target, timeout = STEP_TIMEOUT_MS) {
   let previous = null;
   let still = 0;
   const found = await waitFor(page, `the ${target} button to settle`, (screen) => {
@@ -84,7 +90,7 @@ async function waitForSettled(page, target) {
     still = previous && Math.hypot(at[0] - previous[0], at[1] - previous[1]) < 0.5 ? still + 1 : 0;
     previous = at;
     return still >= 6;
-  });
+  }, timeout);
   return { at: found.targets[target], screen: found.screen };
 }
 
@@ -94,14 +100,14 @@ async function clickGamePoint(page, at, screen) {
   await page.mouse.click(box.x + (at[0] * box.width) / screen[0], box.y + (at[1] * box.height) / screen[1]);
 }
 
-async function press(page, target) {
-  const { at, screen } = await waitForSettled(page, target);
+async function press(page, target, timeout = STEP_TIMEOUT_MS) {
+  const { at, screen } = await waitForSettled(page, target, timeout);
   await clickGamePoint(page, at, screen);
   // The button must take the click: it stops being offered where it stood.
   await waitFor(page, `the ${target} button to take the click`, (now) => {
     const still = now.targets[target];
     return !still || still[0] !== at[0] || still[1] !== at[1];
-  });
+  }, timeout);
 }
 
 async function shot(page, name) {
@@ -137,6 +143,24 @@ async function newPage(browser) {
   const page = await context.newPage();
   // The pages the game opens are recorded, not opened.
   await page.addInitScript(() => {
+    // The audio contexts the page makes, each with whether the page had been clicked when it
+    // was made and the states it went through. Headless Chromium lets any page play sound, so a
+    // context made before the first click is held suspended here, as a desktop browser holds
+    // it; the game must resume it on the first click or key. (A test's evaluate counts as a
+    // click for the browser, so the page is asked nothing before the game makes its context.)
+    window.tarnwickAudio = [];
+    const BrowserAudioContext = window.AudioContext;
+    window.AudioContext = window.webkitAudioContext = class extends BrowserAudioContext {
+      constructor(...options) {
+        super(...options);
+        const record = { clickedBefore: navigator.userActivation.hasBeenActive, states: [] };
+        window.tarnwickAudio.push(record);
+        this.addEventListener("statechange", () => record.states.push(this.state));
+        if (!record.clickedBefore) {
+          this.suspend();
+        }
+      }
+    };
     window.tarnwickOpened = [];
     window.open = (url, target, features) => {
       window.tarnwickOpened.push({ url, target, features });
@@ -171,19 +195,20 @@ function savedDay(page) {
   }, SAVE_FILE);
 }
 
-// Presses what a player would press next until `done` holds; the order follows the screens'
+// Presses what a player would press next until `done` (which may wait) holds; the order follows the screens'
 // stacking (a summary over a result over a dialog over the cards).
-async function playUntil(page, what, done, timeout = 120000) {
+async function playUntil(page, what, done, timeout = 180000) {
   const order = ["gameOver", "nextDay", "result", "tutorialClose", "optionA", "advisor"];
   const end = Date.now() + timeout;
   while (Date.now() < end) {
     const screen = await probe(page);
-    if (done(screen)) {
+    if (await done(screen)) {
       return screen;
     }
     const next = order.find((name) => screen.targets[name]);
     if (next) {
-      await press(page, next);
+      // A button that goes away before it settles gives way to what came instead.
+      await press(page, next, 5000).catch(() => {});
     } else {
       await sleep(50);
     }
@@ -201,7 +226,13 @@ async function main() {
   if (process.getuid && process.getuid() === 0) {
     args.push("--no-sandbox");
   }
-  const browser = await chromium.launch({ executablePath, headless: true, args });
+  // Playwright lets pages play sound unasked by default; a browser as people have it does not.
+  const browser = await chromium.launch({
+    executablePath,
+    headless: true,
+    args,
+    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
+  });
   console.log(`web-test: Chromium ${browser.version()} (${executablePath}) on ${url}`);
 
   const { page } = await newPage(browser);
@@ -213,7 +244,12 @@ async function main() {
 
   const steps = [
     ["the logo and then the menu appear", async () => {
+      const audioOpened = page.waitForEvent("console", {
+        predicate: (message) => /Audio: |No audio device/.test(message.text()),
+        timeout: STEP_TIMEOUT_MS,
+      });
       await page.goto(url);
+      await audioOpened;
       await waitFor(page, "the logo", (screen) => screen.logo);
       await sleep(500);
       await shot(page, "01-logo");
@@ -221,14 +257,16 @@ async function main() {
       await shot(page, "02-menu");
     }],
     ["audio waits for the first click, then plays", async () => {
-      const before = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-      if (before !== "suspended") {
-        throw new Error(`before any click the audio context is ${before}, not suspended`);
+      const audio = () => page.evaluate(() => window.tarnwickAudio);
+      const before = await audio();
+      if (before.length !== 1 || before[0].clickedBefore || before[0].states.at(-1) !== "suspended") {
+        throw new Error(`before any click the audio should wait: ${JSON.stringify(before)}`);
       }
       await press(page, "play");
-      const after = await page.waitForFunction(
-        () => Module.SDL2.audioContext.state === "running" && "running", null, { timeout: 10000 });
-      console.log(`  audio context: ${before} before the first click, ${await after.jsonValue()} after it`);
+      await page.waitForFunction(() => window.tarnwickAudio[0].states.at(-1) === "running", null, {
+        timeout: 10000,
+      });
+      console.log(`  audio context states: ${(await audio())[0].states.join(" -> ")} (the first click)`);
     }],
     ["Play leads to the intro, which is skipped", async () => {
       await waitForSettled(page, "skipIntro");
@@ -243,22 +281,64 @@ async function main() {
         throw new Error(`the tutorial should start on day 0, not ${screen.day}`);
       }
     }],
-    ["a suggestion is chosen by clicks on the canvas and saved", async () => {
+    ["a suggestion is chosen by clicks on the canvas", async () => {
       await press(page, "tutorialClose");
-      await press(page, "advisor");
+      // The tutorial may open the advisor's suggestion at once or show the advisor's card first.
+      const next = await waitFor(page, "the advisor's card or suggestion", (screen) =>
+        screen.targets.advisor !== undefined || screen.targets.optionA !== undefined);
+      if (next.targets.optionA === undefined) {
+        await press(page, "advisor");
+      }
       await waitForSettled(page, "optionA");
       await shot(page, "05-suggestion");
-      const persistedBefore = await page.evaluate(() => Module.tarnwickPersisted);
       await press(page, "optionA");
       await waitForSettled(page, "result");
       await shot(page, "06-result");
-      await page.waitForFunction((count) => Module.tarnwickPersisted > count, persistedBefore, {
-        timeout: 10000,
+    }],
+    ["the tutorial is played to its end, the chart animating, and the game saved", async () => {
+      // Each frame's time in the page while the chart animates: the game's whole frame, from
+      // the browser's call to its return.
+      await page.evaluate(() => {
+        window.tarnwickChartFrames = [];
+        let start = 0;
+        Module.preMainLoop = () => {
+          start = performance.now();
+        };
+        Module.postMainLoop = () => {
+          const screen = JSON.parse(Module.UTF8ToString(Module._tarnwick_test_probe()));
+          if (screen.chartAnimating) {
+            window.tarnwickChartFrames.push(performance.now() - start);
+          }
+        };
       });
-      figures.savedDay = await savedDay(page);
-      if (figures.savedDay === null) {
-        throw new Error(`no game saved in ${SAVE_FILE} after the choice`);
+      let chartShot = false;
+      onEachProbe = async (screen) => {
+        if (screen.chartAnimating && !chartShot) {
+          chartShot = true;
+          await sleep(700);
+          await shot(page, "07-chart-animation");
+        }
+      };
+      await playUntil(page, "the first ordinary day is saved", async (screen) => {
+        if (screen.day === null || screen.day < 1) {
+          return false;
+        }
+        figures.savedDay = await savedDay(page);
+        return figures.savedDay === screen.day;
+      });
+      onEachProbe = null;
+      if (!chartShot) {
+        throw new Error("no chart animation was seen while playing the tutorial");
       }
+      await page.waitForFunction(() => Module.tarnwickPersistIdle(), null, { timeout: 10000 });
+      await shot(page, "08-day-saved");
+      const frames = await page.evaluate(() => window.tarnwickChartFrames);
+      if (frames.length < 30) {
+        throw new Error(`only ${frames.length} frames of chart animation were seen`);
+      }
+      console.log(`  saved on day ${figures.savedDay}; chart animation: ${frames.length} frames, ` +
+        `median ${median(frames).toFixed(2)} ms, 95th percentile ` +
+        `${percentile(frames, 0.95).toFixed(2)} ms, slowest ${Math.max(...frames).toFixed(2)} ms`);
     }],
     ["the reloaded page resumes the saved day from IndexedDB", async () => {
       await page.reload();
@@ -266,31 +346,10 @@ async function main() {
         now.day === figures.savedDay && now.scenes.includes("Main") &&
         Object.keys(now.targets).length > 0);
       await sleep(500);
-      await shot(page, "07-resumed");
+      await shot(page, "09-resumed");
       if (screen.targets.play !== undefined) {
         throw new Error("the menu was shown instead of the resumed game");
       }
-    }],
-    ["frame time during a chart animation", async () => {
-      await page.evaluate(() => {
-        window.tarnwickFrames = [];
-        let start = 0;
-        Module.preMainLoop = () => { start = performance.now(); };
-        Module.postMainLoop = () => {
-          const screen = JSON.parse(Module.UTF8ToString(Module._tarnwick_test_probe()));
-          if (screen.chartAnimating) {
-            window.tarnwickFrames.push(performance.now() - start);
-          }
-        };
-      });
-      await playUntil(page, "a chart animation", (screen) => screen.chartAnimating);
-      await sleep(600);
-      await shot(page, "08-chart-animation");
-      await page.waitForFunction(() => window.tarnwickFrames.length >= 30, null, { timeout: 20000 });
-      const frames = await page.evaluate(() => window.tarnwickFrames);
-      figures.frames = frames;
-      console.log(`  chart animation: ${frames.length} frames, median ${median(frames).toFixed(2)} ms, ` +
-        `95th percentile ${percentile(frames, 0.95).toFixed(2)} ms, slowest ${Math.max(...frames).toFixed(2)} ms`);
     }],
     ["opening a page hands the address to window.open unchanged", async () => {
       const address = "https://tarnwick.example/it's/\"quoted\"/back\\slash/</script>?a='1'&b=\"2\"";
