@@ -11,7 +11,7 @@
 // test hook (tarnwick_test_probe), which tells where each pressable button stands.
 
 import { chromium } from "playwright-core";
-import { accessSync, constants, mkdirSync, statSync } from "node:fs";
+import { accessSync, constants, mkdirSync, rmSync, statSync } from "node:fs";
 import { delimiter, join, resolve } from "node:path";
 import { startServer } from "../serve.mjs";
 
@@ -218,6 +218,8 @@ async function playUntil(page, what, done, timeout = 180000) {
 
 async function main() {
   statSync(join(SITE, "tarnwick.wasm"));
+  // Only this run's pictures stay, so an old failure's picture is never taken for a new one.
+  rmSync(SHOTS, { recursive: true, force: true });
   mkdirSync(SHOTS, { recursive: true });
   const executablePath = findChromium();
   const server = await startServer(SITE, 0);
