@@ -170,15 +170,18 @@ async function newPage(browser) {
   return { context, page };
 }
 
-// Milliseconds from the start of a fresh load until the menu's Play button can be pressed.
+// Milliseconds from the start of a fresh load until the game shows its logo, and until the
+// menu's Play button can be pressed (the logo stands for a while in between).
 async function timeToMenu(browser, url) {
   const { context, page } = await newPage(browser);
   const start = Date.now();
   await page.goto(url);
+  await waitFor(page, "the logo", (screen) => screen.logo, STEP_TIMEOUT_MS);
+  const logo = Date.now() - start;
   await waitFor(page, "the menu", (screen) => screen.targets.play !== undefined);
-  const elapsed = Date.now() - start;
+  const menu = Date.now() - start;
   await context.close();
-  return elapsed;
+  return { logo, menu };
 }
 
 const SAVE_FILE = "/tarnwick-data/json_savegame";
@@ -365,11 +368,15 @@ async function main() {
       }
     }],
     [`page load to the interactive menu (${LOADS} fresh loads)`, async () => {
-      const times = [];
+      const logo = [];
+      const menu = [];
       for (let i = 0; i < LOADS; ++i) {
-        times.push(await timeToMenu(browser, url));
+        const times = await timeToMenu(browser, url);
+        logo.push(times.logo);
+        menu.push(times.menu);
       }
-      console.log(`  load to menu: median ${median(times)} ms of ${times.join(", ")} ms`);
+      console.log(`  load to the logo: median ${median(logo)} ms of ${logo.join(", ")} ms`);
+      console.log(`  load to the interactive menu: median ${median(menu)} ms of ${menu.join(", ")} ms`);
     }],
   ];
 
