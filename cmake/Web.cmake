@@ -32,7 +32,7 @@ target_link_options(tarnwick PRIVATE
   -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_tarnwick_test_probe','_tarnwick_test_open_page']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tarnwick_test_probe','_tarnwick_test_open_page','_tarnwick_test_open_privacy_page']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','FS']"
   # SDL's audio start-up (resumed on the first click or key) and main loop JavaScript call
   # $autoResumeAudioContext and $dynCall; they are listed in a file, as a '$' on the command line

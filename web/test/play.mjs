@@ -367,6 +367,20 @@ async function main() {
         throw new Error(`window.open got ${JSON.stringify(opened)} for ${JSON.stringify(address)}`);
       }
     }],
+    ["the privacy page the game writes opens from its own file system", async () => {
+      const opened = await page.evaluate(async () => {
+        window.tarnwickOpened.length = 0;
+        const handed = Module.ccall("tarnwick_test_open_privacy_page", "number", [], []);
+        const calls = window.tarnwickOpened;
+        const html = calls.length === 1 ? await (await fetch(calls[0].url)).text() : "";
+        const id = Module.FS.readFile("/tarnwick-data/analytics-id", { encoding: "utf8" }).trim();
+        return { handed, urls: calls.map((call) => call.url), hasId: id !== "" && html.includes(id) };
+      });
+      if (opened.handed !== 1 || opened.urls.length !== 1 || !opened.urls[0].startsWith("blob:") ||
+          !opened.hasId) {
+        throw new Error(`the privacy page did not open as a page of its own: ${JSON.stringify(opened)}`);
+      }
+    }],
     [`page load to the interactive menu (${LOADS} fresh loads)`, async () => {
       const logo = [];
       const menu = [];

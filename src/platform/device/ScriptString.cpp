@@ -57,4 +57,11 @@ std::string OpenWindowScript(std::string_view url) {
     return "window.open(" + QuoteScriptString(url) + ", '_blank', 'noopener');";
 }
 
+std::string OpenLocalPageScript(std::string_view fileUrl) {
+    return "(function () { var page = FS.readFile(decodeURIComponent(" +
+           QuoteScriptString(fileUrl) +
+           ".replace(/^file:\\/\\//, ''))); window.open(URL.createObjectURL(new Blob([page], { "
+           "type: 'text/html' })), '_blank', 'noopener'); })();";
+}
+
 }  // namespace tarnwick::engine

@@ -17,4 +17,9 @@ std::string QuoteScriptString(std::string_view text);
 // The statement that asks the hosting page to open `url` in a new browser window.
 std::string OpenWindowScript(std::string_view url);
 
+// The statement that shows a page the game wrote into its own file system (a file URL of it,
+// percent-encoded) in a new browser window: the browser cannot reach that file system, so the
+// page's bytes are handed over as a blob of HTML.
+std::string OpenLocalPageScript(std::string_view fileUrl);
+
 }  // namespace tarnwick::engine

@@ -124,7 +124,9 @@ bool UrlOpener::Open(std::string_view url) {
 
 bool UrlOpener::OpenOnPlatform(const std::string& address) {
 #ifdef __EMSCRIPTEN__
-    emscripten_run_script(OpenWindowScript(address).c_str());
+    const std::string script =
+        IsWebAddress(address) ? OpenWindowScript(address) : OpenLocalPageScript(address);
+    emscripten_run_script(script.c_str());
     return true;
 #else
     if (SDL_OpenURL(address.c_str()) != 0) {

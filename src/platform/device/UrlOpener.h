@@ -2,11 +2,11 @@
 
 // Opens a web address in the system browser (SDL_OpenURL); on the web build the hosting page
 // opens it in a new window, the address handed over as an escaped script string (see
-// ScriptString.h). Only http and https addresses with a host, and file URLs of the local pages
-// the engine has allowed (the analytics service's privacy page), may be opened; anything else is
-// refused with an error line, so an address from content or from a server cannot start another
-// program through the desktop's URL handlers. A run that records (every headless run, and tests)
-// keeps the addresses instead of opening them.
+// ScriptString.h), and a local page as a blob of its bytes. Only http and https addresses with a
+// host, and file URLs of the local pages the engine has allowed (the analytics service's privacy
+// page), may be opened; anything else is refused with an error line, so an address from content or
+// from a server cannot start another program through the desktop's URL handlers. A run that records
+// (every headless run, and tests) keeps the addresses instead of opening them.
 
 #include <filesystem>
 #include <string>
