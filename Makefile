@@ -14,7 +14,11 @@ SOAK_KILLS ?= 100
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=66 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=exitcode=67
 
-.PHONY: all setup configure build run test asan soak debug fuzz format clean release install package
+WEB_JOBS ?= 4
+WEB_PORT ?= 8080
+
+.PHONY: all setup configure build run test asan soak debug fuzz format clean release install package \
+  web serve-web test-web
 
 all: build
 
@@ -36,8 +40,30 @@ run: build
 	  build/bin/tarnwick $(RUN_ARGS); \
 	fi
 
+# The web build's page test runs first when the web build is present (`make web` makes it).
 test: build
+	@if [ -f build-web/site/tarnwick.wasm ]; then \
+	  $(MAKE) --no-print-directory test-web; \
+	else \
+	  echo "test-web skipped: no web build in build-web/site (make web builds it)"; \
+	fi
 	@ctest --preset default -j $(JOBS)
+
+# The game for the browser in build-web/site: the libraries for emscripten (built once into
+# build-web/prefix), the native build's baked data to preload, then the game itself.
+web: configure
+	@scripts/web-deps
+	@cmake --build --preset default -j $(JOBS) --target tarnwick_data
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(WEB_JOBS)
+
+serve-web:
+	@node web/serve.mjs build-web/site $(WEB_PORT)
+
+# Plays the page in headless Chromium (Debian's; playwright-core from npm, pinned in web/).
+test-web:
+	@cd web && npm ci --no-audit --no-fund --silent
+	@node web/test/play.mjs
 
 debug: setup
 	@cmake --preset debug >/dev/null
@@ -78,7 +104,7 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-debug build-asan build-fuzz $(RELEASE_BUILD)
+	@rm -rf build build-debug build-asan build-fuzz $(RELEASE_BUILD) build-web/game build-web/site
 
 # The build players get (build-release/): without the cheat menu, tests or benchmarks, at -O2 like
 # the tested default build (g++ 12 at -O3 reports false -Wrestrict warnings inside std::string).

@@ -145,6 +145,15 @@ int RunGame(LaunchOptions options) {
         Scene& extra = application->sceneManager().LoadScene(options.scene);
         application->sceneManager().SetActiveScene(extra);
     }
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after main returns, so the application outlives this call.
+    static std::unique_ptr<Application> inPage;
+    inPage = std::move(application);
+    inPage->RunInBrowser([](int exitCode) {
+        Log::Info("Tarnwick stopped after {} frames (exit code {})", inPage->framesRun(), exitCode);
+    });
+    return 0;
+#else
     int exitCode = application->Run();
     if (!options.screenshot.empty() && !application->SaveScreenshot(options.screenshot) &&
         exitCode == 0) {
@@ -154,6 +163,7 @@ int RunGame(LaunchOptions options) {
     application.reset();
     Log::Shutdown();
     return exitCode;
+#endif
 }
 }  // namespace
 

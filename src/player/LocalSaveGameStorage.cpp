@@ -133,6 +133,7 @@ void LocalSaveGameStorage::Delete(std::string_view fileName) {
     const std::string path = GetFilePath(fileName);
     RemoveIfPresent(path);
     RemoveIfPresent(path + std::string(TEMPORARY_SUFFIX));
+    engine::DataFolder::Persist();
 }
 
 void LocalSaveGameStorage::Write(std::string_view fileName, std::string_view contents) {
@@ -187,6 +188,7 @@ void LocalSaveGameStorage::WriteAllLines(const std::string& filePath,
         throw;
     }
     SyncFolder(folder);
+    engine::DataFolder::Persist();
 }
 
 std::vector<std::string> LocalSaveGameStorage::ReadAllLines(const std::string& filePath) {

@@ -4,7 +4,8 @@
 // a temporary file beside the target ("<name>.tmp"), which is flushed to disk and renamed over
 // the target, and the folder is synced, so a crash or power loss mid-write leaves either the old
 // file or the new one, never a torn one. A temporary left by a crash is overwritten by the next
-// write. This is the one place with POSIX file calls.
+// write. Each write and delete ends with DataFolder::Persist, which on the web build copies the
+// folder to IndexedDB. This is the one place with POSIX file calls.
 
 #include "player/ISaveGameStorage.h"
 

@@ -22,6 +22,7 @@
 #include "screens/SuggestionResultEntry.h"
 #include "screens/TutorialDialog.h"
 #include "services/LocalizationManager.h"
+#include "shell/ActiveComponents.h"
 #include "shell/GameManager.h"
 #include "shell/MenuScene.h"
 #include "simulation/GameSession.h"
@@ -34,49 +35,12 @@
 namespace tarnwick {
 namespace {
 
-// Every active component of type T in the loaded scenes, in scene order.
-template <typename T>
-std::vector<T*> ActiveComponents() {
-    std::vector<T*> found;
-    for (engine::Scene* scene : engine::SceneManager::Instance().loadedScenes()) {
-        for (const auto& root : scene->rootObjects()) {
-            for (T* component : root->GetComponentsInChildren<T>(false)) {
-                found.push_back(component);
-            }
-        }
-    }
-    return found;
-}
-
-template <typename T>
-T* FirstActive() {
-    const std::vector<T*> found = ActiveComponents<T>();
-    return found.empty() ? nullptr : found.front();
-}
-
-engine::Button* FirstButtonUnder(const engine::GameObject& root) {
-    for (engine::Button* button : root.GetComponentsInChildren<engine::Button>(false)) {
-        if (button->interactable()) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 std::string Text(const std::optional<std::string>& localizationId) {
     LocalizationManager* localization = LocalizationManager::instance();
     if (localization == nullptr) {
         return localizationId.value_or("");
     }
     return localization->GetPlainText(localizationId).value_or("");
-}
-
-GameSession* CurrentSession() {
-    GameManager* manager = GameManager::instance();
-    if (manager == nullptr || !manager->localPlayer || !manager->localPlayer->HasSession()) {
-        return nullptr;
-    }
-    return manager->localPlayer->gameSession.get();
 }
 
 }  // namespace

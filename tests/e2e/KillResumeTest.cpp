@@ -62,7 +62,11 @@ TEST(KillResumeTest, AKillAtAnyMomentLosesNothingBeyondTheLastSavePoint) {
     std::optional<Progress> last;
     std::optional<Progress> first;
     int roundsInGame = 0;
-    for (int round = 0; round < rounds; ++round) {
+    // On a loaded machine the early kills may all land before the bot gets into a game: up to
+    // three times the rounds are played until one has hit a game and the progress has moved.
+    const auto progressed = [&] { return first && last && *last > *first && roundsInGame > 0; };
+    int round = 0;
+    for (; round < rounds || (round < 3 * rounds && !progressed()); ++round) {
         const int waitMs = killAfterMs(random);
         SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(waitMs) +
                      " ms");
@@ -103,7 +107,7 @@ TEST(KillResumeTest, AKillAtAnyMomentLosesNothingBeyondTheLastSavePoint) {
         last = now;
     }
     ASSERT_TRUE(last.has_value()) << "no round got as far as a save";
-    std::cout << rounds << " kills, " << roundsInGame << " in a game in progress; from "
+    std::cout << round << " kills, " << roundsInGame << " in a game in progress; from "
               << Describe(*first) << " to " << Describe(*last) << "\n";
     EXPECT_GT(*last, *first) << "the game never got further than " << Describe(*first);
     EXPECT_GT(roundsInGame, 0) << "no kill hit a game in progress";

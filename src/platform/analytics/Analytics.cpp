@@ -1,14 +1,21 @@
 #include "platform/analytics/Analytics.h"
 
 #include "platform/analytics/AnalyticsFiles.h"
-#include "platform/analytics/CurlAnalyticsTransport.h"
 #include "platform/analytics/InstallationId.h"
 #include "platform/analytics/PrivacyPage.h"
+#include "platform/core/WorkerThreads.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
+
+// The web build has no libcurl: its events stay in the outbox.
+#ifdef __EMSCRIPTEN__
+#include "platform/analytics/NoUploadAnalyticsTransport.h"
+#else
+#include "platform/analytics/CurlAnalyticsTransport.h"
+#endif
 
 #include <algorithm>
 #include <ctime>
@@ -18,6 +25,14 @@ namespace tarnwick::engine {
 namespace {
 
 Analytics* current = nullptr;
+
+std::shared_ptr<IAnalyticsTransport> DefaultTransport() {
+#ifdef __EMSCRIPTEN__
+    return std::make_shared<NoUploadAnalyticsTransport>();
+#else
+    return std::make_shared<CurlAnalyticsTransport>();
+#endif
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -60,8 +75,7 @@ Analytics::Analytics(AnalyticsOptions options)
       outboxPath_(folder_ / OUTBOX_FILE_NAME),
       optOutPath_(folder_ / OPT_OUT_FILE_NAME),
       privacyPagePath_(std::filesystem::absolute(folder_) / PRIVACY_PAGE_FILE_NAME),
-      transport_(options.transport != nullptr ? std::move(options.transport)
-                                              : std::make_shared<CurlAnalyticsTransport>()),
+      transport_(options.transport != nullptr ? std::move(options.transport) : DefaultTransport()),
       batchSize_(std::max<std::size_t>(options.batchSize, 1)),
       retryDelay_(options.retryDelay),
       endpoint_(std::move(options.endpoint)) {
@@ -76,7 +90,9 @@ Analytics::Analytics(AnalyticsOptions options)
     }
     previous_ = current;
     current = this;
-    if (options.useWorker) {
+    if (options.useWorker && !WORKER_THREADS_AVAILABLE) {
+        Log::Info("Analytics uploads on the main loop: this build has no threads");
+    } else if (options.useWorker) {
         try {
             worker_ = std::thread([this] { RunWorker(); });
         } catch (const std::system_error& failure) {

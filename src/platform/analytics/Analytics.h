@@ -46,7 +46,7 @@ struct AnalyticsOptions {
     std::string endpoint;
     // Upload on a worker thread; false, or a thread that cannot start, means Pump uploads.
     bool useWorker = true;
-    // The upload channel; none: libcurl.
+    // The upload channel; none: libcurl (on the web build, which has none, no uploads).
     std::shared_ptr<IAnalyticsTransport> transport;
     // Lines per upload request.
     std::size_t batchSize = 100;

@@ -1,5 +1,7 @@
 #include "platform/analytics/AnalyticsFiles.h"
 
+#include "platform/device/DataFolder.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -69,6 +71,7 @@ bool Replace(const std::filesystem::path& file, std::string_view text) {
         ::fsync(folder);
         ::close(folder);
     }
+    DataFolder::Persist();
     return true;
 }
 
@@ -88,12 +91,14 @@ bool Append(const std::filesystem::path& file, std::string_view text) {
     ok = ok && WriteAll(descriptor, text);
     ok = (::fsync(descriptor) == 0) && ok;
     ::close(descriptor);
+    DataFolder::Persist();
     return ok;
 }
 
 bool Remove(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
+    DataFolder::Persist();
     return !std::filesystem::exists(file, error);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // File helpers of the analytics service: whole-file reads, crash-safe replacement (a temporary
-// file in the same folder, flushed with fsync, renamed over the old one) and appends.
+// file in the same folder, flushed with fsync, renamed over the old one) and appends. Each change
+// is handed to DataFolder::Persist, so the web build keeps it in IndexedDB.
 
 #include <filesystem>
 #include <optional>

@@ -18,6 +18,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -364,5 +368,23 @@ int Application::Run() {
     }
     return exitCode_;
 }
+
+#ifdef __EMSCRIPTEN__
+void Application::RunInBrowser(std::function<void(int exitCode)> onStop) {
+    onBrowserStop_ = std::move(onStop);
+    // The browser paces the frames (requestAnimationFrame), so PaceRealTime is not needed here.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto& application = *static_cast<Application*>(self);
+            if (!application.RunOneFrame()) {
+                emscripten_cancel_main_loop();
+                if (application.onBrowserStop_) {
+                    application.onBrowserStop_(application.exitCode_);
+                }
+            }
+        },
+        this, 0, 0);
+}
+#endif
 
 }  // namespace tarnwick::engine

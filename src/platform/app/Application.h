@@ -57,6 +57,9 @@ public:
     bool RunOneFrame();
     // Runs frames until the application stops (with pacing in real time); the exit code.
     int Run();
+    // Web builds only: hands the frames to the browser, one per animation frame, and returns at
+    // once; the application must live until the page closes. `onStop` runs once it stops.
+    void RunInBrowser(std::function<void(int exitCode)> onStop);
     void Quit(int exitCode = 0);
     bool isQuitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
@@ -123,6 +126,8 @@ private:
     int fixedTicksLastFrame_ = 0;
     double fixedAccumulator_ = 0.0;
     std::int64_t lastFrameMicroseconds_ = 0;
+    // What a browser-driven run calls once it stops (web builds only).
+    std::function<void(int)> onBrowserStop_;
 };
 
 }  // namespace tarnwick::engine

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioStreamer.h"
 
 #include "platform/audio/AudioStream.h"
+#include "platform/core/WorkerThreads.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@ constexpr auto WORKER_IDLE = std::chrono::milliseconds(10);
 
 AudioStreamer::AudioStreamer(bool useWorker) {
     if (!useWorker) {
+        return;
+    }
+    if (!WORKER_THREADS_AVAILABLE) {
+        Log::Info("Music streams on the main loop: this build has no threads");
         return;
     }
     try {

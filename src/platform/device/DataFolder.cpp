@@ -1,5 +1,9 @@
 #include "platform/device/DataFolder.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -9,6 +13,9 @@ namespace tarnwick::engine {
 std::optional<std::filesystem::path> DataFolder::path_;
 
 std::filesystem::path DataFolder::DefaultPath() {
+#ifdef __EMSCRIPTEN__
+    return WEB_PATH;
+#else
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
         return std::filesystem::path(xdg) / "tarnwick";
     }
@@ -16,6 +23,7 @@ std::filesystem::path DataFolder::DefaultPath() {
         return std::filesystem::path(home) / ".local" / "share" / "tarnwick";
     }
     return std::filesystem::current_path() / "tarnwick-data";
+#endif
 }
 
 void DataFolder::Use(const std::filesystem::path& folder) {
@@ -26,6 +34,16 @@ void DataFolder::Use(const std::filesystem::path& folder) {
                                  (error ? error.message() : "not a directory"));
     }
     path_ = folder;
+}
+
+void DataFolder::Persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.tarnwickPersist) {
+            Module.tarnwickPersist();
+        }
+    });
+#endif
 }
 
 const std::filesystem::path& DataFolder::Path() {

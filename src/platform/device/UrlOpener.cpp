@@ -1,9 +1,14 @@
 #include "platform/device/UrlOpener.h"
 
+#include "platform/device/ScriptString.h"
 #include "platform/log/Log.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -110,12 +115,26 @@ bool UrlOpener::Open(std::string_view url) {
         return true;
     }
     const std::string address(url);
-    if (SDL_OpenURL(address.c_str()) != 0) {
-        Log::Error("UrlOpener - the system could not open {}: {}", address, SDL_GetError());
+    if (!OpenOnPlatform(address)) {
         return false;
     }
     Log::Info("UrlOpener - opened {}", address);
     return true;
+}
+
+bool UrlOpener::OpenOnPlatform(const std::string& address) {
+#ifdef __EMSCRIPTEN__
+    const std::string script =
+        IsWebAddress(address) ? OpenWindowScript(address) : OpenLocalPageScript(address);
+    emscripten_run_script(script.c_str());
+    return true;
+#else
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Error("UrlOpener - the system could not open {}: {}", address, SDL_GetError());
+        return false;
+    }
+    return true;
+#endif
 }
 
 }  // namespace tarnwick::engine

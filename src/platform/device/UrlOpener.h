@@ -1,11 +1,12 @@
 #pragma once
 
-// Opens a web address in the system browser (SDL_OpenURL; on the web build SDL hands it to the
-// page's window.open itself). Only http and https addresses with a host, and file URLs of the
-// local pages the engine has allowed (the analytics service's privacy page), may be opened;
-// anything else is refused with an error line, so an address from content or from a server
-// cannot start another program through the desktop's URL handlers. A run that records (every
-// headless run, and tests) keeps the addresses instead of opening them.
+// Opens a web address in the system browser (SDL_OpenURL); on the web build the hosting page
+// opens it in a new window, the address handed over as an escaped script string (see
+// ScriptString.h), and a local page as a blob of its bytes. Only http and https addresses with a
+// host, and file URLs of the local pages the engine has allowed (the analytics service's privacy
+// page), may be opened; anything else is refused with an error line, so an address from content or
+// from a server cannot start another program through the desktop's URL handlers. A run that records
+// (every headless run, and tests) keeps the addresses instead of opening them.
 
 #include <filesystem>
 #include <string>
@@ -33,6 +34,9 @@ public:
     static void ClearRecorded() { recorded_.clear(); }
 
 private:
+    // Hands an allowed address to the platform; false, with an error line, when it fails.
+    static bool OpenOnPlatform(const std::string& address);
+
     static inline bool recording_ = false;
     static inline std::vector<std::string> recorded_;
     static inline std::vector<std::string> allowedPages_;

@@ -7,6 +7,7 @@
 #include "platform/analytics/AnalyticsFiles.h"
 #include "platform/analytics/CurlAnalyticsTransport.h"
 #include "platform/analytics/InstallationId.h"
+#include "platform/analytics/NoUploadAnalyticsTransport.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/log/LogCapture.h"
 
@@ -391,6 +392,20 @@ TEST_F(AnalyticsTest, ARefusedUploadIsRetriedAfterItsDelay) {
     analytics.Pump();
     EXPECT_EQ(transport->bodies.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(Outbox()));
+}
+
+TEST_F(AnalyticsTest, ABuildWithoutUploadsKeepsEveryEventAndSaysSoOnce) {
+    AnalyticsOptions options = Options("http://127.0.0.1:9/events");
+    options.transport = std::make_shared<NoUploadAnalyticsTransport>();
+    options.retryDelay = 0ms;
+    Analytics analytics(options);
+    LogCapture log;
+    LogNamed(analytics, {"A"});
+    analytics.Pump();
+    LogNamed(analytics, {"B"});
+    analytics.Pump();
+    EXPECT_EQ(OutboxEvents(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(log.Count(LogLevel::Info, "uploads are off in this build"), 1);
 }
 
 struct HttpCase {
