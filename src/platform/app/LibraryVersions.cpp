@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <curl/curl.h>
+#ifndef __EMSCRIPTEN__
+#include <curl/curl.h>  // the web build uploads nothing and has no libcurl
+#endif
 #include <fmt/core.h>
 #include <fribidi.h>
 #include <ft2build.h>
@@ -62,14 +64,20 @@ LibraryVersion FriBidi() {
     return {"FriBidi", firstLine.substr(firstLine.rfind(' ') + 1), FRIBIDI_VERSION};
 }
 
-// libunibreak numbers its line breaking interface as 0xMMmm; it has no other version.
+// libunibreak numbers its versions as 0xMMmm. Debian's 1.1 numbers only its line breaking
+// interface (2.2); later releases, such as the one the web build compiles, number the library.
 std::string UnibreakVersionText(int version) {
     return fmt::format("{}.{}", version >> 8, version & 0xff);
 }
 
 LibraryVersion Unibreak() {
+#ifdef UNIBREAK_VERSION
+    return {"libunibreak", UnibreakVersionText(unibreak_version),
+            UnibreakVersionText(UNIBREAK_VERSION)};
+#else
     return {"libunibreak", UnibreakVersionText(linebreak_version),
             UnibreakVersionText(LINEBREAK_VERSION)};
+#endif
 }
 
 // sf_version_string gives "libsndfile-1.2.0"; the headers carry no version.
@@ -78,22 +86,23 @@ LibraryVersion SndFile() {
     return {"libsndfile", text.substr(text.find('-') + 1), ""};
 }
 
+#ifndef __EMSCRIPTEN__
 LibraryVersion Curl() {
     return {"libcurl", curl_version_info(CURLVERSION_NOW)->version, LIBCURL_VERSION};
 }
+#endif
 
 }  // namespace
 
 std::vector<LibraryVersion> EngineLibraryVersions() {
-    return {
-        Sdl(),
-        SdlImage(),
-        FreeType(),
-        {"HarfBuzz", hb_version_string(), HB_VERSION_STRING},
-        FriBidi(),
-        Unibreak(),
-        SndFile(),
-        Curl(),
+    std::vector<LibraryVersion> libraries = {
+        Sdl(),     SdlImage(), FreeType(), {"HarfBuzz", hb_version_string(), HB_VERSION_STRING},
+        FriBidi(), Unibreak(), SndFile(),
+    };
+#ifndef __EMSCRIPTEN__
+    libraries.push_back(Curl());
+#endif
+    const std::vector<LibraryVersion> headerOnly = {
         {"pugixml", "", fmt::format("{}.{}", PUGIXML_VERSION / 1000, PUGIXML_VERSION % 1000 / 10)},
         {"spdlog", "", DottedVersion(SPDLOG_VER_MAJOR, SPDLOG_VER_MINOR, SPDLOG_VER_PATCH)},
         {"fmt", "", DottedVersion(FMT_VERSION / 10000, FMT_VERSION / 100 % 100, FMT_VERSION % 100)},
@@ -101,6 +110,8 @@ std::vector<LibraryVersion> EngineLibraryVersions() {
          DottedVersion(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR,
                        NLOHMANN_JSON_VERSION_PATCH)},
     };
+    libraries.insert(libraries.end(), headerOnly.begin(), headerOnly.end());
+    return libraries;
 }
 
 std::string FormatLibraryVersions(const std::vector<LibraryVersion>& libraries) {
