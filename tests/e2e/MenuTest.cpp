@@ -266,12 +266,7 @@ class MenuScreensTest : public MenuTest, public ::testing::WithParamInterface<Sc
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        app.reset();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.window.width = GetParam().width;
-        options.window.height = GetParam().height;
-        app = std::make_unique<engine::Application>(options);
+        RestartWithScreen(GetParam().width, GetParam().height);
     }
     void Shot(const std::string& what) {
         Screenshot(std::string("menu_") + what + "_" + GetParam().name);

@@ -416,12 +416,7 @@ class SettingsScreensTest : public SettingsTest, public ::testing::WithParamInte
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        app.reset();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.window.width = GetParam().width;
-        options.window.height = GetParam().height;
-        app = std::make_unique<engine::Application>(options);
+        RestartWithScreen(GetParam().width, GetParam().height);
     }
     void Shot(const std::string& what) {
         Screenshot(std::string("settings_") + what + "_" + GetParam().name);

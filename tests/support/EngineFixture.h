@@ -21,6 +21,16 @@ protected:
     }
     void TearDown() override { app.reset(); }
 
+    // Starts the test's application again, headless, with a screen of this size.
+    void RestartWithScreen(int width, int height) {
+        app.reset();
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.window.width = width;
+        options.window.height = height;
+        app = std::make_unique<engine::Application>(options);
+    }
+
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {
             app->RunOneFrame();
