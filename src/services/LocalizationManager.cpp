@@ -190,7 +190,7 @@ void LocalizationManager::TryFixRightToLeftText(engine::Text& textField,
                                                 const std::string& localizedText,
                                                 const std::optional<std::string>& localizationId) {
     const auto language = GetCurrentLanguage();
-    engine::LayoutDirection::SetRightToLeft(language != nullptr && language->isRightToLeft);
+    FollowLanguageDirection(language.get());
     if (language == nullptr || !language->isRightToLeft) {
         // Left-to-right languages take each paragraph's direction from its first letter.
         textField.direction = engine::ParagraphDirection::Auto;
@@ -301,10 +301,14 @@ void LocalizationManager::OnLanguageSelectedEvent(const Messages::EventMessage& 
     SendLanguageChangedEvent();
 }
 
+void LocalizationManager::FollowLanguageDirection(const LocalizationXmlModel* language) {
+    engine::LayoutDirection::SetRightToLeft(language != nullptr && language->isRightToLeft);
+}
+
 void LocalizationManager::SendLanguageChangedEvent() {
     const auto language = GetCurrentLanguage();
-    engine::LayoutDirection::SetRightToLeft(language != nullptr && language->isRightToLeft);
-    Messages::Broadcast(this, LanguageChangedEvent::CreateInstance(GetCurrentLanguage()));
+    FollowLanguageDirection(language.get());
+    Messages::Broadcast(this, LanguageChangedEvent::CreateInstance(language));
 }
 
 void LocalizationManager::LoadLocalizedTexts() {

@@ -97,6 +97,9 @@ public:
 
     void OnLanguageSelectedEvent(const Messages::EventMessage& eventMessage);
     void SendLanguageChangedEvent();
+    // Lays the screens out right to left when the language is; called before every text is
+    // shown too, since the boot picks the language without an event.
+    static void FollowLanguageDirection(const LocalizationXmlModel* language);
     void LoadLocalizedTexts();
 
 protected:
