@@ -140,6 +140,13 @@ void Application::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window.event);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (renderer_) {
+                renderer_->InvalidateFrame();
+            }
+            ChangeTracker::Touch();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {

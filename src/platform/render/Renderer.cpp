@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameChanges.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
@@ -32,7 +33,9 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* windowRenderer)
-    : renderer_(windowRenderer), software_(IsSoftware(windowRenderer)) {}
+    : renderer_(windowRenderer),
+      software_(IsSoftware(windowRenderer)),
+      partialRedraw_(SDL_RenderTargetSupported(windowRenderer) == SDL_TRUE) {}
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), ownsRenderer_(true), software_(true) {}
@@ -54,6 +57,9 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    if (keptFrame_ != nullptr) {
+        SDL_DestroyTexture(keptFrame_);
+    }
     for (auto& [key, stretched] : stretched_) {
         SDL_DestroyTexture(stretched.texture);
     }
@@ -171,6 +177,32 @@ bool IsPlainRectangle(const SDL_Vertex* v) {
 }
 }  // namespace
 
+struct Renderer::RectanglePlacement {
+    SDL_Rect region;
+    SDL_Rect target;
+};
+
+std::optional<Renderer::RectanglePlacement> Renderer::PlaceRectangle(const Texture& source,
+                                                                     const SDL_Vertex* v) {
+    const float left = std::round(v[1].position.x);
+    const float top = std::round(v[1].position.y);
+    const float right = std::round(v[2].position.x);
+    const float bottom = std::round(v[0].position.y);
+    const auto width = static_cast<float>(source.width());
+    const auto height = static_cast<float>(source.height());
+    const SDL_Rect region{
+        static_cast<int>(std::lround(v[1].tex_coord.x * width)),
+        static_cast<int>(std::lround(v[1].tex_coord.y * height)),
+        static_cast<int>(std::lround((v[2].tex_coord.x - v[1].tex_coord.x) * width)),
+        static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * height))};
+    if (right <= left || bottom <= top || region.w <= 0 || region.h <= 0) {
+        return std::nullopt;
+    }
+    return RectanglePlacement{region,
+                              {static_cast<int>(left), static_cast<int>(top),
+                               static_cast<int>(right - left), static_cast<int>(bottom - top)}};
+}
+
 void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* v) {
     // Edges are rounded to whole pixels before the size is taken, so rectangles that share an
     // edge (the slices of a panel) meet exactly: a backend that cuts the position and the size
@@ -203,20 +235,13 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
         SDL_RenderFillRectF(renderer_, &destination);
         return;
     }
-    const auto width = static_cast<float>(source->width());
-    const auto height = static_cast<float>(source->height());
-    const SDL_Rect region{
-        static_cast<int>(std::lround(v[1].tex_coord.x * width)),
-        static_cast<int>(std::lround(v[1].tex_coord.y * height)),
-        static_cast<int>(std::lround((v[2].tex_coord.x - v[1].tex_coord.x) * width)),
-        static_cast<int>(std::lround((v[0].tex_coord.y - v[1].tex_coord.y) * height))};
-    if (region.w <= 0 || region.h <= 0) {
+    const std::optional<RectanglePlacement> placement = PlaceRectangle(*source, v);
+    if (!placement) {
         return;
     }
-    const SDL_Rect target{static_cast<int>(left), static_cast<int>(top),
-                          static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    const SDL_Rect& region = placement->region;
     SDL_Texture* stretched = cached != textures_.end()
-                                 ? StretchedCopy(cached->second, *source, region, target)
+                                 ? StretchedCopy(cached->second, *source, region, placement->target)
                                  : nullptr;
     SDL_Texture* drawn = stretched != nullptr ? stretched : texture;
     SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
@@ -236,15 +261,22 @@ std::size_t Renderer::StretchKeyHash::operator()(const StretchKey& key) const {
     return hash;
 }
 
-SDL_Texture* Renderer::StretchedCopy(const CachedTexture& cached, const Texture& source,
-                                     const SDL_Rect& region, const SDL_Rect& target) {
+bool Renderer::TakesStretchedCopy(const CachedTexture& cached, const Texture& source,
+                                  const RectanglePlacement& placement) const {
+    const SDL_Rect& region = placement.region;
+    const SDL_Rect& target = placement.target;
     const bool scaled = region.w != target.w || region.h != target.h;
     const bool inside = target.x >= 0 && target.y >= 0 && target.x + target.w <= outputWidth() &&
                         target.y + target.h <= outputHeight();
     // A picture uploaded in this frame is likely to change again in the next one (the chart
     // while it animates): stretching it into a copy would only add work.
     const bool still = cached.uploadedInFrame < framesDrawn_;
-    if (!software_ || !scaled || !inside || !still || source.filterMode != FilterMode::Linear) {
+    return software_ && scaled && inside && still && source.filterMode == FilterMode::Linear;
+}
+
+SDL_Texture* Renderer::StretchedCopy(const CachedTexture& cached, const Texture& source,
+                                     const SDL_Rect& region, const SDL_Rect& target) {
+    if (!TakesStretchedCopy(cached, source, {region, target})) {
         return nullptr;
     }
     const StretchKey key{source.id(),
@@ -333,7 +365,8 @@ std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& 
     return cover;
 }
 
-void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from) {
+void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from,
+                           const PixelArea* only) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     const auto& batches = list.batches();
@@ -350,7 +383,7 @@ void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<Quad
         for (std::size_t first = start; first + 4 <= batch.vertices.size(); first += 4) {
             SDL_Vertex quad[4];
             ToScreenQuad(&batch.vertices[first], scale, quad);
-            if (IsInvisible(quad)) {
+            if (IsInvisible(quad) || (only != nullptr && !only->Overlaps(QuadBounds(quad)))) {
                 continue;
             }
             lastTriangles_ += 2;
@@ -379,42 +412,202 @@ void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<Quad
     }
 }
 
-void Renderer::DrawFrame(Color background) {
-    lastTriangles_ = 0;
-    ++framesDrawn_;
-    UiSystem::Layout();
-    DrawList list;
-    bool cleared = false;
-    const auto clear = [this, background, &cleared] {
-        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                               ToByte(background.b), 255);
-        SDL_RenderClear(renderer_);
-        cleared = true;
-    };
-    for (const UiSystem::Layer& layer : UiSystem::Layers()) {
+void Renderer::SetPartialRedraw(bool enabled) {
+    partialRedraw_ = enabled;
+    wholeFrameNext_ = true;
+}
+
+void Renderer::BuildLayerLists() {
+    const std::vector<UiSystem::Layer>& layers = UiSystem::Layers();
+    layerLists_.resize(layers.size());
+    layerScales_.resize(layers.size());
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        DrawList& list = layerLists_[index];
         list.Clear();
-        list.SetPixelsPerUnit(layer.scale);
-        for (Graphic* graphic : layer.graphics) {
+        list.SetPixelsPerUnit(layers[index].scale);
+        layerScales_[index] = layers[index].scale;
+        for (Graphic* graphic : layers[index].graphics) {
             graphic->Draw(list);
         }
         TextSystem::Instance().SyncAtlas();
+    }
+}
+
+std::vector<DrawnQuad> Renderer::CollectDrawnQuads() const {
+    std::vector<DrawnQuad> quads;
+    quads.reserve(lastQuads_.size());
+    for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
+        for (const DrawList::Batch& batch : layerLists_[layer].batches()) {
+            const std::uint64_t id = batch.texture ? batch.texture->id() : 0;
+            const std::uint64_t version = batch.texture ? batch.texture->version() : 0;
+            for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+                DrawnQuad& quad = quads.emplace_back(DrawnQuad{id, version, {}});
+                ToScreenQuad(&batch.vertices[first], layerScales_[layer], quad.corners.data());
+            }
+        }
+    }
+    return quads;
+}
+
+bool Renderer::KeepFrame(int width, int height) {
+    const bool sameSize = keptWidth_ == width && keptHeight_ == height;
+    if (!sameSize) {
+        wholeFrameNext_ = true;
+        keptWidth_ = width;
+        keptHeight_ = height;
+    }
+    if (software_) {
+        return true;  // the surface drawn into (offscreen, or the window's) keeps its pixels
+    }
+    if (keptFrame_ != nullptr && sameSize) {
+        return true;
+    }
+    if (keptFrame_ != nullptr) {
+        SDL_DestroyTexture(keptFrame_);
+    }
+    keptFrame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+    if (keptFrame_ == nullptr) {
+        Log::Warning("Cannot keep the frame in a {}x{} texture ({}): every frame is drawn whole",
+                     width, height, SDL_GetError());
+        partialRedraw_ = false;
+        return false;
+    }
+    SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+PixelArea Renderer::AreaToRedraw(std::vector<DrawnQuad>& quads, Color background, int width,
+                                 int height) {
+    const PixelArea whole = PixelArea::Whole(width, height);
+    const bool keeps = partialRedraw_ && KeepFrame(width, height);
+    PixelArea area = whole;
+    if (keeps && !wholeFrameNext_ && background == lastBackground_) {
+        area = ChangedArea(lastQuads_, quads, whole);
+        if (software_) {
+            area = GrowOverScaledCopies(area, whole);
+        }
+    }
+    wholeFrameNext_ = !keeps;
+    lastBackground_ = background;
+    lastQuads_.swap(quads);
+    return area;
+}
+
+bool Renderer::IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* quad) const {
+    if (source == nullptr || !IsPlainRectangle(quad)) {
+        return false;
+    }
+    const auto cached = textures_.find(source->id());
+    if (cached != textures_.end() && cached->second.uniform) {
+        return false;  // filled, not copied
+    }
+    const std::optional<RectanglePlacement> placement = PlaceRectangle(*source, quad);
+    if (!placement) {
+        return false;
+    }
+    const bool scaled =
+        placement->region.w != placement->target.w || placement->region.h != placement->target.h;
+    return scaled &&
+           (cached == textures_.end() || !TakesStretchedCopy(cached->second, *source, *placement));
+}
+
+PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const PixelArea& whole) const {
+    bool grown = true;
+    while (grown && !area.empty() && area != whole) {
+        grown = false;
+        for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
+            for (const DrawList::Batch& batch : layerLists_[layer].batches()) {
+                for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+                    SDL_Vertex quad[4];
+                    ToScreenQuad(&batch.vertices[first], layerScales_[layer], quad);
+                    const PixelArea bounds = QuadBounds(quad).Intersection(whole);
+                    if (area.Overlaps(bounds) && !area.Contains(bounds) &&
+                        IsSoftwareScaledCopy(batch.texture.get(), quad)) {
+                        area = area.Union(bounds);
+                        grown = true;
+                    }
+                }
+            }
+        }
+    }
+    return area;
+}
+
+void Renderer::DrawLayers(Color background, const PixelArea& area, const PixelArea& whole) {
+    const bool partial = area != whole;
+    const SDL_Rect clip{area.left, area.top, area.width(), area.height()};
+    if (partial) {
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    bool cleared = false;
+    const auto clear = [&] {
+        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                               ToByte(background.b), 255);
+        if (partial) {
+            // Clearing ignores the clip rectangle.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &clip);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
+        cleared = true;
+    };
+    for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
         // Whatever an opaque full-screen picture (the sky) hides is not drawn, nor the
         // background under it when it belongs to the first layer.
-        const std::optional<QuadPosition> cover = LastOpaqueCover(list, layer.scale);
+        const std::optional<QuadPosition> cover =
+            LastOpaqueCover(layerLists_[layer], layerScales_[layer]);
         if (!cleared && !cover) {
             clear();
         }
         cleared = true;
-        DrawBatches(list, layer.scale, cover);
+        DrawBatches(layerLists_[layer], layerScales_[layer], cover, partial ? &area : nullptr);
     }
     if (!cleared) {
         clear();
     }
+    if (partial) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void Renderer::ShowKeptFrame() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, keptFrame_, nullptr, nullptr);
+}
+
+void Renderer::DrawFrame(Color background) {
+    lastTriangles_ = 0;
+    ++framesDrawn_;
+    UiSystem::Layout();
+    BuildLayerLists();
+    const int width = outputWidth();
+    const int height = outputHeight();
+    std::vector<DrawnQuad> quads = partialRedraw_ ? CollectDrawnQuads() : std::vector<DrawnQuad>{};
+    const PixelArea area = AreaToRedraw(quads, background, width, height);
+    const bool throughKeptFrame = partialRedraw_ && keptFrame_ != nullptr;
+    if (throughKeptFrame) {
+        SDL_SetRenderTarget(renderer_, keptFrame_);
+    }
+    if (!area.empty()) {
+        DrawLayers(background, area, PixelArea::Whole(width, height));
+    }
+    if (throughKeptFrame) {
+        ShowKeptFrame();
+    }
     if (!isOffscreen()) {
         SDL_RenderPresent(renderer_);
     }
+    lastRedrawn_ = area;
+    // The lists let go of their textures, so that those nobody holds any more are released.
+    for (DrawList& list : layerLists_) {
+        list.Clear();
+    }
     ReleaseDeadTextures();
-    ReleaseUndrawnStretches();
+    if (area == PixelArea::Whole(width, height)) {
+        ReleaseUndrawnStretches();
+    }
 }
 
 void Renderer::ReleaseDeadTextures() {
@@ -432,8 +625,16 @@ std::shared_ptr<Texture> Renderer::ReadPixels() const {
     const int width = outputWidth();
     const int height = outputHeight();
     auto image = std::make_shared<Texture>(width, height, Color::Black());
+    // A window's presented buffer is not to be read back; the kept frame holds the same pixels.
+    const bool fromKeptFrame = partialRedraw_ && keptFrame_ != nullptr;
+    if (fromKeptFrame) {
+        SDL_SetRenderTarget(renderer_, keptFrame_);
+    }
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image->mutablePixels().data(),
                          width * 4);
+    if (fromKeptFrame) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
     image->MarkChanged();
     return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/render/PixelArea.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@ namespace tarnwick::engine {
 
 class DrawList;
 class Texture;
+struct DrawnQuad;
 struct UiVertex;
 
 // Draws the UI through SDL_Renderer: the window's renderer, or a software renderer into an
@@ -28,7 +30,15 @@ struct UiVertex;
 // longer exist are released after each frame. The software renderer stretches a scaled picture
 // into a scratch surface at every copy; for a picture that keeps its pixels and its size on
 // screen the stretched copy is made once and blitted from then on (the same pixels: the same
-// stretch, then the same blend), and dropped after the first frame that does not draw it.
+// stretch, then the same blend), and dropped after the first whole frame that does not draw it.
+//
+// With partial redraw on, the frame is kept between frames (a render target for a window, the
+// surface itself offscreen) and only the rectangle where this frame's quads differ from the last
+// frame's is drawn again, clipped to it; a window then gets the kept frame copied in and
+// presented. The pixels are the same as a whole redraw's: every SDL drawing path used here gives
+// a pixel the same value whether it is clipped or not, except the software renderer's scaled
+// copy, whose sampling shifts when its destination is cut, so the rectangle grows to hold every
+// such copy it touches.
 class Renderer {
 public:
     // Draws into the window's renderer (not owned).
@@ -43,8 +53,17 @@ public:
     int outputHeight() const;
     bool isOffscreen() const { return surface_ != nullptr; }
 
-    // Clears, lays out and draws every UI layer; presents when drawing to a window.
+    // Lays out and draws every UI layer (the changed part only, with partial redraw); presents
+    // when drawing to a window.
     void DrawFrame(Color background);
+    // On by default for a window whose renderer can draw into textures, off offscreen.
+    void SetPartialRedraw(bool enabled);
+    bool partialRedraw() const { return partialRedraw_; }
+    // The kept frame is no longer to be trusted (the GPU lost its render targets): the next frame
+    // is drawn whole.
+    void InvalidateFrame() { wholeFrameNext_ = true; }
+    // The pixels the last frame drew: the whole output, a part of it, or nothing.
+    const PixelArea& lastRedrawnArea() const { return lastRedrawn_; }
     // The pixels last drawn, top row first.
     std::shared_ptr<Texture> ReadPixels() const;
     std::size_t cachedTextureCount() const { return textures_.size(); }
@@ -89,7 +108,25 @@ private:
         std::size_t vertex = 0;
     };
 
+    // Where a plain rectangle's texels come from and where they go, in whole pixels.
+    struct RectanglePlacement;
+
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Fills one draw list per UI layer.
+    void BuildLayerLists();
+    // Every quad of this frame's lists, as drawn.
+    std::vector<DrawnQuad> CollectDrawnQuads() const;
+    // Whether the frame can be kept at this size (making or remaking the window's target).
+    bool KeepFrame(int width, int height);
+    // The pixels this frame must draw.
+    PixelArea AreaToRedraw(std::vector<DrawnQuad>& quads, Color background, int width, int height);
+    // `area`, grown until each software-scaled copy it touches lies wholly inside it.
+    PixelArea GrowOverScaledCopies(PixelArea area, const PixelArea& whole) const;
+    // Whether the software renderer would draw the quad with its own scaled copy.
+    bool IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* quad) const;
+    void DrawLayers(Color background, const PixelArea& area, const PixelArea& whole);
+    // Copies the kept frame to the window.
+    void ShowKeptFrame();
     SDL_Texture* Bind(const std::shared_ptr<const Texture>& texture);
     // The four corners in output pixels, their colours in bytes.
     void ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const;
@@ -97,9 +134,16 @@ private:
     bool CoversOutputOpaquely(const Texture* source, const SDL_Vertex* quad) const;
     // The last quad of the list that covers the output opaquely: nothing before it can show.
     std::optional<QuadPosition> LastOpaqueCover(const DrawList& list, float scale);
-    // Draws the list's quads, from the given one on.
-    void DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from);
+    // Draws the list's quads, from the given one on, leaving out those outside `only` if given.
+    void DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from,
+                     const PixelArea* only);
     void DrawRectangle(SDL_Texture* texture, const Texture* source, const SDL_Vertex* quad);
+    // nullopt when the quad covers no whole pixel or no texel.
+    static std::optional<RectanglePlacement> PlaceRectangle(const Texture& source,
+                                                            const SDL_Vertex* quad);
+    // Whether the software renderer's scaled copy would be replaced by a kept stretched copy.
+    bool TakesStretchedCopy(const CachedTexture& cached, const Texture& source,
+                            const RectanglePlacement& placement) const;
     void ReleaseDeadTextures();
     // The stretched copy of `region` of `source` at `size`, or nullptr where the software
     // renderer's own stretch must draw it (a picture that changes, is sampled by nearest texel or
@@ -116,6 +160,18 @@ private:
     std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
     std::size_t lastTriangles_ = 0;
     std::uint64_t framesDrawn_ = 0;
+
+    // Partial redraw.
+    bool partialRedraw_ = false;
+    bool wholeFrameNext_ = true;
+    SDL_Texture* keptFrame_ = nullptr;  // a window's frame between frames
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    std::vector<DrawList> layerLists_;
+    std::vector<float> layerScales_;
+    std::vector<DrawnQuad> lastQuads_;
+    Color lastBackground_;
+    PixelArea lastRedrawn_;
 };
 
 }  // namespace tarnwick::engine

@@ -5,8 +5,47 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tarnwick::engine {
+namespace {
+
+// Names OpenGL drivers that rasterise on the CPU give as their renderer.
+constexpr const char* SOFTWARE_GL_RENDERERS[] = {
+    "llvmpipe",    "softpipe",    "Software Rasterizer",
+    "SwiftShader", "GDI Generic", "Apple Software Renderer"};
+
+// The GL renderer string when the window's renderer is OpenGL drawn on the CPU, else empty.
+// Such a driver emulates a GPU pixel by pixel, many times slower at this 2D work than SDL's
+// own software renderer (a whole 1080p frame of the game takes about 65 ms on llvmpipe, 7 ms
+// in software).
+std::string SoftwareGlRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).substr(0, 6) != "opengl") {
+        return {};
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) {
+        return {};
+    }
+    const unsigned char* name = getString(GL_RENDERER_NAME);
+    if (name == nullptr) {
+        return {};
+    }
+    const std::string rendererName(reinterpret_cast<const char*>(name));
+    for (const char* software : SOFTWARE_GL_RENDERERS) {
+        if (rendererName.find(software) != std::string::npos) {
+            return rendererName;
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -38,6 +77,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         Log::Warning("No GPU renderer ({}); drawing with the software renderer", SDL_GetError());
+    } else if (SDL_getenv("SDL_RENDER_DRIVER") == nullptr) {
+        if (const std::string rasteriser = SoftwareGlRasteriser(renderer); !rasteriser.empty()) {
+            Log::Info("OpenGL is drawn on the CPU here ({}); the software renderer is faster",
+                      rasteriser);
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (renderer == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         vsync = false;
