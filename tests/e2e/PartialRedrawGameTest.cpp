@@ -1,0 +1,89 @@
+// The real game drawn frame by frame into a kept frame redrawn only where it changed, beside a
+// renderer that redraws every frame whole: a bot plays the first days (cards, suggestions,
+// results, the chart's animation, the next-day summary) and after every other frame both pictures
+// must be the same to the byte.
+
+#include "GameDriver.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "shell/AutoplayBot.h"
+#include "simulation/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+class PartialRedrawGameTest : public testing::GameDriver {};
+
+// The first pixel where two pictures differ, or empty.
+std::string FirstDifference(const engine::Texture& expected, const engine::Texture& actual) {
+    const auto& a = expected.pixels();
+    const auto& b = actual.pixels();
+    if (a.size() != b.size()) {
+        return "sizes differ";
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            const std::size_t pixel = i / 4;
+            return "pixel (" + std::to_string(pixel % static_cast<std::size_t>(expected.width())) +
+                   ", " + std::to_string(pixel / static_cast<std::size_t>(expected.width())) + ")";
+        }
+    }
+    return {};
+}
+
+TEST_F(PartialRedrawGameTest, ThreeDaysOfTheGameLookTheSameRedrawnInParts) {
+    WriteProfile(TutorialDoneProfile());
+    BootIntoMainScene();
+    engine::GameObject& object = scenes().CreateGameObject("Autoplay");
+    auto& bot = object.AddComponent<AutoplayBot>();
+    bot.seed = 5;
+    bot.games = 1000;
+    bot.chronicle = [](const std::string&) {};
+
+    auto whole =
+        engine::Renderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+    auto kept =
+        engine::Renderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+    kept->SetPartialRedraw(true);
+    const engine::PixelArea screen =
+        engine::PixelArea::Whole(engine::Screen::width(), engine::Screen::height());
+    int wholeFrames = 0;
+    int partFrames = 0;
+    int unchangedFrames = 0;
+    std::string firstDifference;
+    const bool reachedDayFour = RunUntil(
+        [&] {
+            if (app->framesRun() % 2 == 0) {
+                whole->DrawFrame(app->backgroundColor);
+                kept->DrawFrame(app->backgroundColor);
+                const engine::PixelArea& area = kept->lastRedrawnArea();
+                ++(area.empty() ? unchangedFrames : area == screen ? wholeFrames : partFrames);
+                if (firstDifference.empty()) {
+                    const std::string difference =
+                        FirstDifference(*whole->ReadPixels(), *kept->ReadPixels());
+                    if (!difference.empty()) {
+                        firstDifference =
+                            "frame " + std::to_string(app->framesRun()) + ": " + difference;
+                    }
+                }
+            }
+            return !firstDifference.empty() || (Player().gameSession && Session().day >= 4);
+        },
+        12000);
+    EXPECT_EQ(firstDifference, "");
+    EXPECT_TRUE(reachedDayFour) << "the bot did not reach day 4";
+    // Entrances and fades change the whole screen; the chart, the counters and the buttons'
+    // presses only a part of it.
+    EXPECT_GT(partFrames, wholeFrames / 4) << partFrames << " frames in part, " << wholeFrames
+                                           << " whole, " << unchangedFrames << " unchanged";
+}
+
+}  // namespace
+}  // namespace tarnwick
