@@ -8,6 +8,8 @@
 #include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/PixelArea.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/ui/Image.h"
@@ -80,6 +82,27 @@ TEST_F(StillScreenTest, IsDrawnOnceAndThenOnlyWhenSomethingOnItChanges) {
     Card().SetActive(false);
     EXPECT_EQ(DrawnOver(30), 1u);
     EXPECT_TRUE(CaughtExceptions::All().empty());
+}
+
+TEST_F(StillScreenTest, AChangeRedrawsItsPartAndAResizeTheWholeFrame) {
+    DrawnOver(5);
+    const PixelArea whole =
+        PixelArea::Whole(app->renderer().outputWidth(), app->renderer().outputHeight());
+    Card().transform().SetLocalPosition({50.0f, 0.0f, 0.0f});
+    ASSERT_EQ(DrawnOver(2), 1u);
+    EXPECT_FALSE(app->renderer().lastRedrawnArea().empty());
+    EXPECT_NE(app->renderer().lastRedrawnArea(), whole) << "only where the card was and is";
+
+    // SDL sends this when the window changes size, even back to the same one; the window's
+    // surface is new then and holds nothing worth keeping.
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = app->renderer().outputWidth();
+    resized.window.data2 = app->renderer().outputHeight();
+    SDL_PushEvent(&resized);
+    ASSERT_EQ(DrawnOver(2), 1u);
+    EXPECT_EQ(app->renderer().lastRedrawnArea(), whole);
 }
 
 // Each step: frames noted with or without a change, then whether the loop waits between frames.

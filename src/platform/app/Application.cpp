@@ -198,6 +198,13 @@ void Application::HandleEvent(const SDL_Event& event) {
 void Application::HandleWindowEvent(std::uint8_t windowEvent) {
     switch (windowEvent) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A resize gives the window a new surface even when it ends at the old size.
+            if (renderer_) {
+                renderer_->InvalidateFrame();
+            }
+            UpdateScreenSize();
+            ChangeTracker::Touch();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             UpdateScreenSize();
             ChangeTracker::Touch();
