@@ -1,6 +1,7 @@
 // The real-time loop on a still screen: a frame in which nothing visible changed is not drawn,
-// and after a run of such frames the loop slows down until something changes again. The window
-// is SDL's dummy display, drawn by the software renderer, so the real windowed path runs here.
+// and after a run of such frames the loop slows down until something changes again; a change
+// redraws only its part of the window, a resize the whole of it. The window is SDL's dummy
+// display, drawn by the software renderer, so the real windowed path runs here.
 
 #include "platform/app/Application.h"
 #include "platform/app/IdlePacing.h"
