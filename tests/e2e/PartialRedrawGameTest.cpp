@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "shell/AutoplayBot.h"
 #include "simulation/GameSession.h"
+#include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,6 @@ namespace tarnwick {
 namespace {
 
 class PartialRedrawGameTest : public testing::GameDriver {};
-
-// The first pixel where two pictures differ, or empty.
-std::string FirstDifference(const engine::Texture& expected, const engine::Texture& actual) {
-    const auto& a = expected.pixels();
-    const auto& b = actual.pixels();
-    if (a.size() != b.size()) {
-        return "sizes differ";
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            const std::size_t pixel = i / 4;
-            return "pixel (" + std::to_string(pixel % static_cast<std::size_t>(expected.width())) +
-                   ", " + std::to_string(pixel / static_cast<std::size_t>(expected.width())) + ")";
-        }
-    }
-    return {};
-}
 
 TEST_F(PartialRedrawGameTest, ThreeDaysOfTheGameLookTheSameRedrawnInParts) {
     WriteProfile(TutorialDoneProfile());
@@ -67,7 +51,7 @@ TEST_F(PartialRedrawGameTest, ThreeDaysOfTheGameLookTheSameRedrawnInParts) {
                 ++(area.empty() ? unchangedFrames : area == screen ? wholeFrames : partFrames);
                 if (firstDifference.empty()) {
                     const std::string difference =
-                        FirstDifference(*whole->ReadPixels(), *kept->ReadPixels());
+                        testing::FirstPixelDifference(*whole->ReadPixels(), *kept->ReadPixels());
                     if (!difference.empty()) {
                         firstDifference =
                             "frame " + std::to_string(app->framesRun()) + ": " + difference;

@@ -142,10 +142,7 @@ void Application::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            if (renderer_) {
-                renderer_->InvalidateFrame();
-            }
-            ChangeTracker::Touch();
+            RedrawWhole();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -195,15 +192,19 @@ void Application::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void Application::RedrawWhole() {
+    if (renderer_) {
+        renderer_->InvalidateFrame();
+    }
+    ChangeTracker::Touch();
+}
+
 void Application::HandleWindowEvent(std::uint8_t windowEvent) {
     switch (windowEvent) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // A resize gives the window a new surface even when it ends at the old size.
-            if (renderer_) {
-                renderer_->InvalidateFrame();
-            }
             UpdateScreenSize();
-            ChangeTracker::Touch();
+            RedrawWhole();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             UpdateScreenSize();

@@ -100,6 +100,8 @@ private:
     void HandleWindowEvent(std::uint8_t windowEvent);
     void UpdatePause();
     void UpdateScreenSize();
+    // The window's kept frame is lost or stale: the next frame is drawn whole.
+    void RedrawWhole();
     void Render();
     void RunFixedTicks();
     double NextFrameSeconds();

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/PixelDifference.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -180,23 +181,6 @@ protected:
     }
 };
 
-// Two frames' pixels are the same, else the first differing pixel.
-std::string FirstDifference(const Texture& expected, const Texture& actual) {
-    if (expected.width() != actual.width() || expected.height() != actual.height()) {
-        return "sizes differ";
-    }
-    const auto& a = expected.pixels();
-    const auto& b = actual.pixels();
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            const std::size_t pixel = i / 4;
-            return "pixel (" + std::to_string(pixel % expected.width()) + ", " +
-                   std::to_string(pixel / expected.width()) + ")";
-        }
-    }
-    return {};
-}
-
 TEST_F(PartialRedrawTest, AKeptFrameRedrawnWhereItChangedShowsTheWholeRedrawsPixels) {
     auto whole = Renderer::CreateOffscreen(WIDTH, HEIGHT);
     auto kept = Renderer::CreateOffscreen(WIDTH, HEIGHT);
@@ -209,7 +193,8 @@ TEST_F(PartialRedrawTest, AKeptFrameRedrawnWhereItChangedShowsTheWholeRedrawsPix
         RunFrames(1);
         whole->DrawFrame(app->backgroundColor);
         kept->DrawFrame(app->backgroundColor);
-        EXPECT_EQ(FirstDifference(*whole->ReadPixels(), *kept->ReadPixels()), "") << step.name;
+        EXPECT_EQ(testing::FirstPixelDifference(*whole->ReadPixels(), *kept->ReadPixels()), "")
+            << step.name;
         ExpectRedrawn(step, kept->lastRedrawnArea(), WIDTH, HEIGHT);
     }
     kept->DrawFrame(app->backgroundColor);
@@ -262,7 +247,8 @@ void PartialRedrawTest::ExpectKeptWindowMatchesWholeRedraws(const Window& keepin
         kept.DrawFrame(app->backgroundColor);
         redrawn.InvalidateFrame();
         redrawn.DrawFrame(app->backgroundColor);
-        EXPECT_EQ(FirstDifference(*redrawn.ReadPixels(), *kept.ReadPixels()), "") << step.name;
+        EXPECT_EQ(testing::FirstPixelDifference(*redrawn.ReadPixels(), *kept.ReadPixels()), "")
+            << step.name;
         if (step.redrawn != Redrawn::Nothing) {
             ExpectRedrawn(step, kept.lastRedrawnArea(), WIDTH, HEIGHT);
         }
