@@ -15,8 +15,8 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-// The game's window and its SDL renderer: GPU-accelerated with vsync where available, the
-// software renderer otherwise.
+// The game's window and its SDL renderer: GPU-accelerated with vsync where available, SDL's
+// software renderer where there is no GPU renderer or its OpenGL is itself drawn on the CPU.
 class Window {
 public:
     // Opens the window; throws std::runtime_error with SDL's reason when no display is usable.
