@@ -485,7 +485,7 @@ PixelArea Renderer::AreaToRedraw(std::vector<DrawnQuad>& quads, Color background
     if (keeps && !wholeFrameNext_ && background == lastBackground_) {
         area = ChangedArea(lastQuads_, quads, whole);
         if (software_) {
-            area = GrowOverScaledCopies(area, whole);
+            area = GrowOverScaledCopies(area, quads, whole);
         }
     }
     wholeFrameNext_ = !keeps;
@@ -512,15 +512,17 @@ bool Renderer::IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* qua
            (cached == textures_.end() || !TakesStretchedCopy(cached->second, *source, *placement));
 }
 
-PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const PixelArea& whole) const {
+PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const std::vector<DrawnQuad>& quads,
+                                         const PixelArea& whole) const {
     bool grown = true;
     while (grown && !area.empty() && area != whole) {
         grown = false;
-        for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
-            for (const DrawList::Batch& batch : layerLists_[layer].batches()) {
+        // The quads were collected from the lists in this same order.
+        std::size_t next = 0;
+        for (const DrawList& list : layerLists_) {
+            for (const DrawList::Batch& batch : list.batches()) {
                 for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
-                    SDL_Vertex quad[4];
-                    ToScreenQuad(&batch.vertices[first], layerScales_[layer], quad);
+                    const SDL_Vertex* quad = quads[next++].corners.data();
                     const PixelArea bounds = QuadBounds(quad).Intersection(whole);
                     if (area.Overlaps(bounds) && !area.Contains(bounds) &&
                         IsSoftwareScaledCopy(batch.texture.get(), quad)) {

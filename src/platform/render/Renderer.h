@@ -120,8 +120,10 @@ private:
     bool KeepFrame(int width, int height);
     // The pixels this frame must draw.
     PixelArea AreaToRedraw(std::vector<DrawnQuad>& quads, Color background, int width, int height);
-    // `area`, grown until each software-scaled copy it touches lies wholly inside it.
-    PixelArea GrowOverScaledCopies(PixelArea area, const PixelArea& whole) const;
+    // `area`, grown until each software-scaled copy it touches lies wholly inside it; `quads`
+    // are this frame's, as CollectDrawnQuads gave them.
+    PixelArea GrowOverScaledCopies(PixelArea area, const std::vector<DrawnQuad>& quads,
+                                   const PixelArea& whole) const;
     // Whether the software renderer would draw the quad with its own scaled copy.
     bool IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* quad) const;
     void DrawLayers(Color background, const PixelArea& area, const PixelArea& whole);
