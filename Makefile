@@ -40,19 +40,23 @@ run: build
 	  build/bin/tarnwick $(RUN_ARGS); \
 	fi
 
-# The web build's page test runs first when the web build is present (`make web` makes it).
+# Every ctest test runs, then the page test when the web build is present (`make web` makes it);
+# either failing fails the target, and neither hides the other.
 test: build
-	@if [ -f build-web/site/tarnwick.wasm ]; then \
-	  $(MAKE) --no-print-directory test-web; \
+	@status=0; \
+	ctest --preset default -j $(JOBS) || status=1; \
+	if [ -f build-web/site/tarnwick.wasm ]; then \
+	  $(MAKE) --no-print-directory test-web || status=1; \
 	else \
 	  echo "test-web skipped: no web build in build-web/site (make web builds it)"; \
-	fi
-	@ctest --preset default -j $(JOBS)
+	fi; \
+	exit $$status
 
 # The game for the browser in build-web/site: the libraries for emscripten (built once into
 # build-web/prefix), the native build's baked data to preload, then the game itself.
 web: configure
 	@scripts/web-deps
+	@scripts/check-node
 	@cmake --build --preset default -j $(JOBS) --target tarnwick_data
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(WEB_JOBS)
@@ -62,7 +66,8 @@ serve-web:
 
 # Plays the page in headless Chromium (Debian's; playwright-core from npm, pinned in web/).
 test-web:
-	@cd web && npm ci --no-audit --no-fund --silent
+	@scripts/check-node
+	@cd web && npm ci --no-audit --no-fund
 	@node web/test/play.mjs
 
 debug: setup
