@@ -1,5 +1,6 @@
 #include "foundation/EventMessageManager.h"
 
+#include "platform/core/CaughtExceptions.h"
 #include "platform/time/Stopwatch.h"
 
 #include <algorithm>
@@ -86,17 +87,24 @@ void EventMessageManager::SendMessage(const MessagePointer& eventMessage) {
                 const auto& receivers = eventMessage->receivers;
                 if (std::find(receivers.begin(), receivers.end(), messageHandler->handler) !=
                     receivers.end()) {
-                    messageHandler->action(*eventMessage);
+                    Deliver(*messageHandler, *eventMessage);
                 }
                 break;
             }
             case MessageType::BROADCAST:
-                messageHandler->action(*eventMessage);
+                Deliver(*messageHandler, *eventMessage);
                 break;
             case MessageType::UNDEFINED:
                 break;
         }
     }
+}
+
+void EventMessageManager::Deliver(const EventMessageHandler& messageHandler,
+                                  const EventMessage& eventMessage) {
+    engine::CaughtExceptions::Guard(
+        [&eventMessage] { return "the bus handler of " + eventMessage.eventObject->name; },
+        [&messageHandler, &eventMessage] { messageHandler.action(eventMessage); });
 }
 
 void EventMessageManager::DropHandler(const std::string& eventName,

@@ -17,7 +17,9 @@ namespace tarnwick::Messages {
 // The queued publish/subscribe bus. Messages queued now are dispatched by a later pump, which
 // the game runs once per frame; a pump works through one queue while new messages go to the
 // other, and stops early once its time budget is spent, leaving the rest first in line for the
-// next pump. Handlers owned by a destroyed engine object are skipped and dropped.
+// next pump. Handlers owned by a destroyed engine object are skipped and dropped. A handler that
+// throws is reported (logged at error level with the event name) and costs nobody else their
+// message: the other handlers and the rest of the batch are still delivered.
 class EventMessageManager : public SingletonOf<EventMessageManager> {
 public:
     using MessagePointer = std::shared_ptr<EventMessage>;
@@ -44,8 +46,7 @@ public:
     // Dispatches now to a copy of the event name's handler list.
     void SendMessage(const MessagePointer& eventMessage);
     void Update() { ProcessActiveQueue(); }
-    // One pump. An exception from a handler ends it and propagates; the messages of the batch not
-    // yet dispatched are then lost.
+    // One pump.
     void ProcessActiveQueue();
     // Removes the active queue's messages of `eventName`, when that name has handlers.
     void AbortMessage(const std::string& eventName);
@@ -62,6 +63,9 @@ public:
     std::size_t HandlerCount(const std::string& eventName) const;
 
 private:
+    // Runs one handler's callback, reporting what it throws instead of letting it end the dispatch.
+    static void Deliver(const EventMessageHandler& messageHandler,
+                        const EventMessage& eventMessage);
     void DropHandler(const std::string& eventName, const HandlerPointer& messageHandler);
     RemovableQueue<MessagePointer>& ActiveQueue() {
         return messageQueues_[static_cast<std::size_t>(activeQueueIndex_)];

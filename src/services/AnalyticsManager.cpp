@@ -26,6 +26,17 @@ void AnalyticsManager::OptOut() {
     }
 }
 
+void AnalyticsManager::PrivacyNoticeShown() {
+    if (engine::Analytics* analytics = engine::Analytics::Current()) {
+        analytics->PrivacyNoticeShown();
+    }
+}
+
+bool AnalyticsManager::IsWaitingForPrivacyNotice() {
+    const engine::Analytics* analytics = engine::Analytics::Current();
+    return analytics != nullptr && analytics->IsWaitingForPrivacyNotice();
+}
+
 void AnalyticsManager::RequestDataPrivacyUrl(
     const std::function<void(const std::string&)>& onSuccess) {
     if (engine::Analytics* analytics = engine::Analytics::Current()) {

@@ -21,6 +21,10 @@ public:
     static std::string GetUserId();
     // Stops collection and deletes what the service kept.
     static void OptOut();
+    // Tells the service the player has seen the privacy notice; until then nothing is uploaded.
+    static void PrivacyNoticeShown();
+    // True when uploads wait only for the player to see the privacy notice.
+    static bool IsWaitingForPrivacyNotice();
     // Asks the service for this player's data-privacy page; `onSuccess` gets its address. Without
     // a service, or when the page cannot be made, there is no answer.
     static void RequestDataPrivacyUrl(const std::function<void(const std::string&)>& onSuccess);

@@ -68,7 +68,7 @@ void GameObjectFactory::ReleaseGameObject(engine::GameObject& gameObject,
     if (pool == nullptr) {
         return;
     }
-    if (IPoolable* poolable = PoolableOf(gameObject)) {
+    if (IPoolable* poolable = PoolableOf(gameObject); poolable && !pool->IsParked(gameObject)) {
         poolable->OnReleasedToPool();
     }
     pool->Release(gameObject);

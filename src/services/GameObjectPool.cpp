@@ -66,7 +66,19 @@ engine::GameObject* GameObjectPool::Instantiate() {
     return instance;
 }
 
+bool GameObjectPool::IsParked(const engine::GameObject& gameObject) const {
+    const engine::GameObject* folder = deactiveFolder_.Get();
+    return folder != nullptr && gameObject.parent() == folder;
+}
+
 void GameObjectPool::Release(engine::GameObject& gameObject) {
+    if (IsParked(gameObject)) {
+        engine::Log::Warning(
+            "GameObjectPool - {} was released to the pool of {} again; it stays "
+            "in the pool once",
+            gameObject.name(), templatePath_);
+        return;
+    }
     gameObject.SetActive(false);
     if (engine::GameObject* folder = deactiveFolder_.Get()) {
         gameObject.SetParent(folder, true);

@@ -24,7 +24,12 @@ public:
     engine::GameObject* Instantiate();
     engine::GameObject* TryCreateNew();
     std::shared_ptr<const engine::ObjectTemplate> GetTemplateObject();
+    // Deactivates and parks the instance. An instance that is already parked stays one entry
+    // of the pool (a second release is logged and ignored), so it is never handed out twice.
     void Release(engine::GameObject& gameObject);
+    // True while the instance sits in this pool. Handing out detaches an instance from the
+    // pool's folder, so being under that folder is being parked.
+    bool IsParked(const engine::GameObject& gameObject) const;
     // Destroys every parked instance; handed-out ones are left alone.
     void DestroyAll();
     // Forgets the template, destroys the parked instances and frees unreferenced resources.

@@ -7,10 +7,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentType.h"
+#include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/InitScene.h"
 #include "shell/LoadingPanel.h"
+#include "shell/PrivacyDialog.h"
 
 namespace tarnwick {
 
@@ -131,6 +133,15 @@ void MenuScene::OnLoadingPanelExitCompleted() {
         audio->PlayMusic(menuMusic, menuMusicVolume);
     }
     sceneFsm->TriggerState(MenuSceneFsm::MenuState);
+    TryShowPrivacyNotice();
+}
+
+void MenuScene::TryShowPrivacyNotice() {
+    engine::GameObject* canvas = menuCanvas.Get();
+    if (canvas == nullptr || !AnalyticsManager::IsWaitingForPrivacyNotice()) {
+        return;
+    }
+    PrivacyDialog::Show(canvas->transform());
 }
 
 void MenuScene::UpdateBlockingBackground() {

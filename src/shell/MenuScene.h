@@ -5,7 +5,8 @@
 // the intro cinematic or the credits and back, and finally asks the scene flow to leave for the
 // main scene. Play shows the intro the first time; once it has been seen, Play goes straight on.
 // The settings and language grids open from the corners over a blocking background that closes
-// them when tapped.
+// them when tapped. While analytics uploads wait for the player to see the privacy notice, the
+// privacy dialog opens over the title screen as it arrives.
 
 #include "cookbook/CinematicMenu.h"
 #include "cookbook/CreditsMenu.h"
@@ -65,6 +66,8 @@ public:
     void SetupScene();
     void TryDisplayHighScoreText();
     void OnLoadingPanelExitCompleted();
+    // Opens the privacy dialog when uploads wait for the player to see it.
+    void TryShowPrivacyNotice();
     // Shows the blocking background exactly while the settings or the language grid is open.
     void UpdateBlockingBackground();
     // Closes both grids; the blocking background's action.

@@ -101,6 +101,8 @@ void PrivacyDialog::Close(EPrivacyDialogResult chosen) {
 void PrivacyDialog::OnExitRecipeCompleted() {
     engine::Log::Info("Privacy Dialog Exit Recipe completed");
     ExecutePlayerAction();
+    // After the player's choice, so that an opt-out stops collection before uploads may begin.
+    AnalyticsManager::PrivacyNoticeShown();
     SendExitCompletedEvent();
     ReleaseEntry(gameObject(), TEMPLATE_PATH);
 }

@@ -5,7 +5,8 @@
 // later presses while it leaves are ignored. When it has left, the chosen page opens: the
 // authored policy address, or the analytics service's data-privacy page. Opting out also turns
 // collection off, before the page is made, so the page shows the outcome. It then goes back to
-// its pool.
+// its pool. Once the player has left it, the analytics service knows the privacy notice was seen
+// and may upload.
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"

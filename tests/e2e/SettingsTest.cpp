@@ -1,12 +1,14 @@
 // The title screen's settings, language and privacy menus through the real start-up and taps:
 // the toggles change the channels and the saved settings at once, the grids open one at a time
 // over the blocking layer, a language choice rewrites every visible text and survives a restart,
-// the privacy dialog opens only the page chosen, and the keyboard reaches every setting. A
-// right-to-left language, which the game does not offer yet, comes from a test copy of the data
-// with one more language record and table column. Screenshots at 16:9, 4:3 and 21:9.
+// the privacy dialog opens only the page chosen (and over the first title screen while uploads
+// wait for the player to see it), and the keyboard reaches every setting. A right-to-left
+// language, which the game does not offer yet, comes from a test copy of the data with one more
+// language record and table column. Screenshots at 16:9, 4:3 and 21:9.
 
 #include "GameDriver.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/analytics/LocalHttpServer.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
@@ -72,13 +74,18 @@ protected:
         engine::UrlOpener::ClearRecorded();
     }
 
-    // Boots with the profile written first, or with the one already saved.
-    void BootIntoMenu(const std::optional<std::string>& profile) {
+    // Boots with the profile written first, or with the one already saved; `beforeBoot` runs
+    // once the first scene is loaded, before the game manager boots at its first frame.
+    void BootIntoMenu(const std::optional<std::string>& profile,
+                      const std::function<void()>& beforeBoot = {}) {
         if (profile) {
             WriteProfile(*profile);
         }
         app->mixer().StartRecording();
         scenes().LoadScene("Init");
+        if (beforeBoot) {
+            beforeBoot();
+        }
         ASSERT_TRUE(RunUntil(
             [] {
                 const MenuScene* menu = MenuScene::instance();
@@ -371,6 +378,97 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrivacyCase{"Close", "Close", PrivacyCase::Opens::Nothing, true},
                       PrivacyCase{"Policy", "Policy", PrivacyCase::Opens::Policy, true},
                       PrivacyCase{"OptOut", "OptOut", PrivacyCase::Opens::PrivacyPage, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// With an upload address authored, the privacy dialog opens over the first title screen and the
+// outbox stays on the device until the player has left it; an opt-out there keeps everything,
+// the next game's events included, off the network for good.
+struct PrivacyNoticeCase {
+    const char* name;
+    bool uploadAddress;
+    bool seenEarlier;
+    // The dialog's button the player answers the notice with; none: no notice is shown.
+    const char* button;
+    bool uploads;
+};
+
+std::ostream& operator<<(std::ostream& out, const PrivacyNoticeCase& c) {
+    return out << c.name;
+}
+
+class PrivacyNoticeTest : public SettingsTest,
+                          public ::testing::WithParamInterface<PrivacyNoticeCase> {
+protected:
+    // Frames with the service's main-loop upload run after each, as the game pumps its own.
+    void RunFramesUploading(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrames(1);
+            analytics->Pump();
+        }
+    }
+
+    testing::LocalHttpServer server{[](const std::string&) { return 200; }};
+    std::unique_ptr<engine::Analytics> analytics;
+};
+
+TEST_P(PrivacyNoticeTest, NothingIsUploadedBeforeThePlayerHasSeenTheNotice) {
+    const PrivacyNoticeCase& c = GetParam();
+    if (c.seenEarlier) {
+        std::filesystem::create_directories(dataFolder);
+        std::ofstream(dataFolder / engine::Analytics::NOTICE_SHOWN_FILE_NAME);
+    }
+    engine::AnalyticsOptions options;
+    options.folder = dataFolder;
+    options.useWorker = false;  // uploads run on the main loop, between frames
+    analytics = std::make_unique<engine::Analytics>(options);
+    analytics->LogEvent("QuitGame", {{"PlayerId", analytics->UserId()}});
+    analytics->Flush();  // an event of an earlier run, still in the outbox
+    engine::LogCapture log;
+
+    BootIntoMenu(Profile(), [&] {
+        if (c.uploadAddress) {
+            GameManager::instance()->analyticsEndpoint = server.url();
+        }
+    });
+    PrivacyDialog* dialog = FindActive<PrivacyDialog>();
+    ASSERT_EQ(dialog != nullptr, c.button != nullptr);
+    if (dialog != nullptr) {
+        EXPECT_EQ(dialog->gameObject().parent(), &Object(CANVAS));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Privacy Dialog Enter Recipe completed"));
+        RunFramesUploading(60);
+        EXPECT_EQ(server.requestCount(), 0u) << "the notice is up and not yet answered";
+        EXPECT_TRUE(std::filesystem::exists(analytics->outboxPath()));
+        Tap(*dialog->gameObject().Find(std::string("Screen/Modal/") + c.button));
+        ASSERT_TRUE(RunUntil([this] { return FindActive<PrivacyDialog>() == nullptr; }, 300));
+        EXPECT_TRUE(
+            std::filesystem::exists(dataFolder / engine::Analytics::NOTICE_SHOWN_FILE_NAME));
+    }
+    RunFramesUploading(2);
+    EXPECT_EQ(server.requestCount(), c.uploads ? 1u : 0u);
+
+    Tap(*Menu().playButton);
+    ASSERT_TRUE(
+        RunUntil([&] { return MainScene::instance() != nullptr && Player().HasSession(); }, 900));
+    RunFramesUploading(2);
+    const std::vector<testing::LocalHttpServer::Request> requests = server.requests();
+    ASSERT_EQ(requests.size(), c.uploads ? 2u : 0u);
+    if (c.uploads) {
+        EXPECT_NE(requests[0].body.find("\"event\":\"QuitGame\""), std::string::npos);
+        EXPECT_NE(requests[1].body.find("\"event\":\"StartNewGame\""), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(analytics->outboxPath()));
+    }
+    if (!c.uploadAddress) {
+        EXPECT_TRUE(std::filesystem::exists(analytics->outboxPath())) << "kept on the device";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PrivacyNoticeTest,
+    ::testing::Values(PrivacyNoticeCase{"NoUploadAddress", false, false, nullptr, false},
+                      PrivacyNoticeCase{"SeenEarlier", true, true, nullptr, true},
+                      PrivacyNoticeCase{"Close", true, false, "Close", true},
+                      PrivacyNoticeCase{"Policy", true, false, "Policy", true},
+                      PrivacyNoticeCase{"OptOut", true, false, "OptOut", false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsTest, TheDonationLinkOpensTheAddressOfThePlayersLanguage) {

@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/LogCapture.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
@@ -332,26 +333,36 @@ TEST_F(EventMessageManagerTest, MulticastReachesOnlyItsReceiversAndUndefinedNobo
     }
 }
 
-TEST_F(EventMessageManagerTest, HandlerFailureEndsThePumpAndLosesTheRestOfItsBatch) {
+TEST_F(EventMessageManagerTest, FailingHandlerIsReportedAndCostsNoOneElseTheirMessage) {
+    engine::LogCapture log;
     Listen(PingEvent::EVENT_NAME, a, [this](const EventMessage& message) {
         if (Describe(message) == "Ping2") {
             Ping(4);
             throw std::runtime_error("handler failed");
         }
     });
-    Listen(PingEvent::EVENT_NAME, b);
+    Listen(PingEvent::EVENT_NAME, b, [](const EventMessage& message) {
+        if (Describe(message) == "Ping3") {
+            throw 3;  // not a std::exception
+        }
+    });
+    Listen(PongEvent::EVENT_NAME, c);
     Ping(1);
     Ping(2);
     Ping(3);
+    Pong(5);
 
     journal.clear();
-    EXPECT_THROW(bus().Update(), std::runtime_error);
-    EXPECT_EQ(journal, Journal({"a:Ping1", "b:Ping1", "a:Ping2"}));
+    EXPECT_NO_THROW(bus().Update());
+    EXPECT_EQ(journal, Journal({"a:Ping1", "b:Ping1", "a:Ping2", "b:Ping2", "a:Ping3", "b:Ping3",
+                                "c:Pong5"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "PingEvent"), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PingEvent: handler failed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PingEvent: an exception of unknown type"));
 
-    // Ping3 of the failed batch is gone; Ping4, queued meanwhile, survives; the bus goes on.
+    // Ping4, queued by the failing handler, comes in the next pump; the failing handler stays.
     EXPECT_EQ(Pump(), Journal({"a:Ping4", "b:Ping4"}));
-    Ping(5);
-    EXPECT_EQ(Pump(), Journal({"a:Ping5", "b:Ping5"}));
+    EXPECT_EQ(bus().HandlerCount(PingEvent::EVENT_NAME), 2U);
 }
 
 TEST_F(EventMessageManagerTest, AbortMessageRemovesTheActiveQueuesMessagesOfThatName) {

@@ -1,5 +1,5 @@
 // Pools of template instances: reuse order, inactive hand-out, naming, placement at a spawn
-// point, releases under unknown paths, missing templates and the pool hooks.
+// point, releases under unknown paths, double releases, missing templates and the pool hooks.
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/GameObject.h"
@@ -70,6 +70,25 @@ TEST_F(GameObjectFactoryTest, ReusesTheLastReleasedInstanceAndCopiesWhenEmpty) {
         << "last released, first out";
     EXPECT_EQ(second->parent(), nullptr) << "handed out at the top level";
     EXPECT_EQ(hooks, (std::vector<std::string>{"out", "out", "in", "in", "out"}));
+}
+
+TEST_F(GameObjectFactoryTest, ReleasingTwiceParksTheInstanceOnceWithAWarning) {
+    engine::LogCapture log;
+    engine::GameObject* entry = factory().InstantiateGameObject(ENTRY, nullptr);
+    ASSERT_NE(entry, nullptr);
+    hooks.clear();
+
+    factory().ReleaseGameObject(*entry, ENTRY);
+    factory().ReleaseGameObject(*entry, ENTRY);
+
+    EXPECT_EQ(factory().FindPool(ENTRY)->parkedCount(), 1U);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "was released to the pool of GUI/Entry again"),
+              1);
+    EXPECT_EQ(hooks, std::vector<std::string>{"in"}) << "the pool hears of it once";
+    engine::GameObject* first = factory().InstantiateGameObject(ENTRY, nullptr);
+    engine::GameObject* second = factory().InstantiateGameObject(ENTRY, nullptr);
+    EXPECT_EQ(first, entry);
+    EXPECT_NE(second, entry) << "one instance is never handed out twice";
 }
 
 TEST_F(GameObjectFactoryTest, NamesAnInstanceWithThePathAndWhatIsLeftParked) {

@@ -74,6 +74,7 @@ Analytics::Analytics(AnalyticsOptions options)
     : folder_(options.folder.empty() ? DataFolder::Path() : options.folder),
       outboxPath_(folder_ / OUTBOX_FILE_NAME),
       optOutPath_(folder_ / OPT_OUT_FILE_NAME),
+      noticeShownPath_(folder_ / NOTICE_SHOWN_FILE_NAME),
       privacyPagePath_(std::filesystem::absolute(folder_) / PRIVACY_PAGE_FILE_NAME),
       transport_(options.transport != nullptr ? std::move(options.transport) : DefaultTransport()),
       batchSize_(std::max<std::size_t>(options.batchSize, 1)),
@@ -82,6 +83,7 @@ Analytics::Analytics(AnalyticsOptions options)
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     collecting_ = !std::filesystem::exists(optOutPath_, error);
+    noticeShown_ = std::filesystem::exists(noticeShownPath_, error);
     userId_ = InstallationId::LoadOrCreate(folder_ / ID_FILE_NAME);
     {
         std::lock_guard lock(mutex_);
@@ -196,6 +198,33 @@ bool Analytics::IsCollecting() const {
     return collecting_;
 }
 
+void Analytics::PrivacyNoticeShown() {
+    {
+        std::lock_guard lock(mutex_);
+        if (noticeShown_) {
+            return;
+        }
+        noticeShown_ = true;
+        if (!analytics_files::Replace(noticeShownPath_, "")) {
+            Log::Warning("Analytics - that the privacy notice was seen cannot be remembered in {}",
+                         noticeShownPath_.string());
+        }
+        std::error_code error;
+        uploadRequested_ = !endpoint_.empty() && std::filesystem::exists(outboxPath_, error);
+    }
+    wake_.notify_all();
+}
+
+bool Analytics::HasPrivacyNoticeBeenShown() const {
+    std::lock_guard lock(mutex_);
+    return noticeShown_;
+}
+
+bool Analytics::IsWaitingForPrivacyNotice() const {
+    std::lock_guard lock(mutex_);
+    return collecting_ && !endpoint_.empty() && !noticeShown_;
+}
+
 std::string Analytics::PrivacyPageHtml() const {
     PrivacyPageFacts facts;
     {
@@ -227,7 +256,7 @@ std::uint64_t Analytics::uploadPasses() const {
 }
 
 bool Analytics::UploadDueLocked() const {
-    if (endpoint_.empty() || !collecting_) {
+    if (endpoint_.empty() || !collecting_ || !noticeShown_) {
         return false;
     }
     return uploadRequested_ || (retryScheduled_ && std::chrono::steady_clock::now() >= retryAt_);
@@ -297,7 +326,7 @@ void Analytics::UploadPass() {
         uploadRequested_ = false;
         retryScheduled_ = false;
         endpoint = endpoint_;
-        if (endpoint.empty() || !collecting_) {
+        if (endpoint.empty() || !collecting_ || !noticeShown_) {
             ++uploadPasses_;
             return;
         }

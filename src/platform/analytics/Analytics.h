@@ -8,6 +8,10 @@
 // network is never used on the calling thread in worker mode, and no lock is held while a request
 // is in flight, so logging and flushing never wait for the server.
 //
+// Nothing is uploaded before the player has seen the privacy notice: until the game reports it
+// with PrivacyNoticeShown, events are kept in the outbox whatever the endpoint. That the notice
+// was seen is remembered in a marker file, so it is asked for once per installation.
+//
 // Opting out drops what is queued, deletes the outbox, stops collection and is remembered in a
 // marker file, so a restart does not collect again; an upload in flight at that moment sends what
 // it had read, but its result never brings the outbox back. A damaged id file gets a new id and
@@ -59,6 +63,7 @@ public:
     static constexpr const char* OUTBOX_FILE_NAME = "analytics-outbox.jsonl";
     static constexpr const char* ID_FILE_NAME = "analytics-id";
     static constexpr const char* OPT_OUT_FILE_NAME = "analytics-opt-out";
+    static constexpr const char* NOTICE_SHOWN_FILE_NAME = "analytics-notice-shown";
     static constexpr const char* PRIVACY_PAGE_FILE_NAME = "analytics-privacy.html";
 
     explicit Analytics(AnalyticsOptions options = {});
@@ -82,6 +87,12 @@ public:
     // Collects again from now on.
     void OptIn();
     bool IsCollecting() const;
+
+    // The player has seen the privacy notice: uploads may start, remembered across restarts.
+    void PrivacyNoticeShown();
+    bool HasPrivacyNoticeBeenShown() const;
+    // True when events wait for the notice alone: collecting, with an endpoint, notice not seen.
+    bool IsWaitingForPrivacyNotice() const;
 
     // Writes the data-privacy page as things stand and hands its file URL to `onSuccess`; when
     // the page cannot be written it logs a warning and never answers.
@@ -108,6 +119,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path outboxPath_;
     std::filesystem::path optOutPath_;
+    std::filesystem::path noticeShownPath_;
     std::filesystem::path privacyPagePath_;
     std::string userId_;
     std::shared_ptr<IAnalyticsTransport> transport_;
@@ -118,6 +130,7 @@ private:
     std::condition_variable wake_;
     std::string endpoint_;
     bool collecting_ = true;
+    bool noticeShown_ = false;
     std::vector<std::string> pending_;
     // Bumped whenever the outbox is replaced or deleted other than by appending.
     std::uint64_t outboxGeneration_ = 0;

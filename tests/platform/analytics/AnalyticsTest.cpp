@@ -50,6 +50,8 @@ protected:
     }
     std::filesystem::path Outbox() const { return folder / Analytics::OUTBOX_FILE_NAME; }
     std::filesystem::path IdFile() const { return folder / Analytics::ID_FILE_NAME; }
+    // The player saw the privacy notice in an earlier run, so uploads may go from the start.
+    void NoticeSeenEarlier() const { WriteFile(folder / Analytics::NOTICE_SHOWN_FILE_NAME, ""); }
 
     static std::vector<nlohmann::ordered_json> OutboxLinesOf(const std::string& text) {
         std::vector<nlohmann::ordered_json> lines;
@@ -292,6 +294,7 @@ struct UploadCase {
 class UploadTest : public AnalyticsTest, public ::testing::WithParamInterface<UploadCase> {};
 
 TEST_P(UploadTest, OnlyTheAcceptedBatchesLeaveTheOutbox) {
+    NoticeSeenEarlier();
     const UploadCase& c = GetParam();
     auto transport = std::make_shared<FakeTransport>(c.answer);
     AnalyticsOptions options = Options("http://127.0.0.1:9/events");
@@ -344,6 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AnalyticsTest, EventsLoggedDuringAnUploadStayAndAnOptOutDuringItWins) {
+    NoticeSeenEarlier();
     auto transport = std::make_shared<FakeTransport>([](const std::string&) { return 200; });
     AnalyticsOptions options = Options("http://127.0.0.1:9/events");
     options.transport = transport;
@@ -362,6 +366,7 @@ TEST_F(AnalyticsTest, EventsLoggedDuringAnUploadStayAndAnOptOutDuringItWins) {
 }
 
 TEST_F(AnalyticsTest, WithoutAnEndpointNothingIsSentUntilOneIsSet) {
+    NoticeSeenEarlier();
     auto transport = std::make_shared<FakeTransport>([](const std::string&) { return 200; });
     AnalyticsOptions options = Options();
     options.transport = transport;
@@ -376,7 +381,60 @@ TEST_F(AnalyticsTest, WithoutAnEndpointNothingIsSentUntilOneIsSet) {
     EXPECT_FALSE(std::filesystem::exists(Outbox()));
 }
 
+// Whatever the endpoint, events stay in the outbox until the player has seen the privacy notice;
+// once seen (in this run or an earlier one) they go, and an opt-out stops them for good.
+TEST_F(AnalyticsTest, NothingIsUploadedBeforeThePrivacyNoticeWasSeen) {
+    auto transport = std::make_shared<FakeTransport>([](const std::string&) { return 200; });
+    AnalyticsOptions options = Options("http://127.0.0.1:9/events");
+    options.transport = transport;
+    {
+        Analytics analytics(options);
+        LogNamed(analytics, {"A"});
+        analytics.Pump();
+        EXPECT_TRUE(transport->bodies.empty());
+        EXPECT_EQ(OutboxEvents(), std::vector<std::string>{"A"});
+        EXPECT_TRUE(analytics.IsWaitingForPrivacyNotice());
+    }
+    {
+        Analytics restarted(options);
+        restarted.Pump();
+        EXPECT_TRUE(transport->bodies.empty()) << "a restart alone sends nothing";
+        restarted.PrivacyNoticeShown();
+        EXPECT_FALSE(restarted.IsWaitingForPrivacyNotice());
+        restarted.Pump();
+        ASSERT_EQ(transport->bodies.size(), 1u);
+        EXPECT_TRUE(Has(transport->bodies[0], "A"));
+        EXPECT_FALSE(std::filesystem::exists(Outbox()));
+    }
+    Analytics seen(options);
+    EXPECT_TRUE(seen.HasPrivacyNoticeBeenShown()) << "remembered across restarts";
+    LogNamed(seen, {"B"});
+    seen.Pump();
+    EXPECT_EQ(transport->bodies.size(), 2u);
+}
+
+TEST_F(AnalyticsTest, AfterAnOptOutNothingIsUploadedEvenOnceTheNoticeWasSeen) {
+    auto transport = std::make_shared<FakeTransport>([](const std::string&) { return 200; });
+    AnalyticsOptions options = Options("http://127.0.0.1:9/events");
+    options.transport = transport;
+    {
+        Analytics analytics(options);
+        LogNamed(analytics, {"A"});
+        analytics.OptOut();
+        analytics.PrivacyNoticeShown();
+        EXPECT_FALSE(analytics.IsWaitingForPrivacyNotice()) << "nothing waits: nothing is kept";
+        LogNamed(analytics, {"B"});
+        analytics.Pump();
+    }
+    Analytics restarted(options);
+    LogNamed(restarted, {"C"});
+    restarted.Pump();
+    EXPECT_TRUE(transport->bodies.empty());
+    EXPECT_FALSE(std::filesystem::exists(Outbox()));
+}
+
 TEST_F(AnalyticsTest, ARefusedUploadIsRetriedAfterItsDelay) {
+    NoticeSeenEarlier();
     int status = 500;
     auto transport = std::make_shared<FakeTransport>([&](const std::string&) { return status; });
     AnalyticsOptions options = Options("http://127.0.0.1:9/events");
@@ -395,6 +453,7 @@ TEST_F(AnalyticsTest, ARefusedUploadIsRetriedAfterItsDelay) {
 }
 
 TEST_F(AnalyticsTest, ABuildWithoutUploadsKeepsEveryEventAndSaysSoOnce) {
+    NoticeSeenEarlier();
     AnalyticsOptions options = Options("http://127.0.0.1:9/events");
     options.transport = std::make_shared<NoUploadAnalyticsTransport>();
     options.retryDelay = 0ms;
@@ -417,6 +476,7 @@ struct HttpCase {
 class HttpUploadTest : public AnalyticsTest, public ::testing::WithParamInterface<HttpCase> {};
 
 TEST_P(HttpUploadTest, TheWorkerPostsTheOutboxOverHttp) {
+    NoticeSeenEarlier();
     const HttpCase& c = GetParam();
     std::unique_ptr<LocalHttpServer> server;
     std::string url = LocalHttpServer::ClosedUrl();
@@ -452,6 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HttpUploadTest,
                          [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(AnalyticsTest, AStalledServerNeverHoldsUpAFrameNorTheShutdown) {
+    NoticeSeenEarlier();
     LocalHttpServer server([](const std::string&) { return 200; });
     server.Hold();
     AnalyticsOptions options = Options(server.url());
