@@ -15,6 +15,7 @@
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "shell/InteractiveMenuProbe.h"
+#include "shell/ScenesFlowManager.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -90,6 +91,17 @@ void StartAutoplay(SceneManager& scenes, const LaunchOptions& options) {
     }
 }
 
+// Shows a scene named on the command line beside the first scene, and only it: the scene flow,
+// which would load the logo and then the menu over it, is switched off before its first frame.
+void ShowSceneAlone(SceneManager& scenes, const std::string& sceneName) {
+    if (tarnwick::ScenesFlowManager* flow = tarnwick::ScenesFlowManager::instance()) {
+        flow->SetEnabled(false);
+    }
+    Scene& scene = scenes.LoadScene(sceneName);
+    scenes.SetActiveScene(scene);
+    Log::Info("Showing scene {} alone: the scene flow does not start", sceneName);
+}
+
 // The game's version, then each library's, one per line, for bug reports.
 std::string VersionText() {
     auto libraries = EngineLibraryVersions();
@@ -142,8 +154,7 @@ int RunGame(LaunchOptions options) {
             .AddComponent<tarnwick::InteractiveMenuProbe>();
     }
     if (!options.scene.empty()) {
-        Scene& extra = application->sceneManager().LoadScene(options.scene);
-        application->sceneManager().SetActiveScene(extra);
+        ShowSceneAlone(application->sceneManager(), options.scene);
     }
 #ifdef __EMSCRIPTEN__
     // The browser runs the frames after main returns, so the application outlives this call.

@@ -20,6 +20,19 @@ public:
         return it != Instances().end() ? dynamic_cast<T*>(it->second) : nullptr;
     }
 
+    // A registered instance that implements the port `Port`, or nullptr: how a lower layer
+    // reaches a singleton of a higher one through an interface it declares itself. A port is
+    // meant to have one implementation alive at a time; with several, any one of them answers.
+    template <typename Port>
+    static Port* FindImplementation() {
+        for (const auto& entry : Instances()) {
+            if (Port* port = dynamic_cast<Port*>(entry.second)) {
+                return port;
+            }
+        }
+        return nullptr;
+    }
+
 protected:
     virtual void OnMonoSingletonAwake() {}
     virtual void OnMonoSingletonStart() {}

@@ -2,14 +2,14 @@
 
 #include "content/GenericDialogXmlModel.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "screens/GenericDialog.h"
 #include "screens/GenericDialogExitCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
 #include "shell/GameManager.h"
+#include "simulation/IScenesFlow.h"
 
 namespace tarnwick {
 
@@ -56,8 +56,10 @@ void QuitGameSessionButton::OnGenericDialogExitCompleted(
 }
 
 void QuitGameSessionButton::LeaveMainScene() {
-    if (const engine::Scene* scene = gameObject().scene()) {
-        engine::SceneManager::Instance().UnloadSceneAsync(scene->name());
+    if (IScenesFlow* flow = IScenesFlow::Current()) {
+        flow->UnloadingMainScene();
+    } else {
+        engine::Log::Warning("QuitGameSessionButton - no scene flow: the game screen stays");
     }
 }
 

@@ -36,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // Unloads the scene this button belongs to, the main scene.
+    // Asks the scene flow to take the player from the main scene back to the menu.
     void LeaveMainScene();
 };
 

@@ -6,6 +6,7 @@
 
 #include "foundation/MonoSingleton.h"
 #include "shell/ScenesFlowFsm.h"
+#include "simulation/IScenesFlow.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class AsyncOperation;
 class ComponentType;
 }  // namespace engine
 
-class ScenesFlowManager : public MonoSingletonOf<ScenesFlowManager> {
+class ScenesFlowManager : public MonoSingletonOf<ScenesFlowManager>, public IScenesFlow {
 public:
     static void DescribeType(engine::ComponentType& type);
 
@@ -26,7 +27,7 @@ public:
     // The player starts or resumes a game from the menu.
     void UnloadingMenuScene();
     // The player quit the game, or its victory or defeat dialog closed.
-    void UnloadingMainScene();
+    void UnloadingMainScene() override;
 
 protected:
     void OnMonoSingletonAwake() override;

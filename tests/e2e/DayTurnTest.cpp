@@ -1,7 +1,8 @@
 // The day on screen, end to end through the UI: the first day from the three cards to the
 // next-day summary and the second day's cards, a last day played to victory, each defeat cause
-// shown on a resumed day, the quit dialog's two answers, and a day resumed after a restart of the
-// process with the same three advisors, and a window sent away in the middle of a day, which
+// shown on a resumed day, the quit dialog's two answers in a game started from the menu (Yes
+// goes back to the menu, and Play there starts a new game), and a day resumed after a restart of
+// the process with the same three advisors, and a window sent away in the middle of a day, which
 // pauses the day and its music and saves only the day's last save point. Every input is a tap
 // through the real hit testing; each screen is written as a screenshot for a person to look at.
 
@@ -246,9 +247,9 @@ TEST_F(DayTurnTest, AFinishedPhaseHandsOverWithItsMusicBeforeTheDaysCards) {
     EXPECT_EQ(music.clip, engine::AudioClip::Load("audio/music/firstwave"));
 }
 
-TEST_F(DayTurnTest, TheQuitDialogKeepsPlayingOnNoAndQuitsThenSavesOnYes) {
+TEST_F(DayTurnTest, TheQuitDialogKeepsPlayingOnNoAndOnYesReturnsToTheMenuForANewGame) {
     WriteProfile(TutorialDoneProfile());
-    BootIntoMainScene();
+    BootThroughTheMenuIntoAGame();
     WaitForCards();
     QuitGameSessionButton* quit = FindActive<QuitGameSessionButton>();
     ASSERT_NE(quit, nullptr);
@@ -263,11 +264,22 @@ TEST_F(DayTurnTest, TheQuitDialogKeepsPlayingOnNoAndQuitsThenSavesOnYes) {
 
     Tap(quit->gameObject());
     TapButton(WaitFor<GenericDialog>().yesButton);
-    ASSERT_TRUE(RunUntil([this] { return !Player().HasSession(); }));
+    ASSERT_TRUE(WaitUntilTheMenuTakesATap()) << "the player is left without the menu";
+    Screenshot("menu-after-quit");
+    EXPECT_FALSE(Player().HasSession());
+    EXPECT_EQ(scenes().GetSceneByName(MainScene::NAME), nullptr) << "the game screen was left";
     const std::optional<LocalPlayerData> saved = SavedProfile();
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->gameSessionData->patients.empty());
     EXPECT_EQ(saved->statisticsData->gamesQuit, 1) << "quit first, then saved";
+
+    PlayFromTheMenu();
+    std::vector<AdvisorEntry*> cards = WaitForCards();
+    EXPECT_EQ(Session().day, 1) << "a new game";
+    EXPECT_EQ(Player().statistics.totGamesPlayed, 2);
+    for (const auto& caught : app->caughtExceptions()) {
+        ADD_FAILURE() << caught.context << ": " << caught.message;
+    }
 }
 
 TEST_F(DayTurnTest, ADaySavedAtTheCardsResumesAfterARestartWithTheSameCards) {

@@ -1,10 +1,11 @@
 #pragma once
 
 // Plays the game through its own start-up and UI for end-to-end tests: the first scene boots in
-// virtual time with a temporary data folder and the profile the test writes, the main scene loads
-// beside it and is handed over as the scene flow hands it over, and every input is a tap at the
-// centre of an object through the real hit testing. Pooled entries are found by component type
-// and index among the active ones.
+// virtual time with a temporary data folder and the profile the test writes, and either its scene
+// flow runs (the logo, then the menu or the game in progress) or the main scene loads beside it
+// and is handed over as the flow hands it over; every input is a tap at the centre of an object
+// through the real hit testing. Pooled entries are found by component type and index among the
+// active ones.
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -18,7 +19,9 @@
 #include "player/JsonGameSerializer.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "shell/InteractiveMenuProbe.h"
 #include "shell/MainScene.h"
+#include "shell/MenuScene.h"
 #include "support/EngineFixture.h"
 #include "support/TestDataFolder.h"
 
@@ -84,6 +87,33 @@ protected:
         scenes().LoadScene(MainScene::NAME);
         ASSERT_NE(MainScene::instance(), nullptr);
         MainScene::instance()->Init();
+    }
+
+    // Boots the first scene with its scene flow running, as the game starts.
+    void BootThroughTheFlow() {
+        scenes().LoadScene("Init");
+        RunFrames(1);
+    }
+    // Runs until the menu takes a tap (its Play button shown, the loading panel gone); false when
+    // it never did.
+    bool WaitUntilTheMenuTakesATap() {
+        return RunUntil([] { return InteractiveMenuProbe::MenuTakesATap(); }, 3000);
+    }
+    // Taps Play on the menu (the intro seen) and runs until the game screen is in play.
+    void PlayFromTheMenu() {
+        ASSERT_NE(MenuScene::instance(), nullptr);
+        Tap(*MenuScene::instance()->playButton);
+        ASSERT_TRUE(RunUntil([] {
+            const MainScene* main = MainScene::instance();
+            return main != nullptr && main->sceneFsm != nullptr &&
+                   main->sceneFsm->IsInState(MainSceneFsm::PlayState);
+        })) << "the game screen never came";
+    }
+    // Boots through the logo to the menu and starts a game from there, as a player does.
+    void BootThroughTheMenuIntoAGame() {
+        BootThroughTheFlow();
+        ASSERT_TRUE(WaitUntilTheMenuTakesATap()) << "the menu never took a tap";
+        PlayFromTheMenu();
     }
 
     LocalPlayer& Player() const { return *GameManager::instance()->localPlayer; }

@@ -53,11 +53,6 @@ LocalPlayerData SavedGame(std::int32_t vaccine, std::int32_t publicOpinion) {
 
 class GameEndFlowTest : public testing::GameDriver {
 protected:
-    // Boots the first scene with its scene flow running, as the game starts.
-    void BootThroughTheFlow() {
-        scenes().LoadScene("Init");
-        RunFrames(1);
-    }
     template <typename T>
     T& WaitFor() {
         EXPECT_TRUE(RunUntil([this] { return FindActive<T>() != nullptr; }, 3000));

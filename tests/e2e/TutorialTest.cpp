@@ -1,8 +1,9 @@
 // The first game's tutorial, end to end through the UI on a fresh profile: day 0 presents the
 // five advisors one by one, each revealing its HUD element blinking, each suggestion played
 // through taps; after the fifth comes the tip, then the next-day summary, then day 1 in the
-// first ordinary phase with the tutorial saved off. Quitting in the middle keeps the tutorial
-// for the next game. Each presentation and the tip are written as screenshots.
+// first ordinary phase with the tutorial saved off. Quitting in the middle returns to the menu,
+// and the next game, started from there, begins the tutorial again. Each presentation and the tip
+// are written as screenshots.
 
 #include "GameDriver.h"
 #include "content/AdvisorXmlModel.h"
@@ -231,9 +232,9 @@ TEST_F(TutorialTest, DayZeroPresentsTheFiveAdvisorsThenTheTipAndDayOneStartsTheP
     }
 }
 
-TEST_F(TutorialTest, QuittingDuringTheTutorialKeepsItForTheNextGame) {
+TEST_F(TutorialTest, QuittingDuringTheTutorialReturnsToTheMenuAndTheNextGameStartsItAgain) {
     WriteProfile(FreshProfile());
-    BootIntoMainScene();
+    BootThroughTheMenuIntoAGame();
     PlayPresentedAdvisor(WaitForPresentation(2001, *Hud::instance()->publicOpinionPanel), 2001);
     WaitForPresentation(2002, *Hud::instance()->moneyPanel);
 
@@ -241,15 +242,21 @@ TEST_F(TutorialTest, QuittingDuringTheTutorialKeepsItForTheNextGame) {
     GenericDialog& dialog = WaitFor<GenericDialog>();
     ASSERT_TRUE(dialog.yesButton);
     Tap(dialog.yesButton->gameObject());
-    ASSERT_TRUE(RunUntil([this] { return !Player().HasSession(); }));
-
+    ASSERT_TRUE(WaitUntilTheMenuTakesATap()) << "the player is left without the menu";
+    EXPECT_FALSE(Player().HasSession());
     EXPECT_TRUE(Player().playerSettings.showTutorial);
     const std::optional<LocalPlayerData> saved = SavedProfile();
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->playerSettingsData->showTutorial);
     EXPECT_TRUE(saved->gameSessionData->patients.empty()) << "no game in progress";
-    EXPECT_EQ(Player().GetInitialGamePhaseId(), GameSession::TUTORIAL_GAME_PHASE_ID);
-    EXPECT_TRUE(app->caughtExceptions().empty());
+
+    PlayFromTheMenu();
+    WaitForPresentation(2001, *Hud::instance()->publicOpinionPanel);
+    EXPECT_EQ(Session().day, 0);
+    EXPECT_EQ(Session().GetGamePhase().GetPhaseId(), GameSession::TUTORIAL_GAME_PHASE_ID);
+    for (const auto& caught : app->caughtExceptions()) {
+        ADD_FAILURE() << caught.context << ": " << caught.message;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Singleton components: registered from their Awake until they are destroyed, keyed by their most
-// derived class, the last one created winning, and their four hooks called by the engine.
+// derived class, the last one created winning, their four hooks called by the engine, and found
+// through a port they implement.
 
 #include "foundation/MonoSingleton.h"
 #include "platform/app/Application.h"
@@ -36,6 +37,18 @@ class SoundBoard : public MonoSingletonOf<SoundBoard> {};
 
 class BasePanel : public MonoSingletonOf<BasePanel> {};
 class OptionsPanel final : public BasePanel {};
+
+// A port as a lower layer declares it, and the singleton of a higher one that implements it.
+class IDoorbell {
+public:
+    virtual ~IDoorbell() = default;
+    virtual void Ring() = 0;
+};
+class Porter : public MonoSingletonOf<Porter>, public IDoorbell {
+public:
+    void Ring() override { ++rings; }
+    int rings = 0;
+};
 
 class MonoSingletonTest : public ::testing::Test {
 protected:
@@ -112,6 +125,20 @@ TEST_F(MonoSingletonTest, KeyIsTheMostDerivedClass) {
 
     engine::Object::DestroyImmediate(&base);
     EXPECT_EQ(MonoSingleton::GetInstance<OptionsPanel>(), &settings);
+}
+
+TEST_F(MonoSingletonTest, APortFindsTheLiveSingletonThatImplementsItUntilItIsDestroyed) {
+    Make("Sound").AddComponent<SoundBoard>();
+    EXPECT_EQ(MonoSingleton::FindImplementation<IDoorbell>(), nullptr) << "none implements it";
+
+    auto& porter = Make("Porter").AddComponent<Porter>();
+    IDoorbell* bell = MonoSingleton::FindImplementation<IDoorbell>();
+    ASSERT_EQ(bell, static_cast<IDoorbell*>(&porter));
+    bell->Ring();
+    EXPECT_EQ(porter.rings, 1);
+
+    engine::Object::DestroyImmediate(&porter);
+    EXPECT_EQ(MonoSingleton::FindImplementation<IDoorbell>(), nullptr);
 }
 
 TEST_F(MonoSingletonTest, HooksRunAtCreationFirstFrameEveryFrameAndDestruction) {

@@ -1,6 +1,7 @@
 // The dialogs that close a day or a game and the quit confirmation: the next-day tiles and day
-// numbers, the game-over texts for each ending, dialog 5001 answered No and Yes through real
-// taps (and opened with Escape), and the one-tap guards.
+// numbers, the game-over texts for each ending, dialog 5001 answered No through real taps (and
+// opened with Escape), and the one-tap guards. A Yes leaves the game through the scene flow,
+// which this fixture holds, so the e2e tests answer it on the real flow.
 
 #include "content/GameSessionXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "player/JsonGameSerializer.h"
 #include "screens/GameOverEntry.h"
 #include "screens/GameOverEntryExitCompletedEvent.h"
 #include "screens/GenericDialog.h"
@@ -21,9 +21,6 @@
 #include "screens/ScreensFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace tarnwick {
 namespace {
@@ -43,14 +40,6 @@ protected:
         return Find("MainSceneRoot/UIMainCanvas/QuitButton")
             .GetComponent<QuitGameSessionButton>()
             ->quitGameSessionDialog.Get();
-    }
-    // Whether the profile on disk holds a game in progress.
-    bool SavedProfileHoldsAGame() const {
-        std::ifstream file(folder / "json_savegame", std::ios::binary);
-        const auto record =
-            JsonGameSerializer::Deserialize(std::string(std::istreambuf_iterator<char>(file), {}));
-        EXPECT_TRUE(record.has_value());
-        return record && record->gameSessionData && !record->gameSessionData->patients.empty();
     }
 
     testing::EventRecorder<NextDayEntryExitCompletedEvent> nextDayLeft;
@@ -211,22 +200,6 @@ TEST_F(DialogsTest, QuitDialogAnsweredNoLeavesTheGameRunning) {
     EXPECT_NE(manager().localPlayer->gameSession, nullptr);
     EXPECT_NE(scenes().GetSceneByName("Main"), nullptr);
     EXPECT_FALSE(dialog->gameObject().activeSelf());
-}
-
-TEST_F(DialogsTest, QuitDialogAnsweredYesQuitsSavesAndLeavesTheMainScene) {
-    StartGame();
-    manager().SavePlayer();
-    ASSERT_TRUE(SavedProfileHoldsAGame()) << "before the answer";
-    GenericDialog* dialog = OpenQuitDialog();
-    ASSERT_NE(dialog, nullptr);
-    Tap(dialog->yesButton->gameObject());
-    ASSERT_TRUE(RunUntil([&] { return !dialogLeft.received.empty(); }));
-    RunFrames(3);
-    EXPECT_EQ(dialogLeft.received[0]->result, EGenericDialogResult::YES);
-    EXPECT_EQ(manager().localPlayer->gameSession, nullptr);
-    EXPECT_FALSE(SavedProfileHoldsAGame()) << "saved after quitting";
-    EXPECT_EQ(scenes().GetSceneByName("Main"), nullptr);
-    EXPECT_TRUE(app->caughtExceptions().empty());
 }
 
 TEST_F(DialogsTest, EscapeOpensTheQuitDialogAndEscapeAgainAnswersNo) {
