@@ -193,6 +193,7 @@ private:
         }
         return &*found;
     }
+
     const ReadJson& object;
 };
 

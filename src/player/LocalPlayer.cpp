@@ -62,8 +62,9 @@ std::optional<std::string> FindContentProblem(const GameSessionData& data) {
 // history; its patients counts and its capacity are never below zero; it never lists an advisor
 // or an active story twice; its phase record is of its own phase. Money and the growth rate have
 // no bound in the rules, and the rules' sums saturate, so any value of theirs, the integer limits
-// included, is one a game can reach and is resumed. Vaccine and public opinion are left to the
-// rules too: a value beyond 0 to 100 ends the game at the next day start as the rules say.
+// included, is one a game can reach and is resumed. Vaccine and public opinion start from the
+// content's values and are clamped to 0 to 100 only when they change, so they are resumed as
+// saved and the win and loss tests read them as they are.
 std::optional<std::string> FindImpossibleValue(const GameSessionData& data) {
     if (data.gamePhaseData->gamePhaseId != data.gamePhaseId) {
         return fmt::format("its phase record is of game phase {}, not of its game phase {}",
