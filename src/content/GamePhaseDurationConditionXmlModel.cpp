@@ -1,8 +1,8 @@
 #include "content/GamePhaseDurationConditionXmlModel.h"
 
+#include "foundation/SaturatingInt32.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
-#include "simulation/WrappingInt32.h"
 
 namespace tarnwick {
 
@@ -16,7 +16,7 @@ std::shared_ptr<XmlModel> GamePhaseDurationConditionXmlModel::CreateBlank() cons
 }
 
 bool GamePhaseDurationConditionXmlModel::IsSatisfied(const GameSession& gameSession) const {
-    return WrappingSubtract(gameSession.day, gameSession.GetGamePhase().GetStartDay()) >= days;
+    return SaturatingSubtract(gameSession.day, gameSession.GetGamePhase().GetStartDay()) >= days;
 }
 
 }  // namespace tarnwick

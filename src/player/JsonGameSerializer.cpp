@@ -4,6 +4,7 @@
 #include "player/LocalPlayer.h"
 #include "player/SaveGameStorageError.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -107,6 +108,27 @@ private:
 // The text is not a profile; thrown inside the reader only.
 struct NotAProfile {};
 
+// A number of the 32-bit range; anything else is not a profile.
+std::int32_t ToInt(const ReadJson& value) {
+    constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(HIGHEST)) {
+            throw NotAProfile{};
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < LOWEST || number > HIGHEST) {
+            throw NotAProfile{};
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    throw NotAProfile{};
+}
+
 // Fills one record from its object; missing keys and nulls leave the record's empty value.
 class Reader {
 public:
@@ -172,28 +194,69 @@ private:
         return &*found;
     }
 
-    static std::int32_t ToInt(const ReadJson& value) {
-        constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
-        constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
-        if (value.is_number_unsigned()) {
-            const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(HIGHEST)) {
-                throw NotAProfile{};
-            }
-            return static_cast<std::int32_t>(number);
-        }
-        if (value.is_number_integer()) {
-            const auto number = value.get<std::int64_t>();
-            if (number < LOWEST || number > HIGHEST) {
-                throw NotAProfile{};
-            }
-            return static_cast<std::int32_t>(number);
-        }
-        throw NotAProfile{};
-    }
-
     const ReadJson& object;
 };
+
+constexpr const char* VERSION_KEY = "version";
+
+// The save format of a profile object: its "version", or the first format when it has none.
+std::int32_t FormatVersionOf(const ReadJson& profile) {
+    const auto found = profile.find(VERSION_KEY);
+    if (found == profile.end() || found->is_null()) {
+        return JsonGameSerializer::FIRST_SAVE_FORMAT_VERSION;
+    }
+    const std::int32_t version = ToInt(*found);
+    if (version < JsonGameSerializer::FIRST_SAVE_FORMAT_VERSION) {
+        throw NotAProfile{};
+    }
+    return version;
+}
+
+// A save text read as far as this game can: its profile, or none when the text is not one or is
+// of a newer format, with that format's version.
+struct ReadText {
+    std::optional<LocalPlayerData> profile;
+    std::int32_t version = 0;
+};
+
+ReadText ReadSaveText(std::string_view json) {
+    if (json.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
+        json.remove_prefix(BYTE_ORDER_MARK.size());
+    }
+    // The parser would take a NUL byte for the end of the text; JSON has no place for one.
+    if (json.find('\0') != std::string_view::npos) {
+        return {};
+    }
+    const ReadJson parsed = ReadJson::parse(json.begin(), json.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        return {};
+    }
+    try {
+        // The version first: a newer format may have changed what the other keys hold.
+        const std::int32_t version = FormatVersionOf(parsed);
+        if (version > JsonGameSerializer::SAVE_FORMAT_VERSION) {
+            return {std::nullopt, version};
+        }
+        return {Reader::Read<LocalPlayerData>(parsed), version};
+    } catch (const NotAProfile&) {
+        return {};
+    }
+}
+
+// The profile in the text of `fileName`; none when the text is not one. A text of a newer save
+// format is a profile this game cannot read, and must not replace: it fails with a storage error,
+// so that the game neither falls back to another profile nor saves over it.
+std::optional<LocalPlayerData> ReadProfileOfKnownFormat(const char* fileName,
+                                                        std::string_view json) {
+    ReadText read = ReadSaveText(json);
+    if (read.version > JsonGameSerializer::SAVE_FORMAT_VERSION) {
+        throw SaveGameStorageError(fmt::format(
+            "{} holds a profile of save format {}, newer than the formats up to {} that this "
+            "game reads",
+            fileName, read.version, JsonGameSerializer::SAVE_FORMAT_VERSION));
+    }
+    return std::move(read.profile);
+}
 
 // The save record of the local player `savableObject`.
 LocalPlayerData RecordOf(const ISavable& savableObject) {
@@ -272,7 +335,7 @@ std::optional<LocalPlayerData> JsonGameSerializer::ReadSaveGameData(
         problem = std::string("cannot be read (") + error.what() + ")";
     }
     if (json) {
-        if (std::optional<LocalPlayerData> data = Deserialize(*json)) {
+        if (std::optional<LocalPlayerData> data = ReadProfileOfKnownFormat(SAVE_GAME_FILE, *json)) {
             saveGameStorage.Write(SAVE_GAME_BACKUP_FILE, *json);
             return data;
         }
@@ -289,7 +352,8 @@ std::optional<LocalPlayerData> JsonGameSerializer::ReadSaveGameData(
         throw;
     }
     if (backup) {
-        if (std::optional<LocalPlayerData> data = Deserialize(*backup)) {
+        if (std::optional<LocalPlayerData> data =
+                ReadProfileOfKnownFormat(SAVE_GAME_BACKUP_FILE, *backup)) {
             engine::Log::Warning("The save file {} {}; the profile is read from the backup {}",
                                  SAVE_GAME_FILE, problem, SAVE_GAME_BACKUP_FILE);
             return data;
@@ -311,26 +375,14 @@ std::optional<std::string> JsonGameSerializer::ReadJsonFromDataStorage(
 }
 
 std::string JsonGameSerializer::Serialize(const LocalPlayerData& data) {
-    return Writer::Write(data).dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
+    WrittenJson profile = Writer::Write(data);
+    // Last, so that the text still begins with the game in progress, as every format's does.
+    profile[VERSION_KEY] = SAVE_FORMAT_VERSION;
+    return profile.dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
 }
 
 std::optional<LocalPlayerData> JsonGameSerializer::Deserialize(std::string_view json) {
-    if (json.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
-        json.remove_prefix(BYTE_ORDER_MARK.size());
-    }
-    // The parser would take a NUL byte for the end of the text; JSON has no place for one.
-    if (json.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const ReadJson parsed = ReadJson::parse(json.begin(), json.end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        return std::nullopt;
-    }
-    try {
-        return Reader::Read<LocalPlayerData>(parsed);
-    } catch (const NotAProfile&) {
-        return std::nullopt;
-    }
+    return ReadSaveText(json).profile;
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,12 @@
 // unknown keys and nulls, and gives a missing field its record's empty value; a value of the
 // wrong kind (a number out of the 32-bit range included) makes the whole text unreadable.
 //
+// Every save carries its format's version as a last key, "version". The first format had no
+// such key, so a text without one is of format 1; this game reads every format up to its own.
+// A text of a newer format (written by a later game, read after going back to an earlier one)
+// is neither read nor replaced: reading fails with SaveGameStorageError, and the game then plays
+// a fresh profile without saving, so the newer profile and its backup stay as they are.
+//
 // A successful read copies the text to "json_backup_savegame". When the save is missing or
 // unreadable, the backup is read instead, with a warning; only when both fail is there no
 // profile to read.
@@ -15,6 +21,7 @@
 
 #include "player/ISaveGameSerializer.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +32,10 @@ class JsonGameSerializer : public ISaveGameSerializer {
 public:
     static constexpr const char* SAVE_GAME_FILE = "json_savegame";
     static constexpr const char* SAVE_GAME_BACKUP_FILE = "json_backup_savegame";
+    // The format of the texts without a "version" key.
+    static constexpr std::int32_t FIRST_SAVE_FORMAT_VERSION = 1;
+    // The format this game writes. 2: the "version" key itself.
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 2;
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;
     void WriteSaveGame(ISaveGameStorage& saveGameStorage, const ISavable& savableObject) override;
@@ -40,7 +51,8 @@ public:
 
     // The JSON text of the profile, without byte-order mark or line break.
     static std::string Serialize(const LocalPlayerData& data);
-    // None when `json` is not a profile object; a leading byte-order mark is skipped.
+    // None when `json` is not a profile object or is one of a newer save format; a leading
+    // byte-order mark is skipped.
     static std::optional<LocalPlayerData> Deserialize(std::string_view json);
 
 private:

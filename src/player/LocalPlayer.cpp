@@ -12,13 +12,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 namespace {
 
+// The first id of `ids` that is listed more than once; none when every id is listed once.
+std::optional<std::int32_t> FindRepeatedId(const std::vector<std::int32_t>& ids) {
+    std::unordered_set<std::int32_t> seen;
+    for (const std::int32_t id : ids) {
+        if (!seen.insert(id).second) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 // Why the saved game cannot be resumed with the content in use; none when it can.
-std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
+std::optional<std::string> FindContentProblem(const GameSessionData& data) {
     const XmlModelManager& registry = XmlModelManager::instance();
     if (registry.FindModel<GamePhaseXmlModel>(data.gamePhaseId) == nullptr) {
         return fmt::format("its game phase {} is not in the content", data.gamePhaseId);
@@ -40,17 +54,62 @@ std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
             return fmt::format("its story {} is not in the content", storyId);
         }
     }
+    return std::nullopt;
+}
+
+// Why the saved game cannot be true, holding what no game played by the rules holds; none when
+// it can. A game's day, length and phase start day are never below zero and lie within its
+// history; its patients counts and its capacity are never below zero; it never lists an advisor
+// or an active story twice; its phase record is of its own phase. Money and the growth rate have
+// no bound in the rules, and the rules' sums saturate, so any value of theirs, the integer limits
+// included, is one a game can reach and is resumed. Vaccine and public opinion start from the
+// content's values and are clamped to 0 to 100 only when they change, so they are resumed as
+// saved and the win and loss tests read them as they are.
+std::optional<std::string> FindImpossibleValue(const GameSessionData& data) {
+    if (data.gamePhaseData->gamePhaseId != data.gamePhaseId) {
+        return fmt::format("its phase record is of game phase {}, not of its game phase {}",
+                           data.gamePhaseData->gamePhaseId, data.gamePhaseId);
+    }
+    if (const auto advisorId = FindRepeatedId(data.advisorIds)) {
+        return fmt::format("its advisor {} is listed twice", *advisorId);
+    }
+    if (const auto storyId = FindRepeatedId(data.activeGameStoryIds)) {
+        return fmt::format("its story {} is listed twice", *storyId);
+    }
     const auto historyDays = static_cast<std::int64_t>(data.patients.size());
     if (data.day < 0 || data.day >= historyDays) {
         return fmt::format("its day {} is outside its patients history of {} days", data.day,
                            historyDays);
+    }
+    if (data.maxDays < 0) {
+        return fmt::format("its length of {} days is below zero", data.maxDays);
     }
     const std::int32_t maxDays = data.maxDays > 0 ? data.maxDays : GameSession::INITIAL_MAX_DAYS;
     if (maxDays > historyDays) {
         return fmt::format("its length of {} days is longer than its patients history of {} days",
                            maxDays, historyDays);
     }
+    const std::int32_t startDay = data.gamePhaseData->startDay;
+    if (startDay < 0 || startDay > data.day) {
+        return fmt::format("its phase start day {} is outside days 0 to {}", startDay, data.day);
+    }
+    const auto negative = std::find_if(data.patients.begin(), data.patients.end(),
+                                       [](std::int32_t count) { return count < 0; });
+    if (negative != data.patients.end()) {
+        return fmt::format("its patients count {} on day {} is below zero", *negative,
+                           negative - data.patients.begin() + 1);
+    }
+    if (data.capacity < 0) {
+        return fmt::format("its capacity {} is below zero", data.capacity);
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
+    if (auto problem = FindContentProblem(data)) {
+        return problem;
+    }
+    return FindImpossibleValue(data);
 }
 
 // Sends `eventName` with the games played and, when a session is given, its day.

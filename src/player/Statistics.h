@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// The profile's game counters.
+// The profile's game counters. Each counts up by one and stays at the largest int once there;
+// a saved counter below zero reads as 0.
 class Statistics : public ISavable {
 public:
     void IncreaseTotGamesPlayed();

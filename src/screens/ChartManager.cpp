@@ -1,6 +1,7 @@
 #include "screens/ChartManager.h"
 
 #include "content/GameSessionXmlModel.h"
+#include "foundation/SaturatingInt32.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -22,31 +23,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tarnwick {
 namespace {
 
-// (int) of a float, truncating toward zero; NaN gives 0 and values beyond the range its ends.
-std::int32_t Truncate(float value) {
-    constexpr float LIMIT = 2147483648.0f;
-    if (std::abs(value) < LIMIT) {
-        return static_cast<std::int32_t>(value);
-    }
-    if (value > 0.0f) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return value < 0.0f ? std::numeric_limits<std::int32_t>::min() : 0;
-}
-
-std::int32_t ClampToInt(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // Nearest integer, ties to even.
 std::int32_t RoundHalfToEven(float value) {
-    return Truncate(std::nearbyint(value));
+    return SaturatingTruncate(std::nearbyint(value));
 }
 
 }  // namespace
@@ -135,7 +118,8 @@ void ChartManager::FitToScreen() {
     } else {
         const engine::Vector2 viewport = ViewportUtils::MeasureViewport(*canvas);
         if (viewport.x > static_cast<float>(VIEWPORT_WITDH + 2 * CHART_X_MARGIN)) {
-            VIEWPORT_WITDH = Truncate(viewport.x - static_cast<float>(2 * CHART_X_MARGIN));
+            VIEWPORT_WITDH =
+                SaturatingTruncate(viewport.x - static_cast<float>(2 * CHART_X_MARGIN));
         }
     }
     WIDTH = VIEWPORT_WITDH * HEIGHT / VIEWPORT_HEIGHT;
@@ -315,8 +299,8 @@ std::int32_t ChartManager::GetXForDay(std::int32_t day) const {
     if (day == -1) {
         return CURVE_MIN_WIDTH;
     }
-    return ClampToInt(std::int64_t{CURVE_MIN_WIDTH} +
-                      Truncate(DAY_WIDTH_INCREMENT * static_cast<float>(day)));
+    return SaturateToInt32(std::int64_t{CURVE_MIN_WIDTH} +
+                           SaturatingTruncate(DAY_WIDTH_INCREMENT * static_cast<float>(day)));
 }
 
 std::int32_t ChartManager::GetYForPatients(std::int32_t patients) const {
@@ -325,7 +309,7 @@ std::int32_t ChartManager::GetYForPatients(std::int32_t patients) const {
     }
     const float capacity = std::max(static_cast<float>(sessionCopy->capacity), MIN_CAPACITY);
     const float height = static_cast<float>(patients) / capacity * static_cast<float>(MAX_Y_RANGE);
-    return ClampToInt(std::int64_t{HEIGHT} - Truncate(height));
+    return SaturateToInt32(std::int64_t{HEIGHT} - SaturatingTruncate(height));
 }
 
 float ChartManager::GetSegmentsAnimationTime() const {
@@ -372,7 +356,7 @@ void ChartManager::DrawDaySegments(float animationTime) {
     const float progress =
         segmentsTime > 0.0f ? std::min(animationTime / segmentsTime, 1.0f) : 1.0f;
     const float reach = progress * static_cast<float>(lastDay);
-    const std::int32_t wholeDays = Truncate(reach);
+    const std::int32_t wholeDays = SaturatingTruncate(reach);
     if (wholeDays < 0) {
         return;
     }
@@ -405,9 +389,9 @@ void ChartManager::DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2
         return;
     }
     const std::int64_t k = rasterScale;
-    clearTexture->DrawLine(ClampToInt(x1 * k), ClampToInt(y1 * k), ClampToInt(x2 * k),
-                           ClampToInt(y2 * k), ClampToInt(LINE_THICKNESS * k),
-                           engine::Color::Black());
+    clearTexture->DrawLine(SaturateToInt32(x1 * k), SaturateToInt32(y1 * k),
+                           SaturateToInt32(x2 * k), SaturateToInt32(y2 * k),
+                           SaturateToInt32(LINE_THICKNESS * k), engine::Color::Black());
 }
 
 void ChartManager::PlaceDots(float animationTime) {
@@ -534,8 +518,9 @@ void ChartManager::DrawPredictionPoint(float x, float y) {
     const engine::Color color =
         y < static_cast<float>(CAPACITY_LINE_Y) ? overFlowColor : normalColor;
     const std::int64_t k = rasterScale;
-    clearTexture->DrawFilledCircle(ClampToInt(Truncate(x) * k), ClampToInt(Truncate(y) * k),
-                                   ClampToInt(dashLineDotWidth * k), color);
+    clearTexture->DrawFilledCircle(SaturateToInt32(SaturatingTruncate(x) * k),
+                                   SaturateToInt32(SaturatingTruncate(y) * k),
+                                   SaturateToInt32(dashLineDotWidth * k), color);
 }
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "content/GameSessionXmlModel.h"
 #include "cookbook/NextDayEntryChef.h"
 #include "foundation/GameObjectUtils.h"
+#include "foundation/SaturatingInt32.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/SpriteLoader.h"
@@ -64,7 +65,7 @@ void NextDayEntry::SetParameters(const GameSessionXmlModel& record, std::int32_t
         today->SetText(std::to_string(day));
     }
     if (engine::Text* tomorrow = nextDayValue.Get()) {
-        tomorrow->SetText(std::to_string(day + 1));
+        tomorrow->SetText(std::to_string(SaturatingAdd(day, 1)));
     }
 }
 
@@ -77,7 +78,8 @@ void NextDayEntry::ShowPatientsIncrement(std::int32_t day) {
     const std::int32_t previous = day == 0 ? session.GetPreviousDayPatientsForTutorialDayZero()
                                            : PatientsAt(session, day - 1);
     OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(),
-                                    PatientsAt(session, day) - previous, patientsSprite);
+                                    SaturatingSubtract(PatientsAt(session, day), previous),
+                                    patientsSprite);
 }
 
 void NextDayEntry::ShowMoneyIncrement(const GameSessionXmlModel& record) {

@@ -1,42 +1,14 @@
 #include "simulation/FutureProjector.h"
 
+#include "foundation/SaturatingInt32.h"
 #include "platform/scene/ComponentType.h"
 #include "player/LocalPlayer.h"
 #include "simulation/GameSession.h"
-#include "simulation/WrappingInt32.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace tarnwick {
-namespace {
-
-// (int) of a float, truncating toward zero; NaN gives 0 and values beyond the range its ends.
-std::int32_t TruncateToInt(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr float LIMIT = 2147483648.0F;
-    if (value >= LIMIT) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (value < -LIMIT) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(value);
-}
-
-// One day's growth. A runaway prediction stops at the largest count instead of wrapping round to
-// a small or negative one, which the chart would draw as the curve coming back down.
-std::int32_t GrowthStep(std::int32_t patients, std::int32_t growth) {
-    const std::int64_t grown =
-        std::int64_t{patients} + std::int64_t{patients} * std::int64_t{growth} / 100;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        grown, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-}  // namespace
 
 void FutureProjector::DescribeType(engine::ComponentType& type) {
     type.Field("phase1FinalDay", &FutureProjector::phase1FinalDay,
@@ -73,19 +45,19 @@ std::int32_t FutureProjector::GetPredictedPatients(std::int32_t day,
 std::int32_t FutureProjector::ProjectWithMethod1(std::int32_t day, std::int32_t currentDay,
                                                  std::int32_t capacity, std::int32_t growth,
                                                  std::int32_t patients) const {
-    std::int32_t p = GrowthStep(patients, growth);
+    std::int32_t p = GameSession::GrowPatients(patients, growth);
     std::int32_t capSum = capacity;
-    for (std::int32_t d = WrappingAdd(currentDay, 1); d <= day; ++d) {
-        growth = WrappingAdd(growth, GetPredictedGrowthDeltaForDay(d));
-        capSum = WrappingAdd(capSum,
-                             GetPredictedCapacityDeltaForDayInterpolating(d, currentDay, capacity));
-        p = GrowthStep(p, growth);
+    for (std::int32_t d = SaturatingAdd(currentDay, 1); d <= day; ++d) {
+        growth = SaturatingAdd(growth, GetPredictedGrowthDeltaForDay(d));
+        capSum = SaturatingAdd(
+            capSum, GetPredictedCapacityDeltaForDayInterpolating(d, currentDay, capacity));
+        p = GameSession::GrowPatients(p, growth);
         if (d == std::numeric_limits<std::int32_t>::max()) {
             break;
         }
     }
     const float scale = static_cast<float>(capacity) / std::max(static_cast<float>(capSum), 100.0F);
-    return TruncateToInt(scale * static_cast<float>(p));
+    return SaturatingTruncate(scale * static_cast<float>(p));
 }
 
 bool FutureProjector::IsCurvePredictedToOverflow(const GameSession* session) const {
@@ -95,13 +67,13 @@ bool FutureProjector::IsCurvePredictedToOverflow(const GameSession* session) con
     const std::int32_t currentDay = session->day;
     const std::int32_t capacity = session->capacity;
     std::int32_t growth = session->growthRate;
-    std::int32_t p = GrowthStep(session->GetCurrentPatients(), growth);
+    std::int32_t p = GameSession::GrowPatients(session->GetCurrentPatients(), growth);
     std::int32_t capSum = capacity;
-    for (std::int32_t d = WrappingAdd(currentDay, 1); d <= session->maxDays; ++d) {
-        growth = WrappingAdd(growth, GetPredictedGrowthDeltaForDay(d));
-        capSum = WrappingAdd(capSum,
-                             GetPredictedCapacityDeltaForDayInterpolating(d, currentDay, capacity));
-        p = GrowthStep(p, growth);
+    for (std::int32_t d = SaturatingAdd(currentDay, 1); d <= session->maxDays; ++d) {
+        growth = SaturatingAdd(growth, GetPredictedGrowthDeltaForDay(d));
+        capSum = SaturatingAdd(
+            capSum, GetPredictedCapacityDeltaForDayInterpolating(d, currentDay, capacity));
+        p = GameSession::GrowPatients(p, growth);
         if (p > capSum) {
             return true;
         }
@@ -145,14 +117,14 @@ std::int32_t FutureProjector::GetPredictedCapacityDeltaForDayInterpolating(
         delta = phase2CapacityDelta;
     }
     const std::int32_t c =
-        std::min(WrappingSubtract(GetMaxDays(currentDay), currentDay), capacityInterpolationDays);
+        std::min(SaturatingSubtract(GetMaxDays(currentDay), currentDay), capacityInterpolationDays);
     float result = static_cast<float>(delta);
-    if (c > 0 && WrappingAdd(currentDay, c) > day) {
+    if (c > 0 && SaturatingAdd(currentDay, c) > day) {
         const float x =
-            static_cast<float>(WrappingSubtract(day, currentDay)) / static_cast<float>(c);
+            static_cast<float>(SaturatingSubtract(day, currentDay)) / static_cast<float>(c);
         result = x * static_cast<float>(delta) + base * (1.0F - x);
     }
-    return TruncateToInt(result);
+    return SaturatingTruncate(result);
 }
 
 std::int32_t FutureProjector::GetMaxDays(std::int32_t currentDay) const {

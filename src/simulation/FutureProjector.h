@@ -3,8 +3,9 @@
 // Predicts the patients after the current day for the chart's dashed curve: a three-stage model
 // whose stage bounds (in days) and per-day changes of growth rate and capacity are authored, not
 // the session's tuning. Predicted patients are scaled by today's capacity over the projected
-// capacity, because the chart draws the capacity as a fixed line. Integer steps use 32-bit
-// arithmetic like the session's rules; a float result beyond the int range is clamped to it.
+// capacity, because the chart draws the capacity as a fixed line. A day's growth is the
+// session's own (GameSession::GrowPatients); sums saturate at the ends of the int range like the
+// session's rules, and a float result beyond the int range is clamped to it.
 
 #include "foundation/MonoSingleton.h"
 

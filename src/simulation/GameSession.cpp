@@ -6,6 +6,7 @@
 #include "content/GameStoryXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/XmlModelManager.h"
+#include "foundation/SaturatingInt32.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
@@ -20,7 +21,6 @@
 #include "simulation/GameSessionFsm.h"
 #include "simulation/SuggestionSelectionRandomPolicy.h"
 #include "simulation/TutorialGamePhase.h"
-#include "simulation/WrappingInt32.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,11 +28,6 @@
 
 namespace tarnwick {
 namespace {
-
-// One day's growth: base + (rate × base) / 100 in 32-bit arithmetic.
-std::int32_t GrowPatients(std::int32_t base, std::int32_t rate) {
-    return WrappingAdd(base, WrappingMultiply(rate, base) / 100);
-}
 
 std::size_t IndexOf(std::int32_t dayIndex) {
     return static_cast<std::size_t>(dayIndex);
@@ -183,19 +178,19 @@ void GameSession::DiscardAdvisors() {
 void GameSession::ApplySuggestionOption(
     const SuggestionOptionXmlModel& selectedSuggestionOptionXmlModel) {
     const SuggestionOptionXmlModel& option = selectedSuggestionOptionXmlModel;
-    money = WrappingAdd(money, option.moneyModifier);
-    growthRate = std::max(MIN_GROWTH_RATE, WrappingAdd(growthRate, option.growthRateModifier));
+    money = SaturatingAdd(money, option.moneyModifier);
+    growthRate = std::max(MIN_GROWTH_RATE, SaturatingAdd(growthRate, option.growthRateModifier));
     publicOpinion =
-        std::max(0, std::min(100, WrappingAdd(publicOpinion, option.publicOpinionModifier)));
-    capacity = std::max(0, WrappingAdd(capacity, option.capacityModifier));
+        std::max(0, std::min(100, SaturatingAdd(publicOpinion, option.publicOpinionModifier)));
+    capacity = std::max(0, SaturatingAdd(capacity, option.capacityModifier));
     IncrementVaccineDevelopment(option.vaccineModifier);
     TryStartStory(option);
     TryStopStory(option);
 }
 
 void GameSession::IncrementVaccineDevelopment(std::int32_t increment) {
-    vaccineDevelopment = std::max(
-        0, std::min(VACCINE_PROGRESS_END_DEVELOPMENT, WrappingAdd(vaccineDevelopment, increment)));
+    vaccineDevelopment = std::max(0, std::min(VACCINE_PROGRESS_END_DEVELOPMENT,
+                                              SaturatingAdd(vaccineDevelopment, increment)));
 }
 
 void GameSession::TryStartStory(const SuggestionOptionXmlModel& option) {
@@ -226,9 +221,9 @@ void GameSession::TryStopStory(const SuggestionOptionXmlModel& option) {
 
 void GameSession::UpdateNextDayValues() {
     const GameSessionXmlModel& tuning = Tuning();
-    money = WrappingAdd(money, tuning.nextDayMoneyIncrement);
+    money = SaturatingAdd(money, tuning.nextDayMoneyIncrement);
     IncrementVaccineDevelopment(tuning.nextDayVaccineIncrement);
-    growthRate = WrappingAdd(growthRate, tuning.nextDayGrowthRateIncrement);
+    growthRate = SaturatingAdd(growthRate, tuning.nextDayGrowthRateIncrement);
     if (day < 0) {
         return;
     }
@@ -243,16 +238,22 @@ void GameSession::UpdateNextDayValues() {
     }
 }
 
+std::int32_t GameSession::GrowPatients(std::int32_t patients, std::int32_t growthRate) {
+    const std::int64_t grown =
+        std::int64_t{patients} + std::int64_t{growthRate} * std::int64_t{patients} / 100;
+    return std::max(0, SaturateToInt32(grown));
+}
+
 std::int32_t GameSession::GetPreviousDayPatientsForTutorialDayZero() const {
     return Tuning().initialTutorialPatients;
 }
 
 void GameSession::NextDay() {
-    day = WrappingAdd(day, 1);
+    day = SaturatingAdd(day, 1);
     if (day < maxDays) {
         return;
     }
-    maxDays = WrappingAdd(maxDays, EXTRA_MAX_DAYS);
+    maxDays = SaturatingAdd(maxDays, EXTRA_MAX_DAYS);
     patients.resize(std::max(patients.size(), IndexOf(std::max(maxDays, 0))), 0);
 }
 

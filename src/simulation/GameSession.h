@@ -1,7 +1,9 @@
 #pragma once
 
-// One running game and the rules it is played by. Every value is a 32-bit signed int and the
-// rules' arithmetic is 32-bit: sums and products wrap on overflow and "/" truncates toward zero.
+// One running game and the rules it is played by. Every value is a 32-bit signed int; the
+// rules' sums and products saturate at the ends of the 32-bit range instead of wrapping round
+// (foundation/SaturatingInt32.h), and "/" truncates toward zero. A patients count never goes
+// below 0: a growth rate below -100 % empties the wards instead of making the count negative.
 //
 // The session owns its day-turn machine (GameSessionFsm): Start() starts it after the phase,
 // Resume() before the phase resumes, the main scene runs UpdateFsm() once per frame tick, and
@@ -78,6 +80,10 @@ public:
     void UpdateNextDayValues();
     std::int32_t GetPreviousDayPatientsForTutorialDayZero() const;
     void NextDay();
+
+    // One day's growth of a patients count: patients + (growthRate × patients) / 100, taken in
+    // 64 bits and kept within 0 and the largest int. The future projector grows by it too.
+    static std::int32_t GrowPatients(std::int32_t patients, std::int32_t growthRate);
 
     // patients[day - 1], or the tutorial's initial patients on day 0; 0 for a day the history
     // does not hold.

@@ -107,7 +107,7 @@ std::vector<ReadCase> TolerantReads() {
             {"keys in any order, unknown keys of every kind ignored",
              R"({"future":{"a":[1,{"b":null}]},"statisticsData":{"x":"y","gamesWon":7},)"
              R"("highScoreData":{"publicOpinion":-3,"extra":[true,2.5],"day":12},)"
-             R"("version":3.25})",
+             R"("rating":3.25})",
              expected});
     }
     {
@@ -176,6 +176,42 @@ TEST(JsonGameSerializerTest, RejectsTextThatIsNotAProfile) {
     };
     for (const auto& [name, json] : cases) {
         EXPECT_EQ(JsonGameSerializer::Deserialize(json), std::nullopt) << name;
+    }
+}
+
+TEST(JsonGameSerializerTest, EveryTextCarriesTheSaveFormatAsItsLastKey) {
+    for (const LocalPlayerData& data : {LocalPlayerData(), FreshProfile(), GameInProgress()}) {
+        const std::string text = JsonGameSerializer::Serialize(data);
+        EXPECT_TRUE(text.ends_with(R"(,"version":2})")) << text;
+        EXPECT_TRUE(text.starts_with(R"({"gameSessionData":{)")) << text;
+    }
+}
+
+TEST(JsonGameSerializerTest, ReadsEveryFormatUpToItsOwnAndNoOther) {
+    struct Case {
+        const char* name;
+        std::string version;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"format 1, written without the key", "", true},
+        {"format 1, named", R"(,"version":1)", true},
+        {"a null version, as if missing", R"(,"version":null)", true},
+        {"this game's format", R"(,"version":2)", true},
+        {"a newer format", R"(,"version":3)", false},
+        {"the newest there can be", R"(,"version":2147483647)", false},
+        {"format 0 never was", R"(,"version":0)", false},
+        {"a negative format", R"(,"version":-2)", false},
+        {"a version as text", R"(,"version":"2")", false},
+        {"a fractional version", R"(,"version":2.5)", false},
+    };
+    const std::string withoutVersion =
+        GAME_IN_PROGRESS_JSON.substr(0, GAME_IN_PROGRESS_JSON.rfind(R"(,"version")"));
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string text = withoutVersion + testCase.version + "}";
+        EXPECT_EQ(JsonGameSerializer::Deserialize(text),
+                  testCase.read ? std::optional(GameInProgress()) : std::nullopt);
     }
 }
 

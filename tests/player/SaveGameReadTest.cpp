@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tarnwick::testing {
@@ -104,6 +105,31 @@ TEST_F(SaveGameReadTest, AStorageErrorReachesTheCallerWhenTheBackupCannotStandIn
     EXPECT_THROW(serializer.ReadSaveGameData(storage), SaveGameStorageError);
     WriteRaw(BACKUP, "garbage");
     EXPECT_THROW(serializer.ReadSaveGameData(storage), SaveGameStorageError);
+}
+
+TEST_F(SaveGameReadTest, AProfileOfANewerFormatIsNeitherReadNorReplacedByTheOtherFile) {
+    const std::string newer = BOM + R"({"gameSessionData":{"day":"3rd"},"version":3})" + "\n";
+    const std::string older = BOM + FRESH_PROFILE_JSON + "\n";
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
+        {SAVE, newer, older},
+        {BACKUP, "", newer},
+        {BACKUP, "garbage", newer},
+    };
+    for (const auto& [newerFile, save, backup] : cases) {
+        SCOPED_TRACE(std::string("newer ") + newerFile + ", save \"" + save + "\"");
+        WriteRaw(SAVE, save);
+        WriteRaw(BACKUP, backup);
+        try {
+            serializer.ReadSaveGameData(storage);
+            ADD_FAILURE() << "read";
+        } catch (const SaveGameStorageError& error) {
+            EXPECT_EQ(error.what(), std::string(newerFile) +
+                                        " holds a profile of save format 3, newer than the "
+                                        "formats up to 2 that this game reads");
+        }
+        EXPECT_EQ(ReadRaw(SAVE), save);
+        EXPECT_EQ(ReadRaw(BACKUP), backup);
+    }
 }
 
 TEST_F(SaveGameReadTest, DeletingTheSaveGameRemovesTheSaveAndTheBackup) {

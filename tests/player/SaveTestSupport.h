@@ -43,7 +43,7 @@ inline const std::string FRESH_PROFILE_JSON =
     R"("languageId":""},)"
     R"("highScoreData":{"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
     R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
-    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0}})";
+    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},"version":2})";
 
 inline const std::string GAME_IN_PROGRESS_JSON =
     R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
@@ -54,7 +54,7 @@ inline const std::string GAME_IN_PROGRESS_JSON =
     R"("languageId":"English"},)"
     R"("highScoreData":{"day":31,"growthRate":-2,"publicOpinion":78},)"
     R"("statisticsData":{"totGamesPlayed":5,"gamesWon":1,"gamesQuit":4,"gamesLostForMoney":1,)"
-    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0}})";
+    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},"version":2})";
 
 // What a new profile writes: no session, default settings, no high score yet, no games played.
 inline LocalPlayerData FreshProfile() {

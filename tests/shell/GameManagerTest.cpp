@@ -1,7 +1,8 @@
 // The game manager's boot on the game's own first scene: the language a profile gets from the
 // device or keeps, the high scores after a victory, the bus pumped every frame with language
 // selection saved through the manager, saves at the last save point when the application goes
-// to the background or stops, and a profile that cannot be read left untouched.
+// to the background or stops, and a profile that cannot be read (one of a newer save format
+// included) left untouched.
 
 #include "content/LocalizationXmlModel.h"
 #include "content/XmlModelManager.h"
@@ -278,6 +279,28 @@ TEST_F(GameManagerTest, AProfileThatCannotBeReadIsNeverOverwritten) {
 
     EXPECT_TRUE(std::filesystem::is_directory(folder / "json_savegame"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the profile could not be read"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not saving"));
+}
+
+TEST_F(GameManagerTest, AProfileOfANewerSaveFormatIsNeverOverwritten) {
+    // As a later game would write it: a format this game does not know, and a new record.
+    const std::string newer = R"({"gameSessionData":{"patients":[]},"seasonData":{"week":2},)"
+                              R"("version":3})";
+    WriteProfile(newer);
+    engine::LogCapture log;
+
+    GameManager& manager = Boot();
+    EXPECT_FALSE(manager.HasPendingGameSession());
+    manager.localPlayer->playerSettings.musicOn = false;
+    manager.SavePlayer();
+    app.reset();
+
+    std::ifstream file(folder / "json_savegame", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), testing::BOM + newer + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "json_backup_savegame"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "json_savegame holds a profile of save format 3, newer than the "
+                             "formats up to 2 that this game reads"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not saving"));
 }
 

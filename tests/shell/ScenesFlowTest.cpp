@@ -1,7 +1,9 @@
 // The scene flow on the game's own scenes: a game in progress goes from the logo straight to the
-// main scene, a profile without one heads for the menu, a closed game leaves the main scene for
-// the menu behind the loading panel; and the loading panel's callbacks.
+// main scene, whatever save format it was stored in, a profile without one heads for the menu, a
+// closed game leaves the main scene for the menu behind the loading panel; and the loading
+// panel's callbacks.
 
+#include "content/AdvisorXmlModel.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,55 @@ TEST_F(ScenesFlowTest, AClosedGameLeavesTheMainSceneForTheMenuBehindThePanel) {
     EXPECT_FALSE(Loaded("Main"));
     EXPECT_EQ(MainScene::instance(), nullptr);
 }
+
+// A save file as each save format stored it, one fixture per format, each written by the game of
+// its time: a game stopped on day 16 in phase 2 with the day's advisors on screen.
+class SaveFormatTest : public ScenesFlowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static std::string ReadBytes(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+};
+
+TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) {
+    const std::string fixture =
+        ReadBytes(std::filesystem::path(TARNWICK_SAVE_FIXTURES) / GetParam());
+    ASSERT_TRUE(fixture.starts_with(testing::BOM + "{\"gameSessionData\":{")) << GetParam();
+    ASSERT_EQ(fixture.find('\n'), fixture.size() - 1) << "one line";
+    std::ofstream(folder / JsonGameSerializer::SAVE_GAME_FILE, std::ios::binary) << fixture;
+    engine::LogCapture log;
+    scenes().LoadScene("Init");
+
+    ASSERT_TRUE(RunUntil([&] {
+        return MainScene::instance() != nullptr && MainScene::instance()->sceneFsm != nullptr &&
+               MainScene::instance()->sceneFsm->IsInState(MainSceneFsm::PlayState);
+    }));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "LocalPlayer"));
+    const LocalPlayer& player = *GameManager::instance()->localPlayer;
+    const GameSession& session = *player.gameSession;
+    EXPECT_EQ(session.day, 16);
+    EXPECT_EQ(session.GetCurrentPatients(), 27);
+    EXPECT_EQ(session.capacity, 1520);
+    EXPECT_EQ(session.money, 374);
+    std::vector<std::int32_t> advisorIds;
+    for (const auto& advisor : session.advisors) {
+        advisorIds.push_back(advisor->id);
+    }
+    EXPECT_EQ(advisorIds, (std::vector<std::int32_t>{2005, 2001, 2002})) << "offered again";
+    EXPECT_EQ(player.GetLanguageId(), "Spanish");
+    EXPECT_EQ(player.statistics.totGamesPlayed, 1);
+
+    EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
+        << "the backup holds the text that was read";
+    const std::string saved = ReadBytes(folder / JsonGameSerializer::SAVE_GAME_FILE);
+    EXPECT_TRUE(saved.ends_with(",\"version\":2}\n")) << saved;
+    EXPECT_EQ(JsonGameSerializer::Deserialize(saved), JsonGameSerializer::Deserialize(fixture))
+        << "the day start saved the game as it was read, in its phase and with its advisors";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, SaveFormatTest,
+                         ::testing::Values("json_savegame_format_1", "json_savegame_format_2"));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:

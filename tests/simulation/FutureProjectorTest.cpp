@@ -1,5 +1,6 @@
 // The projection of patients after today: its worked examples, the stage values of growth and
-// capacity, the capacity blend, the overflow test, and the component as authored.
+// capacity, the capacity blend, the overflow test, counts and capacities that stop at the ends
+// of their range, and the component as authored.
 
 #include "SimulationFixture.h"
 #include "platform/core/GameObject.h"
@@ -195,6 +196,22 @@ TEST_F(FutureProjectorTest, ARunawayPredictionStopsAtTheLargestCountInsteadOfWra
         previous = predicted;
     }
     EXPECT_EQ(previous, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(FutureProjectorTest, AHugeCapacityIncreaseStopsAtTheLargestCapacityInsteadOfWrappingRound) {
+    // A billion beds a day from day 2: the projected capacity passes what 32 bits hold on day 4.
+    projector.phase3CapacityDelta = 1000000000;
+    GameSession& game = SessionOn(1, 80, 2, 1000);
+    EXPECT_EQ(projector.GetPredictedPatients(4, &game), 0) << "today's 1000 beds of countless";
+    game.maxDays = 10;
+    EXPECT_FALSE(projector.IsCurvePredictedToOverflow(&game));
+}
+
+TEST_F(FutureProjectorTest, AGrowthBelowMinus100PercentEmptiesTheWardsAndStopsAtZero) {
+    projector.phase3GrowthDelta = -60;
+    const GameSession& game = SessionOn(3, 500, -50, 1000);
+    EXPECT_EQ(projector.GetPredictedPatients(4, &game), 0) << "250, then 250 - 275";
+    EXPECT_EQ(projector.GetPredictedPatients(9, &game), 0);
 }
 
 TEST_F(FutureProjectorTest, NoSessionMeansNoPredictionAndGetMaxDaysFollowsTheProfile) {

@@ -1,6 +1,7 @@
 // The session's rules in 32-bit arithmetic: new-game values, the picked option with its clamps
-// and story changes, the daily update with truncating division, the history that grows by ten
-// days, the win and loss tests, and the session's save record both ways.
+// and story changes, the daily update with truncating division, sums and products that stop at
+// the ends of the int range, the history that grows by ten days, the win and loss tests, and the
+// session's save record both ways.
 
 #include "SimulationFixture.h"
 #include "platform/log/LogCapture.h"
@@ -18,6 +19,9 @@ namespace {
 
 using ::testing::Each;
 using ::testing::ElementsAre;
+
+constexpr std::int32_t MAX_INT = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t MIN_INT = std::numeric_limits<std::int32_t>::min();
 
 class GameSessionTest : public testing::SimulationTest {};
 
@@ -97,10 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{3, 1, 55, 1},
         // 200 + 1600 / 100
         GrowthCase{1, 200, 13, 216},
-        // The -50 floor is the option's, not the day's: 1000 + (-150000 / 100)
-        GrowthCase{5, 1000, -145, -500},
-        // The 32-bit product wraps: 30 000 000 × 100 reads as -1 294 967 296.
-        GrowthCase{2, 30000000, 105, 17050328},
+        // The -50 floor is the option's, not the day's: 1000 + (-150000 / 100) empties the wards,
+        // and the count stops at 0.
+        GrowthCase{5, 1000, -145, 0}, GrowthCase{5, 1000, -105, 0},
+        // 30 000 000 × 100 is taken in 64 bits: the count doubles.
+        GrowthCase{2, 30000000, 105, 60000000},
+        // A count that passes what 32 bits hold stops at the largest.
+        GrowthCase{2, 2000000000, 105, MAX_INT}, GrowthCase{2, MAX_INT, 6, MAX_INT},
         // Day 0 overwrites entry 0 from the tutorial's 100 initial patients: 100 + 1500 / 100.
         GrowthCase{0, 0, 20, 115}));
 
@@ -113,6 +120,16 @@ TEST_F(GameSessionTest, DailyUpdateAddsMoneyAndVaccineUpTo100) {
     EXPECT_EQ(game.vaccineDevelopment, 100);
     game.UpdateNextDayValues();
     EXPECT_EQ(game.vaccineDevelopment, 100);
+}
+
+TEST_F(GameSessionTest, DailyIncrementsStopAtTheEndsOfTheIntRange) {
+    GameSession& game = StartGame();
+    game.money = MAX_INT - 5;
+    game.growthRate = MIN_INT + 2;
+    game.UpdateNextDayValues();
+    EXPECT_EQ(game.money, MAX_INT) << "20 more";
+    EXPECT_EQ(game.growthRate, MIN_INT) << "5 less";
+    EXPECT_EQ(game.patients[1], 0) << "the wards empty";
 }
 
 struct OptionCase {
@@ -170,7 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{
             "vaccine ceiling", {500, 8, 60, 1000, 95}, {0, 0, 0, 0, 10}, {500, 8, 60, 1000, 100}},
         OptionCase{
-            "vaccine floor", {500, 8, 60, 1000, 3}, {0, 0, 0, 0, -10}, {500, 8, 60, 1000, 0}}));
+            "vaccine floor", {500, 8, 60, 1000, 3}, {0, 0, 0, 0, -10}, {500, 8, 60, 1000, 0}},
+        OptionCase{"sums stop at the largest int, clamps still hold",
+                   {MAX_INT - 10, MAX_INT - 1, 90, MAX_INT, 50},
+                   {50, 2, MAX_INT, 1, MAX_INT},
+                   {MAX_INT, MAX_INT, 100, MAX_INT, 100}},
+        OptionCase{"sums stop at the smallest int, clamps still hold",
+                   {MIN_INT + 10, 8, 10, 5, 50},
+                   {-50, MIN_INT, MIN_INT, MIN_INT, MIN_INT},
+                   {MIN_INT, -50, 0, 0, 0}}));
 
 TEST_F(GameSessionTest, GrowthFloorAppliesToOptionsButNotToTheDailyIncrement) {
     GameSession& game = StartGame();

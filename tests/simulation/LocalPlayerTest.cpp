@@ -1,6 +1,6 @@
 // The profile: new games in the tutorial or the first phase, quitting, high scores, the
-// statistics of finished games, and its save record, including saved games the content in use
-// cannot resume.
+// statistics of finished games with their counters that stop at the largest int, and its save
+// record, including saved games the content in use cannot resume or that cannot be true.
 
 #include "SimulationFixture.h"
 #include "platform/log/LogCapture.h"
@@ -13,6 +13,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -152,6 +153,47 @@ TEST_F(LocalPlayerTest, DefeatForPublicOpinionCountsOnceInEachOfItsCounters) {
     EXPECT_EQ(s.gamesWon + s.gamesLostForMoney + s.gamesLostForPatients, 0);
 }
 
+TEST_F(LocalPlayerTest, EveryCounterStopsAtTheLargestInt) {
+    struct Counter {
+        void (Statistics::*increase)();
+        std::int32_t Statistics::*value;
+    };
+    const std::vector<Counter> counters = {
+        {&Statistics::IncreaseTotGamesPlayed, &Statistics::totGamesPlayed},
+        {&Statistics::IncreaseGamesWon, &Statistics::gamesWon},
+        {&Statistics::IncreaseGamesQuit, &Statistics::gamesQuit},
+        {&Statistics::IncreaseGamesLostForMoney, &Statistics::gamesLostForMoney},
+        {&Statistics::IncreaseGamesLostForPublicOpinion, &Statistics::gamesLostForPublicOpinion},
+        {&Statistics::IncreaseGamesLostForPatients, &Statistics::gamesLostForPatients},
+    };
+    for (const Counter& counter : counters) {
+        Statistics statistics;
+        statistics.*counter.value = MAX_INT - 1;
+        (statistics.*counter.increase)();
+        EXPECT_EQ(statistics.*counter.value, MAX_INT);
+        (statistics.*counter.increase)();
+        EXPECT_EQ(statistics.*counter.value, MAX_INT);
+    }
+}
+
+TEST_F(LocalPlayerTest, ASavedCounterBelowZeroReadsAsZeroAndTheOthersAreKept) {
+    LocalPlayerData data = SavedProfile();
+    data.statisticsData->gamesWon = -3;
+    data.statisticsData->gamesLostForPatients = MIN_INT;
+    data.statisticsData->gamesQuit = MAX_INT;
+    engine::LogCapture log;
+    LocalPlayer restored;
+    restored.ReadSaveData(data);
+    EXPECT_EQ(restored.statistics.gamesWon, 0);
+    EXPECT_EQ(restored.statistics.gamesLostForPatients, 0);
+    EXPECT_EQ(restored.statistics.gamesQuit, MAX_INT);
+    EXPECT_EQ(restored.statistics.totGamesPlayed, 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "Statistics - the saved gamesWon of -3 is below zero; it is read as 0"));
+    EXPECT_TRUE(restored.HasSession()) << "the game in progress is resumed";
+}
+
 TEST_F(LocalPlayerTest, SaveRecordReadsBackIntoAFreshProfile) {
     const LocalPlayerData data = SavedProfile();
     ASSERT_TRUE(data.gameSessionData.has_value());
@@ -217,28 +259,65 @@ TEST_P(DroppedSessionTest, ASavedGameTheContentCannotResumeIsDroppedAndTheRestKe
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DroppedSessionTest,
-    ::testing::Values(DroppedCase{"its game phase 9 is not in the content",
-                                  [](GameSessionData& d) { d.gamePhaseId = 9; }},
-                      DroppedCase{"its game phase 8 is not in the content",
-                                  [](GameSessionData& d) { d.gamePhaseData->gamePhaseId = 8; }},
-                      DroppedCase{"it holds no game phase record",
-                                  [](GameSessionData& d) { d.gamePhaseData.reset(); }},
-                      DroppedCase{"its advisor 2077 is not in the content",
-                                  [](GameSessionData& d) { d.advisorIds.push_back(2077); }},
-                      DroppedCase{"its story 13 is not in the content",
-                                  [](GameSessionData& d) {
-                                      d.activeGameStoryIds = {13, 11};
-                                  }},
-                      DroppedCase{"its day 110 is outside its patients history of 110 days",
-                                  [](GameSessionData& d) { d.day = 110; }},
-                      DroppedCase{"its day -1 is outside its patients history of 110 days",
-                                  [](GameSessionData& d) { d.day = -1; }},
-                      DroppedCase{
-                          "its length of 110 days is longer than its patients history of 20 days",
-                          [](GameSessionData& d) {
-                              d.maxDays = 0;
-                              d.patients.resize(20);
-                          }}));
+    ::testing::Values(
+        DroppedCase{"its game phase 9 is not in the content",
+                    [](GameSessionData& d) { d.gamePhaseId = 9; }},
+        DroppedCase{"its game phase 8 is not in the content",
+                    [](GameSessionData& d) { d.gamePhaseData->gamePhaseId = 8; }},
+        DroppedCase{"it holds no game phase record",
+                    [](GameSessionData& d) { d.gamePhaseData.reset(); }},
+        DroppedCase{"its advisor 2077 is not in the content",
+                    [](GameSessionData& d) { d.advisorIds.push_back(2077); }},
+        DroppedCase{"its story 13 is not in the content",
+                    [](GameSessionData& d) {
+                        d.activeGameStoryIds = {13, 11};
+                    }},
+        DroppedCase{"its day 110 is outside its patients history of 110 days",
+                    [](GameSessionData& d) { d.day = 110; }},
+        DroppedCase{"its day -1 is outside its patients history of 110 days",
+                    [](GameSessionData& d) { d.day = -1; }},
+        DroppedCase{"its length of 110 days is longer than its patients history of 20 days",
+                    [](GameSessionData& d) {
+                        d.maxDays = 0;
+                        d.patients.resize(20);
+                    }},
+        DroppedCase{"its length of -5 days is below zero",
+                    [](GameSessionData& d) { d.maxDays = -5; }},
+        DroppedCase{"its phase record is of game phase 1, not of its game phase 2",
+                    [](GameSessionData& d) { d.gamePhaseData->gamePhaseId = 1; }},
+        DroppedCase{"its advisor 2002 is listed twice",
+                    [](GameSessionData& d) {
+                        d.advisorIds = {2002, 2003, 2002};
+                    }},
+        DroppedCase{"its story 11 is listed twice",
+                    [](GameSessionData& d) {
+                        d.activeGameStoryIds = {11, 11};
+                    }},
+        DroppedCase{"its phase start day 4 is outside days 0 to 3",
+                    [](GameSessionData& d) { d.gamePhaseData->startDay = 4; }},
+        DroppedCase{"its phase start day -1 is outside days 0 to 3",
+                    [](GameSessionData& d) { d.gamePhaseData->startDay = -1; }},
+        DroppedCase{"its patients count -2147483648 on day 2 is below zero",
+                    [](GameSessionData& d) { d.patients[1] = MIN_INT; }},
+        DroppedCase{"its patients count -1 on day 50 is below zero",
+                    [](GameSessionData& d) { d.patients[49] = -1; }},
+        DroppedCase{"its capacity -1 is below zero", [](GameSessionData& d) { d.capacity = -1; }}));
+
+TEST_F(LocalPlayerTest, ValuesTheRulesCanReachAreResumedTheIntegerLimitsIncluded) {
+    LocalPlayerData data = SavedProfile();
+    GameSessionData& saved = *data.gameSessionData;
+    saved.money = MIN_INT;
+    saved.growthRate = MAX_INT;
+    saved.capacity = MAX_INT;
+    saved.patients[2] = MAX_INT;
+    saved.gamePhaseData->startDay = 0;
+    LocalPlayer restored;
+    restored.ReadSaveData(data);
+    ASSERT_TRUE(restored.HasSession());
+    EXPECT_EQ(restored.gameSession->money, MIN_INT);
+    EXPECT_EQ(restored.gameSession->growthRate, MAX_INT);
+    EXPECT_EQ(restored.gameSession->GetCurrentPatients(), MAX_INT);
+}
 
 TEST_F(LocalPlayerTest, ASavedMaxDaysOfZeroWithAFullHistoryResumesAs110Days) {
     LocalPlayerData data = SavedProfile();
