@@ -1,12 +1,15 @@
 #include "shell/NoticePanel.h"
 
+#include "foundation/EventMessageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Graphic.h"
-#include "services/UITextLocalizer.h"
+#include "platform/ui/Text.h"
+#include "services/LanguageChangedEvent.h"
+#include "services/LocalizationManager.h"
 
 #include <algorithm>
 
@@ -14,12 +17,27 @@ namespace tarnwick {
 
 void NoticePanel::DescribeType(engine::ComponentType& type) {
     type.Field("notice", &NoticePanel::notice, "the box shown while a notice is up")
-        .Field("noticeText", &NoticePanel::noticeText, "the localized text field in the box")
+        .Field("noticeText", &NoticePanel::noticeText, "the text field in the box")
         .Field("shownSeconds", &NoticePanel::shownSeconds,
                "seconds a notice stays, its fades included")
         .Field("fadeSeconds", &NoticePanel::fadeSeconds,
                "seconds of the fade in and of the fade out")
         .Method("Show", &NoticePanel::Show, "shows the text of a localization id");
+}
+
+void NoticePanel::OnMonoSingletonAwake() {
+    languageChangedHandler_ = std::make_shared<Messages::EventMessageHandler>(
+        this, [this](const Messages::EventMessage& message) { OnLanguageChangedEvent(message); });
+    Messages::EventMessageManager::instance().AddHandler(LanguageChangedEvent::EVENT_NAME,
+                                                         languageChangedHandler_);
+}
+
+void NoticePanel::OnMonoSingletonDestroyed() {
+    Messages::EventMessageManager::instance().RemoveHandler(LanguageChangedEvent::EVENT_NAME, this);
+}
+
+void NoticePanel::OnLanguageChangedEvent(const Messages::EventMessage& /*eventMessage*/) {
+    RefreshText();
 }
 
 void NoticePanel::Show(const std::string& localizationId) {
@@ -55,8 +73,7 @@ void NoticePanel::ShowNext() {
         return;
     }
     engine::GameObject* box = notice.Get();
-    UITextLocalizer* text = noticeText.Get();
-    if (box == nullptr || text == nullptr) {
+    if (box == nullptr || !noticeText) {
         engine::Log::Error("NoticePanel - no box or text to show the notice {} in",
                            waiting_.front());
         waiting_.clear();
@@ -65,14 +82,18 @@ void NoticePanel::ShowNext() {
     current_ = waiting_.front();
     waiting_.pop_front();
     elapsed_ = 0.0f;
-    text->localizationId = *current_;
     SetOpacity(0.0f);
-    if (box->activeSelf()) {
-        text->RefreshText();
-    } else {
-        // Enabling the text writes it in the current language.
-        box->SetActive(true);
+    box->SetActive(true);
+    RefreshText();
+}
+
+void NoticePanel::RefreshText() {
+    LocalizationManager* localization = LocalizationManager::instance();
+    engine::Text* text = noticeText.Get();
+    if (!current_ || localization == nullptr || text == nullptr) {
+        return;
     }
+    localization->SetLocalizedText(*text, current_);
 }
 
 void NoticePanel::SetOpacity(float opacity) {

@@ -8,10 +8,13 @@
 // that is up or waiting already is not queued again. It takes no taps: the screen under it plays
 // on. The text follows a change of language while it is shown.
 
+#include "foundation/EventMessage.h"
+#include "foundation/EventMessageHandler.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/core/Ref.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,9 +22,8 @@ namespace tarnwick {
 namespace engine {
 class ComponentType;
 class GameObject;
+class Text;
 }  // namespace engine
-
-class UITextLocalizer;
 
 class NoticePanel : public MonoSingletonOf<NoticePanel> {
 public:
@@ -30,7 +32,7 @@ public:
     // The box on screen while a notice is up; inactive otherwise.
     engine::Ref<engine::GameObject> notice;
     // The text field in the box.
-    engine::Ref<UITextLocalizer> noticeText;
+    engine::Ref<engine::Text> noticeText;
     float shownSeconds = 4.0f;
     float fadeSeconds = 0.25f;
 
@@ -39,11 +41,17 @@ public:
     // The id of the notice on screen; none when no notice is up.
     const std::optional<std::string>& CurrentNotice() const { return current_; }
 
+    void OnLanguageChangedEvent(const Messages::EventMessage& eventMessage);
+
 protected:
+    void OnMonoSingletonAwake() override;
     void OnMonoSingletonUpdate() override;
+    void OnMonoSingletonDestroyed() override;
 
 private:
     void ShowNext();
+    // Writes the current notice's text in the player's language.
+    void RefreshText();
     // Multiplies every graphic of the box by `opacity` (0 to 1).
     void SetOpacity(float opacity);
 
@@ -52,6 +60,7 @@ private:
     float elapsed_ = 0.0f;
     // The opacity last given to the box; below zero before the first.
     float opacity_ = -1.0f;
+    std::shared_ptr<Messages::EventMessageHandler> languageChangedHandler_;
 };
 
 }  // namespace tarnwick

@@ -20,7 +20,6 @@
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
 #include "services/LocalizationManager.h"
-#include "services/UITextLocalizer.h"
 #include "shell/MenuScene.h"
 #include "shell/NoticePanel.h"
 #include "simulation/GameSession.h"
@@ -179,7 +178,7 @@ protected:
         EXPECT_EQ(panel->CurrentNotice(), GameManager::SAVE_FAILED_NOTICE_ID);
         ASSERT_TRUE(panel->notice);
         EXPECT_TRUE(panel->notice->activeInHierarchy());
-        engine::Text& text = *panel->noticeText->text;
+        engine::Text& text = *panel->noticeText;
         EXPECT_EQ(text.text(), LocalizationManager::instance()->GetText(
                                    std::string(GameManager::SAVE_FAILED_NOTICE_ID)));
         const engine::Vector2 centre = engine::UiSystem::ScreenCenterOf(*panel->notice);
