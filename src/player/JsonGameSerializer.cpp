@@ -275,9 +275,10 @@ void JsonGameSerializer::DeleteSaveGame(ISaveGameStorage& saveGameStorage) {
 
 void JsonGameSerializer::WriteSaveGame(ISaveGameStorage& saveGameStorage,
                                        const ISavable& savableObject) {
-    LocalPlayerData data = RecordOf(savableObject);
-    WriteText(saveGameStorage, Serialize(data));
-    lastSavePoint_ = std::move(data);
+    // A save point even when the write fails: a later save outside the save points (sent to
+    // the background, stopping) writes it once the file can be written again.
+    lastSavePoint_ = RecordOf(savableObject);
+    WriteText(saveGameStorage, Serialize(*lastSavePoint_));
 }
 
 std::unique_ptr<ISavable> JsonGameSerializer::ReadSaveGame(ISaveGameStorage& saveGameStorage) {

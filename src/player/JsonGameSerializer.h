@@ -16,8 +16,9 @@
 // unreadable, the backup is read instead, with a warning; only when both fail is there no
 // profile to read.
 //
-// The serializer remembers the record of the last save point (the last WriteSaveGame, or the
-// profile read), which WriteSaveGameAtLastSavePoint repeats with the current settings.
+// The serializer remembers the record of the last save point (the last WriteSaveGame, whether
+// or not its write worked, or the profile read), which WriteSaveGameAtLastSavePoint repeats
+// with the current settings.
 
 #include "player/ISaveGameSerializer.h"
 

@@ -11,6 +11,7 @@
 #include "player/SaveGameStorageError.h"
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
+#include "shell/NoticePanel.h"
 #include "shell/PlatformCreator.h"
 
 namespace tarnwick {
@@ -46,12 +47,8 @@ void GameManager::OnMonoSingletonUpdate() {
 
 void GameManager::OnMonoSingletonDestroyed() {
     engine::AppLifecycle::RemoveListener(lifecycleListener_);
-    try {
-        SavePlayerAtLastSavePoint();
-    } catch (const SaveGameStorageError& error) {
-        engine::Log::Error("GameManager - the profile could not be saved at the stop: {}",
-                           error.what());
-    }
+    // The game is stopping: a failure is only logged.
+    WriteAtLastSavePoint(false);
     if (LocalizationManager* localization = LocalizationManager::instance()) {
         if (localPlayer && localization->playerSettings == &localPlayer->playerSettings) {
             localization->playerSettings = nullptr;
@@ -137,16 +134,60 @@ void GameManager::SavePlayer() {
     if (saveRefusal_) {
         engine::Log::Error("GameManager - not saving: the stored profile could not be read ({})",
                            *saveRefusal_);
+        ReportUnsavedProfile(*saveRefusal_, true);
         return;
     }
-    gameSerializer->WriteSaveGame(*saveGameStorage, *localPlayer);
+    TryWriting(
+        [this] {
+            gameSerializer->WriteSaveGame(*saveGameStorage, *localPlayer);
+            return true;
+        },
+        true);
 }
 
 void GameManager::SavePlayerAtLastSavePoint() {
+    WriteAtLastSavePoint(true);
+}
+
+void GameManager::WriteAtLastSavePoint(bool tellPlayer) {
     if (saveRefusal_ || !localPlayer || !gameSerializer || !saveGameStorage) {
         return;
     }
-    gameSerializer->WriteSaveGameAtLastSavePoint(*saveGameStorage, *localPlayer);
+    TryWriting(
+        [this] {
+            return gameSerializer->WriteSaveGameAtLastSavePoint(*saveGameStorage, *localPlayer);
+        },
+        tellPlayer);
+}
+
+void GameManager::TryWriting(const std::function<bool()>& write, bool tellPlayer) {
+    bool written = false;
+    try {
+        written = write();
+    } catch (const SaveGameStorageError& error) {
+        engine::Log::Error(
+            "GameManager - the profile could not be saved ({}); the game goes on, the file keeps "
+            "the last save that worked and the next save tries again",
+            error.what());
+        ReportUnsavedProfile(error.what(), tellPlayer);
+        return;
+    }
+    if (written && toldUnsaved_) {
+        engine::Log::Info("GameManager - the profile is saved again");
+        toldUnsaved_ = false;
+    }
+}
+
+void GameManager::ReportUnsavedProfile(const std::string& reason, bool tellPlayer) {
+    if (!tellPlayer || toldUnsaved_) {
+        return;
+    }
+    toldUnsaved_ = true;
+    if (NoticePanel* notices = NoticePanel::instance()) {
+        notices->Show(SAVE_FAILED_NOTICE_ID);
+    } else {
+        engine::Log::Warning("GameManager - no NoticePanel to tell the player: {}", reason);
+    }
 }
 
 bool GameManager::HasPendingGameSession() const {

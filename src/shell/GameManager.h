@@ -13,6 +13,11 @@
 // A profile that cannot be read because of a file error (not a damaged text, which gives a
 // fresh profile) is not overwritten in that run: the game plays a fresh profile and every save
 // is refused with an error, so the stored profile survives for the next start.
+//
+// A save that cannot be written (a full disk, a file error) never stops the game: the error is
+// logged, the file keeps the last save that worked, and the next save tries again. The player
+// is told with a notice at the first failure after a save that worked (or after the start), not
+// at every save point while the fault lasts; once a save works again, a new failure tells again.
 
 #include "foundation/MonoSingleton.h"
 #include "player/ISaveGameSerializer.h"
@@ -21,6 +26,7 @@
 #include "shell/Platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +40,9 @@ class ComponentType;
 class GameManager : public MonoSingletonOf<GameManager> {
 public:
     static void DescribeType(engine::ComponentType& type);
+
+    // The notice shown when the profile could not be saved.
+    static constexpr const char* SAVE_FAILED_NOTICE_ID = "Notice_SaveFailed";
 
     GameManager();
     ~GameManager() override;
@@ -55,6 +64,7 @@ public:
 
     // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
     void LoadPlayer();
+    // Writes the profile; a failure is reported as the note at the top says, never thrown.
     void SavePlayer();
     // The save at the last save point; see the note at the top.
     void SavePlayerAtLastSavePoint();
@@ -77,11 +87,19 @@ private:
     void Boot();
     void StartAnalytics();
     void ConnectLocalization();
+    // Runs `write`, a write of the profile that says whether it wrote the file; a storage
+    // failure is logged and, when `tellPlayer`, reported once with the notice.
+    void TryWriting(const std::function<bool()>& write, bool tellPlayer);
+    void ReportUnsavedProfile(const std::string& reason, bool tellPlayer);
+    void WriteAtLastSavePoint(bool tellPlayer);
 
     std::unique_ptr<engine::Analytics> analytics_;
     std::uint64_t lifecycleListener_ = 0;
     // Why saving is refused in this run; none while saving is allowed.
     std::optional<std::string> saveRefusal_;
+    // Whether the player was told that the profile could not be saved, since the last save
+    // that worked.
+    bool toldUnsaved_ = false;
 };
 
 }  // namespace tarnwick

@@ -1,8 +1,8 @@
 // Every screen of a day, of the tutorial and of a game's end laid out as a player sees it, at 16:9,
 // 4:3 and 21:9 and in the offered languages: each text fits its field at 28 canvas units or more
 // and stays on the screen, and the parts a player must tell apart (a card's name and its portrait,
-// the bubble and the options, the tiles and OK) keep clear of each other. Each screen is written as
-// a screenshot to <build>/screenshots/layout for a person to look at.
+// the bubble and the options, the tiles and OK, a notice and the cards) keep clear of each other.
+// Each screen is written as a screenshot to <build>/screenshots/layout for a person to look at.
 
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
@@ -23,6 +23,7 @@
 #include "screens/SuggestionResultEntry.h"
 #include "screens/TutorialDialog.h"
 #include "screens/TutorialMenu.h"
+#include "shell/NoticePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,25 @@ TEST_P(ScreenLayoutTest, EveryCardShowsItsWholeNameInItsStripClearOfThePortrait)
             Shoot("cards");
         }
     }
+}
+
+TEST_P(ScreenLayoutTest, TheSaveFailedNoticeFitsUnderTheTopBarClearOfTheCards) {
+    StartGame();
+    AdvisorsManager::instance()->ShowAdvisors(Advisors({2004, 2005, 2003}));
+    NoticePanel& notices = *NoticePanel::instance();
+    notices.Show(GameManager::SAVE_FAILED_NOTICE_ID);
+    RunFrames(60);
+    ASSERT_TRUE(notices.notice && notices.notice->activeInHierarchy());
+    const engine::GameObject& notice = *notices.notice;
+    ExpectReadable(notice);
+    ExpectInside(notice, canvas());
+    ExpectApart(notice, hud());
+    const AdvisorsMenu& menu =
+        *Find("MainSceneRoot/UIMainCanvas/AdvisorsMenu").GetComponent<AdvisorsMenu>();
+    for (const engine::Ref<AdvisorEntry>& card : *menu.currentAdvisorEntries) {
+        ExpectApart(notice, card->background->gameObject());
+    }
+    Shoot("save-failed-notice");
 }
 
 TEST_P(ScreenLayoutTest, EverySuggestionOfTheContentFitsItsBubbleAndItsButtons) {

@@ -1,8 +1,9 @@
 // The game manager's boot on the game's own first scene: the language a profile gets from the
 // device or keeps, the high scores after a victory, the bus pumped every frame with language
 // selection saved through the manager, saves at the last save point when the application goes
-// to the background or stops, and a profile that cannot be read (one of a newer save format
-// included) left untouched.
+// to the background or stops, a profile that cannot be read (one of a newer save format
+// included) left untouched, and saves that fail told to the player once per fault without
+// stopping anything.
 
 #include "content/LocalizationXmlModel.h"
 #include "content/XmlModelManager.h"
@@ -16,8 +17,10 @@
 #include "services/LanguageSelectedEvent.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "shell/NoticePanel.h"
 #include "simulation/GameSession.h"
 #include "support/EngineFixture.h"
+#include "support/FailingSaveGameStorage.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -302,6 +306,62 @@ TEST_F(GameManagerTest, AProfileOfANewerSaveFormatIsNeverOverwritten) {
                              "json_savegame holds a profile of save format 3, newer than the "
                              "formats up to 2 that this game reads"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not saving"));
+}
+
+// Puts a store double in the manager's place; it fails every write until told otherwise.
+testing::FailingSaveGameStorage& FailEverySave(GameManager& manager) {
+    auto storage =
+        std::make_unique<testing::FailingSaveGameStorage>(std::move(manager.saveGameStorage));
+    storage->failure = "Cannot write json_savegame.tmp: No space left on device";
+    testing::FailingSaveGameStorage& installed = *storage;
+    manager.saveGameStorage = std::move(storage);
+    return installed;
+}
+
+TEST_F(GameManagerTest, AFailedSaveIsToldOnceUntilASaveWorksAgain) {
+    GameManager& manager = Boot();
+    testing::FailingSaveGameStorage& storage = FailEverySave(manager);
+    NoticePanel& notices = *NoticePanel::instance();
+    engine::LogCapture log;
+
+    manager.SavePlayer();
+    EXPECT_EQ(notices.CurrentNotice(), GameManager::SAVE_FAILED_NOTICE_ID);
+    RunFrames(static_cast<int>(notices.shownSeconds * 60.0f) + 2);
+    ASSERT_FALSE(notices.CurrentNotice().has_value()) << "the notice went after its time";
+
+    manager.SavePlayer();
+    engine::AppLifecycle::Notify(engine::AppLifecycleEvent::FocusLost);
+    EXPECT_FALSE(notices.CurrentNotice().has_value()) << "told once while the fault lasts";
+    EXPECT_EQ(storage.writesAsked, 3) << "every save tried";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No space left on device"), 3);
+
+    storage.failure.reset();
+    manager.SavePlayer();
+    ASSERT_TRUE(SavedRecord().has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the profile is saved again"));
+    storage.failure = "Cannot replace json_savegame: No such file or directory";
+    manager.SavePlayer();
+    EXPECT_EQ(notices.CurrentNotice(), GameManager::SAVE_FAILED_NOTICE_ID)
+        << "a new fault after a save that worked is told again";
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+TEST_F(GameManagerTest, AStopWritesTheLastSavePointEvenWhenItsOwnWriteFailed) {
+    GameManager& manager = Boot();
+    testing::FailingSaveGameStorage& storage = FailEverySave(manager);
+    LocalPlayer& player = *manager.localPlayer;
+    FinishGame(player, 12, 3, 55);
+    player.gameSession->patients = std::vector<std::int32_t>(110, 100);
+    manager.SavePlayer();
+    player.gameSession->day = 13;
+    ASSERT_FALSE(SavedProfile().has_value());
+
+    storage.failure.reset();
+    app.reset();
+
+    const std::optional<LocalPlayerData> saved = SavedRecord();
+    ASSERT_TRUE(saved.has_value()) << "the disk had room again at the stop";
+    EXPECT_EQ(saved->gameSessionData->day, 12) << "the save point, not the half-played day";
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
                                                        "PrivacyText",
                                                        "ButtonPrivacyPolicy",
                                                        "ButtonAnalyticsOpOut",
-                                                       "Tutorial_NextDay_Text"};
+                                                       "Tutorial_NextDay_Text",
+                                                       "Notice_SaveFailed"};
 
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
     return std::filesystem::relative(file, folder).generic_string();
