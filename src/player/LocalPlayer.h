@@ -9,9 +9,8 @@
 // profile is read; the settings, high scores and statistics are kept. A saved session with an
 // empty patients history is no game in progress and reads as no session.
 //
-// The analytics events of a game's start and end ("StartNewGame", "QuitGame" and the win and
-// loss events of TrySendingGameOverAnalyticsEvent) join StartNewGameSession and QuitGameSession
-// with the analytics service.
+// The analytics events of a game's start and end ("StartNewGame", the win and loss events and
+// "QuitGame") are sent by StartNewGameSession, SendGameEndAnalyticsEvents and QuitGameSession.
 //
 // A victory or a defeat is recorded once, at the moment the day-turn machine finds it
 // (EndGameSession): counted by its kind and as quit, saved by the caller, then reported. The
