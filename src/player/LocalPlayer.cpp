@@ -6,6 +6,7 @@
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
 #include "player/LocalPlayerData.h"
+#include "services/AnalyticsManager.h"
 #include "services/TarnwickAnalyticsEvent.h"
 #include "services/TarnwickAnalyticsEventParameter.h"
 #include "simulation/GameSession.h"
@@ -112,9 +113,9 @@ std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
     return FindImpossibleValue(data);
 }
 
-// Sends `eventName` with the games played and, when a session is given, its day.
-void SendAnalyticsEvent(const char* eventName, std::int32_t totGamesPlayed,
-                        const GameSession* session) {
+// The event `eventName` with the games played and, when a session is given, its day.
+TarnwickAnalyticsEvent MakeAnalyticsEvent(const char* eventName, std::int32_t totGamesPlayed,
+                                          const GameSession* session) {
     TarnwickAnalyticsEvent analyticsEvent(std::make_shared<TarnwickAnalyticsEventName>(eventName));
     analyticsEvent.AddParam(std::make_shared<TarnwickAnalyticsEventParameter>(
                                 TarnwickAnalyticsEventParameter::TotGamesPlayed),
@@ -124,7 +125,30 @@ void SendAnalyticsEvent(const char* eventName, std::int32_t totGamesPlayed,
                                     TarnwickAnalyticsEventParameter::GameCurrentDay),
                                 std::to_string(session->day));
     }
-    analyticsEvent.Send();
+    return analyticsEvent;
+}
+
+void SendAnalyticsEvent(const char* eventName, std::int32_t totGamesPlayed,
+                        const GameSession* session) {
+    MakeAnalyticsEvent(eventName, totGamesPlayed, session).Send();
+}
+
+// The win or loss event of the session's state, a loss classified first; none while the game
+// goes on.
+const char* GameOverAnalyticsEventName(const GameSession& session) {
+    if (session.HasPlayerLose()) {
+        if (session.HasPlayerLoseDueCapacity()) {
+            return TarnwickAnalyticsEventName::LoseGamePatients;
+        }
+        if (session.HasPlayerLoseDueMoney()) {
+            return TarnwickAnalyticsEventName::LoseGameMoney;
+        }
+        return TarnwickAnalyticsEventName::LoseGamePubOp;
+    }
+    if (session.HasPlayerWon()) {
+        return TarnwickAnalyticsEventName::WinGame;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -183,11 +207,36 @@ void LocalPlayer::QuitGameSession() {
     if (gameSession == nullptr) {
         return;
     }
-    statistics.IncreaseGamesQuit();
-    SendAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
-                       gameSession.get());
+    if (!gameSession->endingRecorded) {
+        statistics.IncreaseGamesQuit();
+        SendAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
+                           gameSession.get());
+    }
     gameSession->Dispose();
     gameSession.reset();
+}
+
+void LocalPlayer::EndGameSession() {
+    if (gameSession == nullptr || gameSession->endingRecorded) {
+        return;
+    }
+    UpdateStatistics();
+    statistics.IncreaseGamesQuit();
+    gameSession->endingRecorded = true;
+}
+
+void LocalPlayer::SendGameEndAnalyticsEvents() {
+    if (gameSession == nullptr) {
+        return;
+    }
+    // Both reach the outbox in one write: a kill keeps both or neither.
+    if (const char* eventName = GameOverAnalyticsEventName(*gameSession)) {
+        MakeAnalyticsEvent(eventName, statistics.totGamesPlayed, gameSession.get()).Log();
+    }
+    MakeAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
+                       gameSession.get())
+        .Log();
+    AnalyticsManager::FlushEvents();
 }
 
 bool LocalPlayer::TryUpdateDayHighScore() {
@@ -225,26 +274,15 @@ void LocalPlayer::TrySendingGameOverAnalyticsEvent() {
     if (gameSession == nullptr) {
         return;
     }
-    const char* eventName = nullptr;
-    if (gameSession->HasPlayerLose()) {
-        if (gameSession->HasPlayerLoseDueCapacity()) {
-            eventName = TarnwickAnalyticsEventName::LoseGamePatients;
-        } else if (gameSession->HasPlayerLoseDueMoney()) {
-            eventName = TarnwickAnalyticsEventName::LoseGameMoney;
-        } else {
-            eventName = TarnwickAnalyticsEventName::LoseGamePubOp;
-        }
-    } else if (gameSession->HasPlayerWon()) {
-        eventName = TarnwickAnalyticsEventName::WinGame;
-    } else {
-        return;
+    if (const char* eventName = GameOverAnalyticsEventName(*gameSession)) {
+        SendAnalyticsEvent(eventName, statistics.totGamesPlayed, gameSession.get());
     }
-    SendAnalyticsEvent(eventName, statistics.totGamesPlayed, gameSession.get());
 }
 
 std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {
     auto data = std::make_unique<LocalPlayerData>();
-    if (gameSession != nullptr) {
+    // An ended game is over even while its dialog is up: it is not saved to be resumed.
+    if (gameSession != nullptr && !gameSession->endingRecorded) {
         const std::unique_ptr<GameData> session = gameSession->WriteSaveData();
         data->gameSessionData = dynamic_cast<const GameSessionData&>(*session);
     }

@@ -9,9 +9,14 @@
 // profile is read; the settings, high scores and statistics are kept. A saved session with an
 // empty patients history is no game in progress and reads as no session.
 //
-// The analytics events of a game's start and end ("StartNewGame", "QuitGame" and the win and
-// loss events of TrySendingGameOverAnalyticsEvent) join StartNewGameSession and QuitGameSession
-// with the analytics service; the day-turn machine calls UpdateStatistics at every day start.
+// The analytics events of a game's start and end ("StartNewGame", the win and loss events and
+// "QuitGame") are sent by StartNewGameSession, SendGameEndAnalyticsEvents and QuitGameSession.
+//
+// A victory or a defeat is recorded once, at the moment the day-turn machine finds it
+// (EndGameSession): counted by its kind and as quit, saved by the caller, then reported. The
+// session stays for its game-over dialog but is no longer written into the profile, so a stop, a
+// kill or a window closed while the dialog is up leaves a profile without a game to resume: a
+// restart goes to the menu instead of reaching the same ending and counting it again.
 
 #include "player/HighScore.h"
 #include "player/ISavable.h"
@@ -47,8 +52,17 @@ public:
 
     void StartNewGameSession();
     void ResumeGameSession();
-    // Counts the game as quit, whatever its ending, and drops the session.
+    // Counts the game as quit, whatever its ending, and drops the session; a session whose
+    // ending EndGameSession recorded was counted then and is only dropped.
     void QuitGameSession();
+    // Records the victory or defeat the session has reached: counts it (UpdateStatistics) and
+    // counts it as quit, and keeps the session only for its game-over dialog: from now on the
+    // profile is written without it. The caller saves the profile, then calls
+    // SendGameEndAnalyticsEvents.
+    void EndGameSession();
+    // Once, after EndGameSession and the save that holds it: the win or loss event and
+    // "QuitGame", flushed together.
+    void SendGameEndAnalyticsEvents();
 
     // Each true when the running game's value became a new high score.
     bool TryUpdateDayHighScore();

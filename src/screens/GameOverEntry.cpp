@@ -63,6 +63,10 @@ void GameOverEntry::SetParameters(bool playerWon, GameSession& session) {
     }
     SetActive(winTitleGroup, playerWon);
     SetActive(loseTitleGroup, !playerWon);
+    // The badge of a won game that beat the best day; a pooled entry may still show it from the
+    // last victory, and a defeat never does.
+    const GameManager* manager = GameManager::instance();
+    SetActive(newHighScoreGroup, playerWon && manager != nullptr && manager->newDayHighScore);
     if (daysText) {
         daysText->gameObject().SetActive(playerWon);
     }
@@ -80,8 +84,6 @@ void GameOverEntry::ShowVictory(const GameOverXmlModel& texts) {
     ShowLocalizedText(titleText.Get(), texts.winTitle);
     ShowLocalizedText(messageText.Get(), texts.winDescription);
     ShowLocalizedText(okButtonText.Get(), texts.winButton);
-    const GameManager* manager = GameManager::instance();
-    SetActive(newHighScoreGroup, manager != nullptr && manager->newDayHighScore);
     if (engine::Text* days = daysText.Get()) {
         ShowLocalizedText(days, daysLocalizationId);
         days->SetText(std::to_string(gameSession->day) + " " + days->text());

@@ -34,7 +34,7 @@ engine::AnalyticsParameters AnalyticsEvent::ConvertParams() const {
     return parameters;
 }
 
-void AnalyticsEvent::Send() const {
+void AnalyticsEvent::Log() const {
     engine::AnalyticsParameters parameters;
     try {
         parameters = ConvertParams();
@@ -44,6 +44,10 @@ void AnalyticsEvent::Send() const {
         return;
     }
     AnalyticsManager::LogEvent(eventName->EventName, parameters);
+}
+
+void AnalyticsEvent::Send() const {
+    Log();
     AnalyticsManager::FlushEvents();
 }
 

@@ -23,7 +23,10 @@ public:
     // The parameters by name, in the order added; throws std::invalid_argument when two keys
     // share a name.
     engine::AnalyticsParameters ConvertParams() const;
-    // Logs the event and flushes; an event whose parameters cannot be converted is not sent.
+    // Hands the event to the analytics service, which keeps it until the next flush; an event
+    // whose parameters cannot be converted is not logged.
+    void Log() const;
+    // Log(), then flushes.
     void Send() const;
 
     std::shared_ptr<const AnalyticsEventName> eventName;

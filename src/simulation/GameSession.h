@@ -138,6 +138,10 @@ public:
     std::unique_ptr<ISuggestionSelectionPolicy> suggestionSelectionPolicy;
     // None until started, none again after Dispose().
     std::unique_ptr<GameSessionFsm> gameSessionFsm;
+    // Set once the profile has recorded this game's victory or defeat
+    // (LocalPlayer::EndGameSession): the session then stays only for its game-over dialog and is
+    // never saved again.
+    bool endingRecorded = false;
 
 private:
     const GameSessionXmlModel& Tuning() const;

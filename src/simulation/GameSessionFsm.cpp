@@ -18,14 +18,6 @@
 #include "simulation/IGamePhase.h"
 
 namespace tarnwick {
-namespace {
-
-LocalPlayer* CurrentLocalPlayer() {
-    GameManager* manager = GameManager::instance();
-    return manager != nullptr ? manager->localPlayer.get() : nullptr;
-}
-
-}  // namespace
 
 const std::string GameSessionFsm::DayStartState = "DayStartState";
 const std::string GameSessionFsm::ChangeGamePhaseState = "ChangeGamePhaseState";
@@ -103,9 +95,6 @@ void GameSessionFsm::Unsubscribe(const char* eventName) {
 void GameSessionFsm::DayStart_Enter() {
     engine::Resources::UnloadUnusedAssets();
     gameSession.GetGamePhase().DayStart_Enter();
-    if (LocalPlayer* localPlayer = CurrentLocalPlayer()) {
-        localPlayer->UpdateStatistics();
-    }
 }
 
 void GameSessionFsm::DayStart_Update() {
@@ -122,10 +111,25 @@ void GameSessionFsm::DayStart_Update() {
 }
 
 void GameSessionFsm::EndGame(const std::string& finalState) {
-    if (LocalPlayer* localPlayer = CurrentLocalPlayer()) {
-        localPlayer->TrySendingGameOverAnalyticsEvent();
-    }
+    RecordEnding(finalState == WinningState);
     TriggerState(finalState);
+}
+
+void GameSessionFsm::RecordEnding(bool won) {
+    GameManager* manager = GameManager::instance();
+    if (manager == nullptr || !manager->localPlayer) {
+        return;
+    }
+    LocalPlayer& localPlayer = *manager->localPlayer;
+    localPlayer.EndGameSession();
+    // A high score that improved is saved at once, and that save holds the ending too.
+    const bool saved = won && manager->TryUpdateHighScore();
+    if (!saved) {
+        manager->SavePlayer();
+    }
+    // Reported only once the save holds the ending: a kill in between costs the events, never
+    // a second count.
+    localPlayer.SendGameEndAnalyticsEvents();
 }
 
 void GameSessionFsm::ChangeGamePhase_Enter() {
@@ -207,9 +211,6 @@ void GameSessionFsm::CookSkyRecipe(bool night) {
 }
 
 void GameSessionFsm::Winning_Enter() {
-    if (GameManager* manager = GameManager::instance()) {
-        manager->TryUpdateHighScore();
-    }
     Subscribe(GameOverEntryExitCompletedEvent::EVENT_NAME, &GameSessionFsm::OnWinningDialogExit);
     gameSession.ShowGameOverEntry(true);
 }
@@ -268,7 +269,8 @@ void GameSessionFsm::CloseGame() {
     if (manager == nullptr) {
         return;
     }
-    // Quitting disposes the session and this machine; nothing here may touch either afterwards.
+    // The ending was counted when it was reached; quitting now only drops the session, which
+    // disposes it and this machine: nothing here may touch either afterwards.
     manager->localPlayer->QuitGameSession();
     manager->SavePlayer();
     if (ScenesFlowManager* flow = ScenesFlowManager::instance()) {

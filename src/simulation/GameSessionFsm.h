@@ -78,9 +78,12 @@ private:
     void Subscribe(const char* eventName,
                    void (GameSessionFsm::*handler)(const Messages::EventMessage&));
     void Unsubscribe(const char* eventName);
-    // Sends the end-of-game event, then enters `finalState`.
+    // Records the ending, then enters `finalState`, which shows its dialog.
     void EndGame(const std::string& finalState);
-    // After the victory or defeat dialog: quit the session, save, leave the main scene.
+    // The ending is settled the moment it is reached, not when its dialog closes: counted, the
+    // high scores tried after a victory, saved, then reported (LocalPlayer::EndGameSession).
+    void RecordEnding(bool won);
+    // After the victory or defeat dialog: drop the session, save, leave the main scene.
     void CloseGame();
     void CookSkyRecipe(bool night);
 };

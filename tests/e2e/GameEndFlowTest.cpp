@@ -4,6 +4,7 @@
 // score after a victory and none after a defeat.
 
 #include "GameDriver.h"
+#include "SavedGames.h"
 #include "content/AdvisorXmlModel.h"
 #include "cookbook/SkipCinematicButton.h"
 #include "platform/ui/Button.h"
@@ -27,29 +28,6 @@
 
 namespace tarnwick {
 namespace {
-
-// A saved game on day 30 of phase 2 with the given vaccine and public opinion, English.
-LocalPlayerData SavedGame(std::int32_t vaccine, std::int32_t publicOpinion) {
-    LocalPlayerData data =
-        *JsonGameSerializer::Deserialize(testing::GameDriver::TutorialDoneProfile());
-    GameSessionData& session = data.gameSessionData.emplace();
-    session.maxDays = 110;
-    session.day = 30;
-    session.vaccineDevelopment = vaccine;
-    session.growthRate = 1;
-    session.capacity = 1000;
-    session.money = 500;
-    session.publicOpinion = publicOpinion;
-    session.patients.assign(110, 0);
-    for (std::size_t day = 0; day < 30; ++day) {
-        session.patients[day] = 100 + static_cast<std::int32_t>(day);
-    }
-    session.gamePhaseId = 2;
-    session.gamePhaseData.emplace();
-    session.gamePhaseData->gamePhaseId = 2;
-    session.gamePhaseData->startDay = 16;
-    return data;
-}
 
 class GameEndFlowTest : public testing::GameDriver {
 protected:
@@ -108,7 +86,7 @@ TEST_F(GameEndFlowTest, AFirstStartGoesFromTheLogoThroughTheMenuAndTheIntroToThe
 }
 
 TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
-    WriteProfile(JsonGameSerializer::Serialize(SavedGame(99, 50)));
+    WriteProfile(JsonGameSerializer::Serialize(testing::SavedGameOnDay30(99, 50)));
     BootThroughTheFlow();
 
     PlayTheDay();
@@ -127,7 +105,7 @@ TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
 }
 
 TEST_F(GameEndFlowTest, ADefeatReturnsToTheMenuWithoutAHighScore) {
-    WriteProfile(JsonGameSerializer::Serialize(SavedGame(40, 0)));
+    WriteProfile(JsonGameSerializer::Serialize(testing::SavedGameOnDay30(40, 0)));
     BootThroughTheFlow();
 
     TapFirstButton(WaitFor<GameOverEntry>().gameObject());

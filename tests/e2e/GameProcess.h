@@ -1,19 +1,24 @@
 #pragma once
 
 // Helpers for tests that run the tarnwick executable itself: a copy of the game's data folder
-// that a test may damage, and the profile a run left behind, read as the game reads it.
+// that a test may damage, the profile a run left behind, read as the game reads it, and the
+// analytics outbox it left, checked against the profile's counts of ended games.
 
+#include "platform/analytics/Analytics.h"
 #include "player/JsonGameSerializer.h"
 #include "player/LocalSaveGameStorage.h"
+#include "services/TarnwickAnalyticsEventName.h"
 #include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -99,6 +104,42 @@ inline std::optional<LocalPlayerData> ReadSaveFile(const std::filesystem::path& 
 
 inline std::optional<LocalPlayerData> ReadSavedProfile(const std::filesystem::path& dataFolder) {
     return ReadSaveFile(dataFolder / JsonGameSerializer::SAVE_GAME_FILE);
+}
+
+// How many events of each name the analytics outbox of `dataFolder` holds; a line that does not
+// read is a test failure.
+inline std::map<std::string, int> OutboxEventCounts(const std::filesystem::path& dataFolder) {
+    std::map<std::string, int> counts;
+    std::ifstream outbox(dataFolder / engine::Analytics::OUTBOX_FILE_NAME, std::ios::binary);
+    std::string line;
+    while (std::getline(outbox, line)) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || !event.contains("event") || !event["event"].is_string()) {
+            ADD_FAILURE() << "an outbox line does not read: " << line;
+            continue;
+        }
+        ++counts[event["event"].get<std::string>()];
+    }
+    return counts;
+}
+
+// Every game that reached an ending counts once, in the counter of its kind, and the outbox holds
+// its one end event; the endings never outnumber the games quit, which count every ended game.
+inline void ExpectEveryEndingCountedOnce(const LocalPlayerData& profile,
+                                         const std::map<std::string, int>& outbox) {
+    const auto sent = [&outbox](const char* eventName) {
+        const auto found = outbox.find(eventName);
+        return found != outbox.end() ? found->second : 0;
+    };
+    const StatisticsData& counted = *profile.statisticsData;
+    EXPECT_LE(counted.gamesWon + counted.gamesLostForPatients + counted.gamesLostForMoney +
+                  counted.gamesLostForPublicOpinion,
+              counted.gamesQuit)
+        << JsonGameSerializer::Serialize(profile);
+    EXPECT_EQ(sent(TarnwickAnalyticsEventName::WinGame), counted.gamesWon);
+    EXPECT_EQ(sent(TarnwickAnalyticsEventName::LoseGamePatients), counted.gamesLostForPatients);
+    EXPECT_EQ(sent(TarnwickAnalyticsEventName::LoseGameMoney), counted.gamesLostForMoney);
+    EXPECT_EQ(sent(TarnwickAnalyticsEventName::LoseGamePubOp), counted.gamesLostForPublicOpinion);
 }
 
 }  // namespace tarnwick::testing

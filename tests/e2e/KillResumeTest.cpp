@@ -1,8 +1,10 @@
 // Nothing is lost when the game is killed at any moment. The bot plays on from one profile; the
 // process is killed (SIGKILL, no chance to clean up) after a random time, restarted, killed
 // again, and so on. After every kill the save file must read on its own (never only through the
-// backup), every game started must be either ended or the one in progress, and the progress
-// (games started, games ended, day) may never go back: a restart resumes the saved day.
+// backup), every game started must be either ended or the one in progress, every game that
+// reached a victory or a defeat must be counted once in its counter with its one end event in the
+// analytics outbox, and the progress (games started, games ended, day) may never go back: a
+// restart resumes the saved day.
 //
 // TARNWICK_KILL_ROUNDS sets the number of kills (10 by default) and TARNWICK_KILL_MAX_MS the
 // longest time before a kill (by default 2500 ms, and 6000 ms in a sanitizer build, which needs
@@ -90,6 +92,7 @@ TEST(KillResumeTest, AKillAtAnyMomentLosesNothingBeyondTheLastSavePoint) {
                                            << ReadWholeFile(profileFolder / "json_savegame");
             continue;
         }
+        ExpectEveryEndingCountedOnce(*profile, OutboxEventCounts(profileFolder));
         const Progress now = ProgressOf(*profile);
         const bool inProgress = std::get<2>(now) > 0;
         EXPECT_EQ(std::get<0>(now), std::get<1>(now) + (inProgress ? 1 : 0))

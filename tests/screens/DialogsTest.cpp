@@ -1,7 +1,7 @@
 // The dialogs that close a day or a game and the quit confirmation: the next-day tiles and day
-// numbers, the game-over texts for each ending, dialog 5001 answered No through real taps (and
-// opened with Escape), and the one-tap guards. A Yes leaves the game through the scene flow,
-// which this fixture holds, so the e2e tests answer it on the real flow.
+// numbers, the game-over texts and the record badge of each ending, dialog 5001 answered No
+// through real taps (and opened with Escape), and the one-tap guards. A Yes leaves the game
+// through the scene flow, which this fixture holds, so the e2e tests answer it on the real flow.
 
 #include "content/GameSessionXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
@@ -21,6 +21,11 @@
 #include "screens/ScreensFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 namespace tarnwick {
 namespace {
@@ -166,6 +171,52 @@ TEST_F(DialogsTest, TheHighScoreBadgeFollowsTheGameManagersFlag) {
         GameOverEntry& entry = ShowGameOver(true, session);
         EXPECT_EQ(entry.newHighScoreGroup->activeSelf(), newRecord);
         entry.gameObject().SetActive(false);
+    }
+}
+
+// Each ending reached as a game reaches it, by the day start's test, one after the other in this
+// order, so that the pooled entry that showed a record is the one that shows the defeats.
+TEST_F(DialogsTest, TheRecordBadgeShowsOnlyOnAVictoryThatBeatsTheBestDay) {
+    constexpr std::int32_t NO_BEST_DAY = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* name;
+        std::int32_t bestDay;
+        std::int32_t vaccine;
+        std::int32_t capacity;
+        std::int32_t money;
+        std::int32_t publicOpinion;
+        bool badge;
+    };
+    const Case cases[] = {
+        {"first victory", NO_BEST_DAY, 100, 100000, 500, 50, true},
+        {"victory slower than the best", 40, 100, 100000, 500, 50, false},
+        {"victory as fast as the best", 45, 100, 100000, 500, 50, false},
+        {"victory faster than the best", 46, 100, 100000, 500, 50, true},
+        {"defeat by capacity", 46, 50, 1, 500, 50, false},
+        {"defeat by money", 46, 50, 100000, 0, 50, false},
+        {"defeat by public opinion", 46, 50, 100000, 500, 0, false},
+    };
+    for (const Case& ending : cases) {
+        SCOPED_TRACE(ending.name);
+        manager().localPlayer->highScore.day = ending.bestDay;
+        GameSession& session = StartGame();
+        session.day = 45;
+        session.patients[44] = 400;
+        session.vaccineDevelopment = ending.vaccine;
+        session.capacity = ending.capacity;
+        session.money = ending.money;
+        session.publicOpinion = ending.publicOpinion;
+        session.StartFsm();
+        session.UpdateFsm();
+        RunFrames(40);
+
+        const auto shown = suggestionMenu().gameObject().GetComponentsInChildren<GameOverEntry>();
+        ASSERT_EQ(shown.size(), 1u);
+        GameOverEntry& entry = *shown.front();
+        EXPECT_EQ(entry.hasPlayerWon, ending.vaccine >= 100);
+        EXPECT_EQ(entry.newHighScoreGroup->activeSelf(), ending.badge);
+        GameObjectFactory::instance().ReleaseGameObject(entry.gameObject(),
+                                                        GameOverEntry::TEMPLATE_PATH);
     }
 }
 

@@ -179,18 +179,22 @@ protected:
     }
 };
 
+// As the day-turn machine ends a game: the ending recorded, its events sent, and the session
+// dropped when the dialog closes, which reports nothing more.
 TEST_F(LocalPlayerAnalyticsTest, AGameLostForPublicOpinionSendsStartLossAndQuitInOrder) {
     player.statistics.totGamesPlayed = 4;
     player.StartNewGameSession();
     session().day = 9;
     session().publicOpinion = 0;
-    player.TrySendingGameOverAnalyticsEvent();
+    player.EndGameSession();
+    player.SendGameEndAnalyticsEvents();
     player.QuitGameSession();
     player.QuitGameSession();
     player.TrySendingGameOverAnalyticsEvent();
 
     const auto sent = service.Sent();
-    ASSERT_EQ(sent.size(), 3u) << "without a game neither quitting nor the test sends anything";
+    ASSERT_EQ(sent.size(), 3u) << "dropping the ended game, or without a game quitting or the "
+                                  "end test, sent something";
     EXPECT_EQ(sent[0].name, "StartNewGame");
     EXPECT_EQ(sent[0].parameters, WithId({{"TotGamesPlayed", "5"}}))
         << "the count includes the game being started";

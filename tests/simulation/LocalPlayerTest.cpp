@@ -141,11 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"vaccine complete, money gone", 1000, 0, 60, 100, {0, 0, 1, 0}},
                       EndingCase{"opinion", 1000, 1, 0, 0, {0, 0, 0, 1}}));
 
+// The ending is recorded when it is reached, while the session stays for its dialog; what is
+// saved from then on is the ended game's counts without the game, and dropping the session when
+// the dialog closes counts nothing more.
 TEST_F(LocalPlayerTest, DefeatForPublicOpinionCountsOnceInEachOfItsCounters) {
     player.StartNewGameSession();
     session().publicOpinion = 0;
-    player.UpdateStatistics();
+    player.EndGameSession();
+    player.EndGameSession();
+    EXPECT_TRUE(player.HasSession()) << "the session went before its dialog";
+    const std::unique_ptr<GameData> record = player.WriteSaveData();
+    const auto& saved = dynamic_cast<const LocalPlayerData&>(*record);
+    EXPECT_FALSE(saved.gameSessionData.has_value()) << "a restart would play the ending again";
+    EXPECT_EQ(saved.statisticsData->gamesLostForPublicOpinion, 1);
+    EXPECT_EQ(saved.statisticsData->gamesQuit, 1);
+
     player.QuitGameSession();
+    EXPECT_FALSE(player.HasSession());
     const Statistics& s = player.statistics;
     EXPECT_EQ(s.totGamesPlayed, 1);
     EXPECT_EQ(s.gamesLostForPublicOpinion, 1);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -89,19 +90,24 @@ public:
         return ending_;
     }
 
-    // Waits until the child's standard error holds `text`; false when the child ended or the
-    // time ran out first.
-    bool WaitForError(const std::string& text, std::chrono::milliseconds timeout) {
+    // Waits until `condition` holds while the child runs; false when the child ended or the
+    // time ran out first (the condition is asked once more after the child ended).
+    bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (StandardError().find(text) != std::string::npos) {
+            if (condition()) {
                 return true;
             }
             if (Wait(std::chrono::milliseconds(20))) {
-                return StandardError().find(text) != std::string::npos;
+                return condition();
             }
         }
         return false;
+    }
+
+    // Waits until the child's standard error holds `text`; see WaitUntil.
+    bool WaitForError(const std::string& text, std::chrono::milliseconds timeout) {
+        return WaitUntil([&] { return StandardError().find(text) != std::string::npos; }, timeout);
     }
 
     std::string StandardOutput() const { return ReadFile(stdoutPath_); }
