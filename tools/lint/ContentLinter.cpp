@@ -55,8 +55,9 @@ constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
                                                        "ButtonAnalyticsOpOut",
                                                        "Tutorial_NextDay_Text"};
 
+// Lexical, so that a data folder made of links names its own files, not the links' targets.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    return std::filesystem::relative(file, folder).generic_string();
+    return file.lexically_normal().lexically_relative(folder.lexically_normal()).generic_string();
 }
 
 int LineAt(std::string_view text, std::ptrdiff_t offset) {
