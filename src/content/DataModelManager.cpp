@@ -87,10 +87,8 @@ void DataModelManager::LoadModels() {
     std::size_t registered = registry.FindModels<XmlModel>().size();
     for (std::size_t i = 0; i < dataModelFiles.size(); ++i) {
         if (!dataModelFiles[i]) {
-            throw ContentError(
-                fmt::format("content document {} of the {} in dataModelFiles did "
-                            "not load",
-                            i + 1, dataModelFiles.size()));
+            throw ContentError(fmt::format("the content document {} of {} did not load", i + 1,
+                                           dataModelFiles.size()));
         }
         LoadDocument(*dataModelFiles[i]);
         const auto records = registry.FindModels<XmlModel>();

@@ -124,7 +124,7 @@ TEST_F(DataModelManagerTest, MissingOrEmptyDocumentOrUnplayableContentStopsTheSt
                          <endConditions><gamePhaseDurationCondition days="9"/></endConditions>
                        </gamePhase>)"}});
     const std::vector<Case> cases = {
-        {nullptr, "content document 2 of the 2 in dataModelFiles did not load"},
+        {nullptr, "the content document 2 of 2 did not load"},
         {Asset("", "content/Empty"), "the content document content/Empty is empty"},
         {Asset(selfNaming, "content/Phases"),
          "the content cannot be played: game phase 1 (Outbreak) can end, but its nextPhaseId "
