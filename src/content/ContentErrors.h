@@ -38,4 +38,11 @@ public:
     using ContentError::ContentError;
 };
 
+// Content that loads but cannot be played through: a record the game needs is missing, or a
+// phase, suggestion or advisor leads the game into a day it cannot finish.
+class UnplayableContentError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 }  // namespace tarnwick

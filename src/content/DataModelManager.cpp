@@ -12,6 +12,7 @@
 #include "content/GameStoryXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
 #include "content/LocalizationXmlModel.h"
+#include "content/PlayableContent.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "content/XmlModelTypeMappings.h"
@@ -30,7 +31,12 @@ template <typename Error>
                 error.offset());
 }
 
-void LoadDocument(const engine::TextAsset& document) {
+}  // namespace
+
+void DataModelManager::LoadDocument(const engine::TextAsset& document) {
+    if (document.text().empty()) {
+        throw ContentError(fmt::format("the content document {} is empty", document.path()));
+    }
     try {
         XmlModelManager::instance().LoadXml(document.text(), document.path());
     } catch (const XmlParseError& error) {
@@ -44,16 +50,16 @@ void LoadDocument(const engine::TextAsset& document) {
     }
 }
 
-}  // namespace
-
 void DataModelManager::DescribeType(engine::ComponentType& type) {
     type.Field("dataModelFiles", &DataModelManager::dataModelFiles,
-               "the content documents (text assets), loaded in this order");
+               "the content documents (text assets), loaded in this order")
+        .AssetsMustLoad();
 }
 
 void DataModelManager::OnMonoSingletonAwake() {
     InitializeMapping();
     LoadModels();
+    CheckPlayable();
 }
 
 void DataModelManager::InitializeMapping() {
@@ -75,12 +81,41 @@ void DataModelManager::InitializeMapping() {
                         XmlModelTypeOf<GamePhaseGrowthRateConditionXmlModel>());
 }
 
-void DataModelManager::LoadModels() const {
-    for (const auto& file : dataModelFiles) {
-        if (file && !file->text().empty()) {
-            LoadDocument(*file);
+void DataModelManager::LoadModels() {
+    const XmlModelManager& registry = XmlModelManager::instance();
+    documentOfRecord_.clear();
+    std::size_t registered = registry.FindModels<XmlModel>().size();
+    for (std::size_t i = 0; i < dataModelFiles.size(); ++i) {
+        if (!dataModelFiles[i]) {
+            throw ContentError(fmt::format("the content document {} of {} did not load", i + 1,
+                                           dataModelFiles.size()));
+        }
+        LoadDocument(*dataModelFiles[i]);
+        const auto records = registry.FindModels<XmlModel>();
+        for (std::size_t r = registered; r < records.size(); ++r) {
+            documentOfRecord_.emplace(records[r]->id, dataModelFiles[i]->path());
+        }
+        registered = records.size();
+    }
+}
+
+void DataModelManager::CheckPlayable() const {
+    const auto problems = PlayableContent::FindProblems(XmlModelManager::instance());
+    if (problems.empty()) {
+        return;
+    }
+    std::string reasons;
+    for (const PlayableContent::Problem& problem : problems) {
+        reasons += reasons.empty() ? "" : "; ";
+        reasons += problem.message;
+        if (problem.recordId) {
+            if (const auto found = documentOfRecord_.find(*problem.recordId);
+                found != documentOfRecord_.end()) {
+                reasons += " (in the content document " + found->second + ")";
+            }
         }
     }
+    throw UnplayableContentError("the content cannot be played: " + reasons);
 }
 
 }  // namespace tarnwick

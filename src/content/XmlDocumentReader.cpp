@@ -1,12 +1,13 @@
 #include "content/XmlDocumentReader.h"
 
 #include "content/ContentErrors.h"
+#include "platform/scene/XmlNesting.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,22 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::pt
         offset);
 }
 
+// Records parse their children recursively, so a document nested without end is refused before
+// any of it is read.
+void CheckNesting(std::string_view xmlText, const pugi::xml_document& document) {
+    const pugi::xml_node tooDeep = engine::FindTooDeepElement(document);
+    if (!tooDeep) {
+        return;
+    }
+    const std::ptrdiff_t offset = tooDeep.offset_debug();
+    const auto [line, column] = LineAndColumn(xmlText, offset);
+    throw ContentError(
+        fmt::format("content XML nests elements more than {} levels deep: <{}> at byte {} (line "
+                    "{}, column {})",
+                    engine::MAX_XML_NESTING, tooDeep.name(), offset, line, column),
+        offset);
+}
+
 void CheckSingleRoot(std::string_view xmlText, const pugi::xml_document& document) {
     int roots = 0;
     for (const pugi::xml_node& node : document.children()) {
@@ -63,7 +80,8 @@ void CheckDistinctAttributes(std::string_view xmlText, const pugi::xml_node& ele
         for (pugi::xml_attribute earlier = element.first_attribute(); earlier != attribute;
              earlier = earlier.next_attribute()) {
             if (std::strcmp(earlier.name(), attribute.name()) == 0) {
-                ThrowParseError(xmlText, fmt::format("duplicate attribute \"{}\"", attribute.name()),
+                ThrowParseError(xmlText,
+                                fmt::format("duplicate attribute \"{}\"", attribute.name()),
                                 element.offset_debug());
             }
         }
@@ -84,6 +102,7 @@ void Load(std::string_view xmlText, pugi::xml_document& document) {
         ThrowParseError(xmlText, result.description(), result.offset);
     }
     CheckSingleRoot(xmlText, document);
+    CheckNesting(xmlText, document);
     CheckDistinctAttributes(xmlText, document.document_element());
 }
 

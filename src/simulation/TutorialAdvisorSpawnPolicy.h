@@ -4,6 +4,7 @@
 // lab scientist, hospital doctor, commander), one a turn. Yesterday's choice is not avoided: the
 // order alone decides. An id the content lacks is left out of the order.
 
+#include "content/PlayableContent.h"
 #include "simulation/IAdvisorSpawnPolicy.h"
 
 #include <array>
@@ -15,7 +16,8 @@ namespace tarnwick {
 
 class TutorialAdvisorSpawnPolicy : public IAdvisorSpawnPolicy {
 public:
-    static constexpr std::array<std::int32_t, 5> ADVISOR_IDS{2001, 2002, 2003, 2004, 2005};
+    static constexpr std::array<std::int32_t, 5> ADVISOR_IDS =
+        PlayableContent::TUTORIAL_ADVISOR_IDS;
 
     void Initialize() override;
     // Empties the queue and enqueues the advisors of ADVISOR_IDS again.

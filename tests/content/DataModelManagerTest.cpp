@@ -1,7 +1,9 @@
 // The content loader as the first scene uses it: it fills the table and loads its documents
 // when its object becomes active, in array order, and a load error stops the remaining
-// documents while what was registered before stays.
+// documents while what was registered before stays. A document that did not load or is empty,
+// and content a game cannot be played with, stop the start in the same way.
 
+#include "ContentTestSupport.h"
 #include "content/ContentErrors.h"
 #include "content/DataModelManager.h"
 #include "content/GameStoryXmlModel.h"
@@ -22,8 +24,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::shared_ptr<const engine::TextAsset> Asset(const std::string& text) {
-    return std::make_shared<engine::TextAsset>("Content/test", text);
+std::shared_ptr<const engine::TextAsset> Asset(const std::string& text,
+                                               const std::string& path = "Content/test") {
+    return std::make_shared<engine::TextAsset>(path, text);
 }
 
 class DataModelManagerTest : public testing::EngineFixture {
@@ -60,12 +63,11 @@ protected:
     engine::GameObject* loaderObject = nullptr;
 };
 
-TEST_F(DataModelManagerTest, LoadsEveryDocumentInArrayOrderWhenItWakesSkippingMissingAndEmpty) {
+TEST_F(DataModelManagerTest, LoadsEveryDocumentInArrayOrderWhenItWakes) {
     DataModelManager& loader = DormantLoader();
     loader.dataModelFiles = {
         Asset(R"(<stories><gameStory id="30"/><gameStory id="10"/></stories>)"),
-        nullptr,
-        Asset(""),
+        Asset(testing::PlayableContentWith()),
         Asset(R"(<more><gameStory id="20"/></more>)"),
     };
     EXPECT_EQ(DataModelManager::instance(), nullptr);
@@ -109,6 +111,36 @@ TEST_F(DataModelManagerTest, LoadErrorStopsTheRemainingDocumentsAndEarlierRecord
         ASSERT_EQ(app->caughtExceptions().size(), 1U);
         EXPECT_THAT(app->caughtExceptions()[0].context, HasSubstr("DataModelManager"));
         EXPECT_THAT(app->caughtExceptions()[0].message, HasSubstr(message));
+    }
+}
+
+TEST_F(DataModelManagerTest, MissingOrEmptyDocumentOrUnplayableContentStopsTheStart) {
+    struct Case {
+        std::shared_ptr<const engine::TextAsset> document;
+        std::string message;
+    };
+    const std::string selfNaming = testing::PlayableContentWith(
+        {{"phase1", R"(<gamePhase id="1" name="Outbreak" nextPhaseId="1">
+                         <endConditions><gamePhaseDurationCondition days="9"/></endConditions>
+                       </gamePhase>)"}});
+    const std::vector<Case> cases = {
+        {nullptr, "the content document 2 of 2 did not load"},
+        {Asset("", "content/Empty"), "the content document content/Empty is empty"},
+        {Asset(selfNaming, "content/Phases"),
+         "the content cannot be played: game phase 1 (Outbreak) can end, but its nextPhaseId "
+         "names the phase itself (in the content document content/Phases)"},
+    };
+    for (const auto& [document, message] : cases) {
+        SCOPED_TRACE(message);
+        ResetContent();
+        engine::CaughtExceptions::Clear();
+        DataModelManager& loader = DormantLoader();
+        loader.dataModelFiles = {Asset(R"(<a><gameStory id="3001"/></a>)"), document};
+
+        loaderObject->SetActive(true);
+
+        ASSERT_EQ(app->caughtExceptions().size(), 1U);
+        EXPECT_EQ(app->caughtExceptions()[0].message, message);
     }
 }
 

@@ -184,6 +184,38 @@ TEST_F(XmlDocumentLoadTest, TextThatIsNotWellFormedXmlThrowsNamingTheFaultAndIts
     EXPECT_TRUE(RegisteredIds().empty()) << "a document that does not parse registers nothing";
 }
 
+// `depth` elements nested one per line: the root, groups, and a story at the bottom.
+std::string NestedGroups(int depth) {
+    std::string xml = "<content>\n";
+    for (int level = 2; level < depth; ++level) {
+        xml += "<group id=\"" + std::to_string(level) + "\">\n";
+    }
+    xml += "<gameStory id=\"1\"/>\n";
+    for (int level = 2; level < depth; ++level) {
+        xml += "</group>";
+    }
+    return xml + "</content>";
+}
+
+TEST_F(XmlDocumentLoadTest, NestingBeyondTheLimitIsRefusedBeforeAnyRecordIsRead) {
+    registry().LoadXml(NestedGroups(256));
+    EXPECT_EQ(RegisteredIds().front(), 1) << "256 levels load";
+
+    for (const int depth : {257, 100000}) {
+        SCOPED_TRACE(depth);
+        ResetContent();
+        DataModelManager::InitializeMapping();
+        try {
+            registry().LoadXml(NestedGroups(depth));
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("nests elements more than 256 levels deep"));
+            EXPECT_THAT(error.what(), HasSubstr("(line 257, column 2)"));
+        }
+        EXPECT_TRUE(RegisteredIds().empty());
+    }
+}
+
 TEST_F(XmlDocumentLoadTest, DeclarationByteOrderMarkAndEntitiesAreRead) {
     registry().LoadXml(
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"

@@ -1,11 +1,6 @@
 // Scene and template files: typed fields, references bound before Awake, listeners, independent
 // copies, asynchronous scene loads, and every load error reported with file, line and chain.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/LogCapture.h"
@@ -16,6 +11,11 @@
 #include "platform/scene/ObjectTreeDump.h"
 #include "platform/scene/PersistentEvent.h"
 #include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tarnwick::engine {
 namespace {
@@ -38,6 +38,7 @@ public:
     Ref<GameObject> self;
     std::vector<std::string> words;
     std::shared_ptr<const TextAsset> note;
+    std::vector<std::shared_ptr<const TextAsset>> documents;
     PersistentEvent onPing;
 
     std::vector<std::string> calls;
@@ -61,6 +62,8 @@ public:
             .Field("self", &Probe::self, "an object")
             .Field("words", &Probe::words, "a list")
             .Field("note", &Probe::note, "a text asset")
+            .Field("documents", &Probe::documents, "text assets it cannot work without")
+            .AssetsMustLoad()
             .Field("onPing", &Probe::onPing, "listeners")
             .Method("Ping", &Probe::Ping, "records its argument")
             .Method("Pong", &Probe::Pong, "records a call");
@@ -89,7 +92,8 @@ protected:
     // The first problem reported when building `xml` as a template named "inline.xml".
     static std::string FirstProblem(const std::string& xml) {
         try {
-            const auto parsed = ObjectTemplate::Parse("inline.xml", xml, ObjectTemplate::Kind::Template);
+            const auto parsed =
+                ObjectTemplate::Parse("inline.xml", xml, ObjectTemplate::Kind::Template);
             parsed->Build(SceneManager::Instance().StagingScene());
         } catch (const LoadError& error) {
             return error.diagnostics().front().ToString();
@@ -130,12 +134,11 @@ TEST_F(SceneLoadingTest, TemplateSetsEveryFieldKindAndBindsReferencesBeforeAwake
 
 TEST_F(SceneLoadingTest, DumpListsEveryDeclaredFieldWithItsValue) {
     const std::string dump = DumpObjectTree(*Resources::Instantiate("GUI/Probe"));
-    for (const char* line : {"ProbeRoot\n", "  [Transform]\n", "    localPosition = 10,20,0\n",
-                             "    tint = #ff000080\n", "    mode = Loop\n",
-                             "    target = ProbeRoot/Card/Name\n", "    words = one; two; three\n",
-                             "    note = texts/Note\n",
-                             "    onPing = Card:Probe.Ping(42); .:Probe.Pong\n",
-                             "    Name (inactive)\n"}) {
+    for (const char* line :
+         {"ProbeRoot\n", "  [Transform]\n", "    localPosition = 10,20,0\n",
+          "    tint = #ff000080\n", "    mode = Loop\n", "    target = ProbeRoot/Card/Name\n",
+          "    words = one; two; three\n", "    note = texts/Note\n",
+          "    onPing = Card:Probe.Ping(42); .:Probe.Pong\n", "    Name (inactive)\n"}) {
         EXPECT_NE(dump.find(line), std::string::npos) << line << " missing from\n" << dump;
     }
 }
@@ -177,32 +180,51 @@ TEST_F(SceneLoadingTest, EachInstanceIsAnIndependentCopy) {
 
 TEST_F(SceneLoadingTest, LoadErrorsNameFileLineAndChain) {
     struct Case {
-        const char* xml;
+        std::string xml;
         const char* expected;
     };
+    // Objects nested far beyond any authored file: refused before the tree is walked.
+    std::string deep = "<template>\n";
+    for (int level = 0; level < 100000; ++level) {
+        deep += "<object name=\"O\">";
+    }
+    for (int level = 0; level < 100000; ++level) {
+        deep += "</object>";
+    }
+    deep += "</template>";
     const Case cases[] = {
         {"<template>\n<object name=\"A\">\n<Nope/>\n</object></template>",
          "inline.xml:3: unknown component Nope (in A)"},
-        {"<template>\n<object name=\"A\"><object name=\"B\">\n<Probe colour=\"red\"/>\n</object></object></template>",
+        {"<template>\n<object name=\"A\"><object name=\"B\">\n<Probe "
+         "colour=\"red\"/>\n</object></object></template>",
          "inline.xml:3: unknown field colour of Probe (in A > B)"},
         {"<template>\n<object name=\"A\">\n<Probe count=\"seven\"/>\n</object></template>",
          "inline.xml:3: 'seven' is not a valid int (in A)"},
         {"<template>\n<object name=\"A\">\n<Probe mode=\"Sometimes\"/>\n</object></template>",
          "inline.xml:3: 'Sometimes' is not a valid one of the listed names (in A)"},
-        {"<template>\n<object name=\"A\">\n\n<Probe target=\"Missing/Child\"/>\n</object></template>",
+        {"<template>\n<object name=\"A\">\n\n<Probe "
+         "target=\"Missing/Child\"/>\n</object></template>",
          "inline.xml:4: dangling reference: no object at 'Missing/Child' (in A)"},
-        {"<template>\n<object name=\"A\"><object name=\"B\"/>\n<Probe peer=\"B\"/>\n</object></template>",
+        {"<template>\n<object name=\"A\"><object name=\"B\"/>\n<Probe "
+         "peer=\"B\"/>\n</object></template>",
          "inline.xml:3: dangling reference: the object at 'B' has no Probe (in A)"},
-        {"<template>\n<object name=\"A\">\n<Probe onPing=\".:Probe.Missing\"/>\n</object></template>",
+        {"<template>\n<object name=\"A\">\n<Probe "
+         "onPing=\".:Probe.Missing\"/>\n</object></template>",
          "inline.xml:3: listener .:Probe.Missing: Probe has no callable method Missing (in A)"},
-        {"<template>\n<object name=\"A\">\n<Probe onPing=\".:Probe.Ping(x)\"/>\n</object></template>",
+        {"<template>\n<object name=\"A\">\n<Probe "
+         "onPing=\".:Probe.Ping(x)\"/>\n</object></template>",
          "inline.xml:3: listener .:Probe.Ping(x): the argument does not suit Ping (in A)"},
         {"<template>\n<object name=\"A\">\n<Probe>\n</object></template>",
          "inline.xml:4: malformed XML: Start-end tags mismatch"},
-        {"<scene><object name=\"A\"/></scene>", "inline.xml:1: the root element must be <template>"},
+        {"<scene><object name=\"A\"/></scene>",
+         "inline.xml:1: the root element must be <template>"},
         {"<template><object name=\"A\"/><object name=\"B\"/></template>",
          "inline.xml:1: a template holds exactly one root <object>, not 2"},
         {"<template>\n<object>\n</object></template>", "inline.xml:2: an <object> needs a name"},
+        {"<template>\n<object name=\"A\">\n<Probe documents=\"texts/Note; texts/Absent\"/>\n"
+         "</object></template>",
+         "inline.xml:3: no text asset at 'texts/Absent' (in A)"},
+        {deep, "inline.xml:2: elements nest more than 256 levels deep"},
     };
     for (const Case& testCase : cases) {
         EXPECT_EQ(FirstProblem(testCase.xml).rfind(testCase.expected, 0), 0u)
@@ -214,7 +236,8 @@ TEST_F(SceneLoadingTest, LoadErrorsNameFileLineAndChain) {
 TEST_F(SceneLoadingTest, MissingAssetLeavesTheFieldEmptyAndLoadingGoesOn) {
     LogCapture log;
     const auto parsed = ObjectTemplate::Parse(
-        "inline.xml", "<template>\n<object name=\"A\">\n<Probe note=\"texts/Absent\"/>\n</object></template>",
+        "inline.xml",
+        "<template>\n<object name=\"A\">\n<Probe note=\"texts/Absent\"/>\n</object></template>",
         ObjectTemplate::Kind::Template);
     GameObject& built = Resources::Instantiate(*parsed);
     EXPECT_FALSE(built.GetComponent<Probe>()->note);
@@ -236,7 +259,8 @@ TEST_F(SceneLoadingTest, SceneLoadsBesideTheOthersAndReportsDoneOnALaterFrame) {
     const Probe& first = *loaded->FindRoot("First")->GetComponent<Probe>();
     EXPECT_EQ(first.peer.Get(), loaded->FindRoot("Second")->GetComponent<Probe>());
     EXPECT_TRUE(first.awoken());
-    EXPECT_EQ(scenes().GetActiveScene()->name(), "Init") << "loading does not change the active scene";
+    EXPECT_EQ(scenes().GetActiveScene()->name(), "Init")
+        << "loading does not change the active scene";
     scenes().SetActiveScene(*loaded);
 
     const auto unloading = scenes().UnloadSceneAsync("Probes");
@@ -253,8 +277,9 @@ TEST_F(SceneLoadingTest, FailedSceneLoadIsDoneWithItsErrorAndLoadsNothing) {
     RunFrames(1);
 
     EXPECT_TRUE(broken->isDone());
-    EXPECT_NE(broken->error().find("scenes/Broken.xml:3: unknown component NoSuchComponent (in Only)"),
-              std::string::npos)
+    EXPECT_NE(
+        broken->error().find("scenes/Broken.xml:3: unknown component NoSuchComponent (in Only)"),
+        std::string::npos)
         << broken->error();
     EXPECT_TRUE(absent->failed());
     EXPECT_TRUE(scenes().loadedScenes().empty());

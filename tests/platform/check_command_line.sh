@@ -37,7 +37,7 @@ grep -q "data folder" "$data/stderr" || fail "no message for an unusable data fo
 "$tarnwick" --headless --frames 1 --data "$broken_content" --data-dir "$data/broken" >/dev/null 2>"$data/stderr"
 code=$?
 [[ $code -eq 1 ]] || fail "content that does not load exited $code, not 1"
-grep -q "content did not load: a content record with id 4001" "$data/stderr" ||
+grep -q "Start-up failed: scenes/Init.xml:3: no text asset at 'content/Missing'" "$data/stderr" ||
   fail "no clear message for content that does not load: $(cat "$data/stderr")"
 
 "$tarnwick" --headless --frames 2 --language English --data-dir "$data/english" 2>"$data/stderr" ||

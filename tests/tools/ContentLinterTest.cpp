@@ -30,53 +30,44 @@ protected:
 TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
     const std::vector<std::string> expected = {
         "content/Format.xml:3: the game stops loading here: attribute \"capacityWarningThreshold\" "
-        "of <gameSession> at byte 38: \"most\" is not a float",
-        "content/Malformed.xml:3: malformed XML: Start-end tags mismatch",
+        "of <gameSession> at byte 38: \"most\" is not a float (in the content document "
+        "content/Format)",
+        "content/Malformed.xml:3: content XML is not well-formed: Start-end tags mismatch at byte "
+        "36 "
+        "(line 3, column 3)",
         "content/Records.xml:5: name \"D\" is not in the localization table",
-        "content/Records.xml:7: game phase 0 can offer advisor 2001 (content/Records.xml:2), but "
-        "no "
+        "content/Records.xml:7: game phase 0 can offer advisor 2001, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:7: game phase 0 can offer advisor 2002 (content/Records.xml:3), but "
-        "no "
+        "content/Records.xml:7: game phase 0 can offer advisor 2002, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:7: game phase 0 can offer advisor 2003 (content/Records.xml:4), but "
-        "no "
+        "content/Records.xml:7: game phase 0 can offer advisor 2003, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:7: game phase 0 can offer advisor 2004 (content/Records.xml:5), but "
-        "no "
+        "content/Records.xml:7: game phase 0 can offer advisor 2004, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:8: game phase 1 can end but its nextPhaseId is 0: it would fall back "
+        "content/Records.xml:8: game phase 1 can end, but its nextPhaseId is 0: it would fall back "
         "into the tutorial",
-        "content/Records.xml:8: game phase 1 can offer advisor 2001 (content/Records.xml:2), but "
-        "no "
+        "content/Records.xml:8: game phase 1 can offer advisor 2001, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:8: game phase 1 can offer advisor 2002 (content/Records.xml:3), but "
-        "no "
+        "content/Records.xml:8: game phase 1 can offer advisor 2002, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:8: game phase 1 can offer advisor 2003 (content/Records.xml:4), but "
-        "no "
+        "content/Records.xml:8: game phase 1 can offer advisor 2003, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:8: game phase 1 can offer advisor 2004 (content/Records.xml:5), but "
-        "no "
+        "content/Records.xml:8: game phase 1 can offer advisor 2004, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:13: game phase 2 can offer advisor 2001 (content/Records.xml:2), but "
-        "no "
+        "content/Records.xml:13: game phase 2 can offer advisor 2001, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:13: game phase 2 can offer advisor 2002 (content/Records.xml:3), but "
-        "no "
+        "content/Records.xml:13: game phase 2 can offer advisor 2002, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:13: game phase 2 can offer advisor 2003 (content/Records.xml:4), but "
-        "no "
+        "content/Records.xml:13: game phase 2 can offer advisor 2003, but no "
         "suggestion of that advisor allows this phase",
-        "content/Records.xml:13: game phase 2 can offer advisor 2004 (content/Records.xml:5), but "
-        "no "
+        "content/Records.xml:13: game phase 2 can offer advisor 2004, but no "
         "suggestion of that advisor allows this phase",
         "content/Records.xml:13: nextPhaseId 9 names no game phase",
         "content/Records.xml:14: requirement names game phase 7, which does not exist",
         "content/Records.xml:14: requirement names story 3888, which does not exist",
         "content/Records.xml:17: stopStoryId 3999 names no story",
         "content/Records.xml:26: advisorId 2999 names no advisor",
-        "content/Records.xml:26: suggestion 4002 has 1 options; it needs two",
+        "content/Records.xml:26: suggestion 4002 has 1 option; the suggestion screen needs 2",
         "content/Records.xml:31: duplicate id 4001 (first used at content/Records.xml:14)",
         "content/Records.xml:32: unknown record element <weather>",
         "localization/Localization.txt:1: the header names language English twice",
@@ -94,6 +85,8 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "line break)",
         "scenes/Init.xml:3: no text asset at 'content/Missing' (in InitSceneRoot)",
         "scenes/Init.xml:3: the content has no advisor 2005",
+        "scenes/Init.xml:3: the content has no gameSession record: a game takes its starting "
+        "values from it",
         "scenes/Init.xml:3: the content has no generic dialog 5001",
         "templates/GUI/Card.xml:3: unknown component Unknown (in Card)",
         "templates/GUI/Card.xml:6: localizationId \"Card_Title\" is not in the localization table",
@@ -134,14 +127,14 @@ TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNot
         "no sprites/advisors/missing@1x.png or @2x.png",
         "content/Records.xml:8: \"Advisor_LongName\" in Spanish does not fit "
         "GUI/AdvisorEntry:Card/Face/Name: 4 lines where 2 fit (280x100 at size 30)",
-        "content/Records.xml:10: game phase 0 can offer advisor 2004 (content/Records.xml:7), but "
+        "content/Records.xml:10: game phase 0 can offer advisor 2004, but "
         "no suggestion of that advisor allows this phase",
         "content/Records.xml:10: musicAudioClip: audio clip 'audio/music/missing' does not "
         "resolve: no audio/music/missing.ogg or .wav",
-        "content/Records.xml:11: game phase 1 (Outbreak) can offer advisor 2003 "
-        "(content/Records.xml:6), but no suggestion of that advisor allows this phase",
-        "content/Records.xml:11: game phase 1 (Outbreak) can offer advisor 2006 "
-        "(content/Records.xml:9), but no suggestion of that advisor allows this phase",
+        "content/Records.xml:11: game phase 1 (Outbreak) can offer advisor 2003, but no suggestion "
+        "of that advisor allows this phase",
+        "content/Records.xml:11: game phase 1 (Outbreak) can offer advisor 2006, but no suggestion "
+        "of that advisor allows this phase",
         "scenes/Main.xml:9: \"Banner_Text\" in English does not fit "
         "MainSceneRoot/UIMainCanvas/Banner: 5 lines where 1 fit (200x60 at size 40)",
         "scenes/Main.xml:10: AudioSource.clip: audio clip 'audio/sfx/missing' does not resolve: "

@@ -1,23 +1,21 @@
 #include "ContentLinter.h"
 
-#include "AdvisorCoverage.h"
 #include "AssetPaths.h"
 #include "TextFitCheck.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
 #include "content/DataModelManager.h"
 #include "content/GameOverXmlModel.h"
-#include "content/GamePhaseDurationConditionXmlModel.h"
-#include "content/GamePhaseEndConditionGroupXmlModel.h"
-#include "content/GamePhaseGrowthRateConditionXmlModel.h"
 #include "content/GamePhaseRequirementXmlModel.h"
 #include "content/GamePhaseXmlModel.h"
 #include "content/GameStoryRequirementXmlModel.h"
 #include "content/GameStoryXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
 #include "content/LocalizationXmlModel.h"
+#include "content/PlayableContent.h"
 #include "content/RequirementGroupXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "content/XmlDocumentReader.h"
 #include "content/XmlModelGroup.h"
 #include "content/XmlModelManager.h"
 #include "content/XmlModelTypeMappings.h"
@@ -45,10 +43,6 @@
 namespace tarnwick::lint {
 namespace {
 
-constexpr int FIRST_ADVISOR_ID = 2001;
-constexpr int LAST_ADVISOR_ID = 2005;
-constexpr int TUTORIAL_PHASE_ID = 0;
-constexpr int FIRST_PHASE_ID = 1;
 constexpr int QUIT_DIALOG_ID = 5001;
 // Localization ids the game's code names itself, whatever the content says.
 constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
@@ -62,8 +56,9 @@ constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
                                                        "Tutorial_NextDay_Text",
                                                        "Notice_SaveFailed"};
 
+// Lexical, so that a data folder made of links names its own files, not the links' targets.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    return std::filesystem::relative(file, folder).generic_string();
+    return file.lexically_normal().lexically_relative(folder.lexically_normal()).generic_string();
 }
 
 int LineAt(std::string_view text, std::ptrdiff_t offset) {
@@ -115,21 +110,6 @@ std::string FieldValue(const engine::ObjectTemplate::ComponentNode& component,
 template <typename Kind>
 bool Exists(const XmlModelManager& registry, std::int32_t id) {
     return registry.FindModel<Kind>(id) != nullptr;
-}
-
-bool CanEverHold(const GamePhaseEndConditionGroupXmlModel& group) {
-    for (const auto& condition : group.gamePhaseEndConditionsXmlModels) {
-        if (dynamic_cast<const GamePhaseDurationConditionXmlModel*>(condition.get()) != nullptr) {
-            return true;
-        }
-        if (const auto* growth =
-                dynamic_cast<const GamePhaseGrowthRateConditionXmlModel*>(condition.get())) {
-            if (growth->minGrowthRate > INT32_MIN || growth->maxGrowthRate < INT32_MAX) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // The engine's own warning for a sprite or clip field that loads nothing; the path check reports
@@ -200,7 +180,7 @@ std::vector<Finding> ContentLinter::Run() {
     LoadWithGameCode(list);
     CheckRecords(list, index);
     CheckContentAssetPaths(list);
-    CheckAdvisorCoverage(list, index);
+    CheckPlayability(list, index);
     CheckObjectFiles();
     CheckLocalization(list, index);
     CheckTextFit(list, index);
@@ -258,11 +238,16 @@ void ContentLinter::IndexDocuments(ContentList& list, RecordIndex& index) {
     const std::set<std::string> knownNames(known.begin(), known.end());
 
     for (auto& document : list.documents) {
+        if (document.text.empty()) {
+            continue;  // the game's load step reports it
+        }
         pugi::xml_document xml;
-        const auto parsed = xml.load_buffer(document.text.data(), document.text.size());
-        if (!parsed) {
-            Report(document.file, LineAt(document.text, parsed.offset),
-                   std::string("malformed XML: ") + parsed.description());
+        try {
+            XmlDocumentReader::Load(document.text, xml);
+        } catch (const ContentError& error) {
+            Report(document.file,
+                   LineAt(document.text, std::max<std::ptrdiff_t>(error.offset(), 0)),
+                   error.what());
             document.wellFormed = false;
             continue;
         }
@@ -309,7 +294,7 @@ void ContentLinter::LoadWithGameCode(const ContentList& list) {
             continue;  // reported by the index; the game would stop at it as well
         }
         try {
-            registry.LoadXml(document.text, document.resourcePath);
+            DataModelManager::LoadDocument(engine::TextAsset(document.resourcePath, document.text));
         } catch (const DuplicateKeyError&) {
             // Reported by the index with both places; the game would stop this document here.
         } catch (const ContentError& error) {
@@ -334,15 +319,9 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
         Report(file, line, message);
     };
 
-    for (int id = FIRST_ADVISOR_ID; id <= LAST_ADVISOR_ID; ++id) {
+    for (const std::int32_t id : PlayableContent::TUTORIAL_ADVISOR_IDS) {
         if (!Exists<AdvisorXmlModel>(registry, id)) {
             Report(list.sceneFile, list.line, "the content has no advisor " + std::to_string(id));
-        }
-    }
-    for (const int id : {TUTORIAL_PHASE_ID, FIRST_PHASE_ID}) {
-        if (!Exists<GamePhaseXmlModel>(registry, id)) {
-            Report(list.sceneFile, list.line,
-                   "the content has no game phase " + std::to_string(id));
         }
     }
     if (!Exists<GenericDialogXmlModel>(registry, QUIT_DIALOG_ID)) {
@@ -350,17 +329,14 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
                "the content has no generic dialog " + std::to_string(QUIT_DIALOG_ID));
     }
 
+    // A phase that can end is checked with the rest of what a game needs; a dangling
+    // nextPhaseId of one that never ends is harmless to the game but still a slip.
     for (const auto& phase : registry.FindModels<GamePhaseXmlModel>()) {
-        if (phase->nextPhaseId != TUTORIAL_PHASE_ID &&
+        if (!PlayableContent::CanEnd(*phase) &&
+            phase->nextPhaseId != PlayableContent::TUTORIAL_PHASE_ID &&
             !Exists<GamePhaseXmlModel>(registry, phase->nextPhaseId)) {
             reportAt(phase->id,
                      "nextPhaseId " + std::to_string(phase->nextPhaseId) + " names no game phase");
-        }
-        if (phase->id != TUTORIAL_PHASE_ID && phase->nextPhaseId == TUTORIAL_PHASE_ID &&
-            phase->endConditions && CanEverHold(*phase->endConditions)) {
-            reportAt(phase->id,
-                     "game phase " + std::to_string(phase->id) +
-                         " can end but its nextPhaseId is 0: it would fall back into the tutorial");
         }
     }
 
@@ -393,11 +369,6 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
         if (!Exists<AdvisorXmlModel>(registry, suggestion->advisorId)) {
             reportAt(suggestion->id,
                      "advisorId " + std::to_string(suggestion->advisorId) + " names no advisor");
-        }
-        if (suggestion->suggestionOptionsList.size() < 2) {
-            reportAt(suggestion->id, "suggestion " + std::to_string(suggestion->id) + " has " +
-                                         std::to_string(suggestion->suggestionOptionsList.size()) +
-                                         " options; it needs two");
         }
         const auto location = index.byId.find(suggestion->id);
         for (std::size_t i = 0; i < suggestion->suggestionOptionsList.size(); ++i) {
@@ -484,23 +455,15 @@ void ContentLinter::CheckObjectFiles() {
     }
 }
 
-void ContentLinter::CheckAdvisorCoverage(const ContentList& list, const RecordIndex& index) {
-    const XmlModelManager& registry = XmlModelManager::instance();
-    auto where = [&](std::int32_t id) {
-        const auto it = index.byId.find(id);
-        return it != index.byId.end() ? it->second
-                                      : RecordLocation{list.sceneFile, list.line, {}, {}};
-    };
-    for (const CoverageGap& gap : FindCoverageGaps(registry)) {
-        const auto phase = registry.FindModel<GamePhaseXmlModel>(gap.phaseId);
-        const RecordLocation phaseAt = where(gap.phaseId);
-        const RecordLocation advisorAt = where(gap.advisorId);
-        Report(phaseAt.file, phaseAt.line,
-               "game phase " + std::to_string(gap.phaseId) +
-                   (phase->name ? " (" + *phase->name + ")" : std::string()) +
-                   " can offer advisor " + std::to_string(gap.advisorId) + " (" + advisorAt.file +
-                   ":" + std::to_string(advisorAt.line) +
-                   "), but no suggestion of that advisor allows this phase");
+void ContentLinter::CheckPlayability(const ContentList& list, const RecordIndex& index) {
+    for (const PlayableContent::Problem& problem :
+         PlayableContent::FindProblems(XmlModelManager::instance())) {
+        const auto it = problem.recordId ? index.byId.find(*problem.recordId) : index.byId.end();
+        if (it != index.byId.end()) {
+            Report(it->second.file, it->second.line, problem.message);
+        } else {
+            Report(list.sceneFile, list.line, problem.message);
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 // scene, loaded with the game's own record code, plus every scene and template file built with
 // the engine's loader, plus the localization table (its lines, and every id the content, the
 // scenes, the templates and the code use). Each finding names a file (relative to the data
-// folder) and a line. Beyond ids and references it checks that every sprite and clip path
-// resolves, that every advisor a phase can offer has a suggestion allowed in that phase, and that
-// every localized text fits the field that shows it in every language.
+// folder) and a line. Beyond ids and references it runs the game's own start-up check of the
+// content (PlayableContent: what the game needs to be played through, such as a suggestion
+// allowed in each phase for every advisor the phase can offer), and checks that every sprite and
+// clip path resolves and that every localized text fits the field that shows it in every
+// language.
 
 #include "platform/scene/ObjectTemplate.h"
 
@@ -69,8 +71,9 @@ private:
     // fields that show them.
     void CheckTextFit(const ContentList& list, const RecordIndex& index);
     std::vector<ContentText> ContentTexts(const RecordIndex& index) const;
-    // Every advisor a phase can offer has a suggestion the phase's requirements allow.
-    void CheckAdvisorCoverage(const ContentList& list, const RecordIndex& index);
+    // What the game checks when it starts (PlayableContent): the records it needs, phases that
+    // hand over, two options per suggestion, a suggestion for every advisor a phase can offer.
+    void CheckPlayability(const ContentList& list, const RecordIndex& index);
     // Every sprite and clip path resolves: content attributes, and fields of those kinds.
     void CheckContentAssetPaths(const ContentList& list);
     void CheckFieldAssetPaths(const std::string& file,

@@ -78,6 +78,14 @@ const MethodInfo* ComponentType::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
+ComponentType& ComponentType::AssetsMustLoad() {
+    if (fields_.empty()) {
+        throw std::logic_error("ComponentType " + name_ + ": AssetsMustLoad before any field");
+    }
+    fields_.back().assetsMustLoad = true;
+    return *this;
+}
+
 ComponentType& ComponentType::AddMethod(
     std::string name, MethodParameter parameter, std::string help,
     std::function<void(Component&, const MethodArgument&)> invoke) {

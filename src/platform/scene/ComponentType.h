@@ -24,6 +24,8 @@ struct FieldInfo {
     std::string help;
     std::function<void(Component&, const FieldSource&, LoadContext&)> assign;
     std::function<std::string(const Component&)> format;
+    // An asset path of this field that loads nothing stops the load (see AssetsMustLoad).
+    bool assetsMustLoad = false;
 };
 
 // One method callable by name (persistent listeners, animation events), with at most one
@@ -118,6 +120,10 @@ public:
             std::move(name), getter, [setter](C& c, V value) { (c.*setter)(value); },
             std::move(help));
     }
+
+    // Makes the field declared last one the component cannot work without: an asset path in it
+    // that loads nothing is a load error naming the path, instead of a warning.
+    ComponentType& AssetsMustLoad();
 
     template <typename C>
     ComponentType& Method(std::string name, void (C::*method)(), std::string help) {

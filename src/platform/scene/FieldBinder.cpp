@@ -12,8 +12,13 @@ void ReportBadValue(const FieldSource& source, LoadContext& context, std::string
 }
 
 void ReportMissingAsset(const FieldSource& source, LoadContext& context, std::string_view kind) {
-    context.Warning(source, "no " + std::string(kind) + " at '" +
-                                std::string(ValueText::Trim(source.text)) + "'");
+    std::string message =
+        "no " + std::string(kind) + " at '" + std::string(ValueText::Trim(source.text)) + "'";
+    if (source.assetsMustLoad) {
+        context.Error(source, std::move(message));
+    } else {
+        context.Warning(source, std::move(message));
+    }
 }
 
 std::string ReadableTypeName(const std::type_info& type) {

@@ -201,7 +201,8 @@ struct FieldBinder<std::vector<T>> {
 };
 
 // Assets (text assets now; sprites, clips and fonts as they arrive) load by resource path through
-// Resources; AssetLoader<A> says how. A missing asset leaves the field empty with a warning.
+// Resources; AssetLoader<A> says how. A missing asset leaves the field empty with a warning, or
+// is a load error for a field declared with AssetsMustLoad.
 template <typename A>
 struct AssetLoader;
 

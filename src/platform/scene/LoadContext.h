@@ -17,6 +17,7 @@ struct FieldSource {
     int line = 0;
     GameObject* object = nullptr;  // the object the component belongs to
     std::string chain;             // that object's chain of parents, for messages
+    bool assetsMustLoad = false;   // a path that loads nothing is an error, not a warning
 };
 
 // The state of loading one file: the problems found so far and the references that resolve

@@ -8,6 +8,7 @@
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ValueText.h"
+#include "platform/scene/XmlNesting.h"
 
 #include <pugixml.hpp>
 
@@ -150,7 +151,8 @@ GameObject& BuildObject(const ObjectTemplate::ObjectNode& node, Scene& scene, Ga
                               "unknown field " + field.name + " of " + componentNode.type);
                 continue;
             }
-            const FieldSource source{field.value, componentNode.line, &object, chain};
+            const FieldSource source{field.value, componentNode.line, &object, chain,
+                                     info->assetsMustLoad};
             info->assign(*component, source, context);
         }
     }
@@ -178,6 +180,11 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string path, st
         throw LoadError({{path, lines.LineOf(root.offset_debug()), "",
                           "the root element must be <" + std::string(expectedRoot) + ">, not <" +
                               root.name() + ">"}});
+    }
+    if (const pugi::xml_node tooDeep = FindTooDeepElement(document)) {
+        throw LoadError(
+            {{path, lines.LineOf(tooDeep.offset_debug()), "",
+              "elements nest more than " + std::to_string(MAX_XML_NESTING) + " levels deep"}});
     }
     std::shared_ptr<ObjectTemplate> result(new ObjectTemplate(path, kind));
     std::vector<LoadDiagnostic> problems;

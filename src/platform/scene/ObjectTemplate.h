@@ -40,7 +40,7 @@ public:
     enum class Kind { Template, Scene };
 
     // Parses `xml` read from the resource `path`; throws LoadError when it is not a well-formed
-    // file of `kind`.
+    // file of `kind`, or nests elements deeper than MAX_XML_NESTING.
     static std::shared_ptr<const ObjectTemplate> Parse(std::string path, std::string_view xml,
                                                        Kind kind);
 
@@ -52,7 +52,8 @@ public:
     // LoadError with every problem found, leaving nothing built behind. Objects built into an
     // unloaded scene stay dormant (no lifecycle calls) until moved into a loaded one. Problems
     // that do not stop the build (a missing asset) are logged and, when asked, returned.
-    std::vector<GameObject*> Build(Scene& scene, std::vector<LoadDiagnostic>* warnings = nullptr) const;
+    std::vector<GameObject*> Build(Scene& scene,
+                                   std::vector<LoadDiagnostic>* warnings = nullptr) const;
 
 private:
     ObjectTemplate(std::string path, Kind kind) : path_(std::move(path)), kind_(kind) {}
