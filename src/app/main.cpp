@@ -292,9 +292,9 @@ int main(int argc, char** argv) {
     std::uint64_t autoplaySeed = 0;
     CLI::Option* autoplayOption =
         cli.add_option("--autoplay", autoplaySeed,
-                       "A bot plays through the screens in a throw-away data folder unless "
-                       "--data-dir is given, choosing at random from SEED, which also seeds the "
-                       "game unless --seed is given (default: the process seed)")
+                       "A bot plays through the screens, choosing at random from SEED "
+                       "(default: the process seed), which also seeds the game unless --seed is "
+                       "given; without --data-dir it plays in a throw-away data folder")
             ->expected(0, 1)
             ->transform(AnyWholeNumber<std::uint64_t>());
     cli.add_option("--games", options.games, "With --autoplay: stop after N games")
