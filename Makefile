@@ -33,7 +33,8 @@ build: configure
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): a bot plays one game headless."; \
+	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): a bot plays one game headless,"; \
+	  echo "on a throw-away profile (yours is not touched)."; \
 	  echo "Its chronicle follows; a picture of each day goes to $(AUTOPLAY_SHOTS)/."; \
 	  build/bin/tarnwick --headless --autoplay --games 1 --screenshots $(AUTOPLAY_SHOTS) $(RUN_ARGS); \
 	else \

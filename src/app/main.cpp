@@ -7,6 +7,8 @@
 #include "platform/app/LibraryVersions.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/DataFolderLock.h"
+#include "platform/device/TemporaryFolder.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
@@ -14,6 +16,7 @@
 #include "shell/AutoplayBot.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "shell/InitScene.h"
 #include "shell/InteractiveMenuProbe.h"
 #include "shell/ScenesFlowManager.h"
 #include "version.h"
@@ -21,7 +24,11 @@
 #include <CLI/CLI.hpp>
 #include <CLI/Version.hpp>
 
+#include <charconv>
 #include <csignal>
+#include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -36,13 +43,97 @@ struct LaunchOptions {
     std::string screenshot;
     std::string scene;
     std::string language;
+    // The process seed; without --seed, the bot's seed when --autoplay gives one.
     std::optional<std::uint64_t> seed;
-    // Set when a bot plays: its seed (the process seed when --autoplay has no value).
+    bool autoplay = false;
+    // The bot's seed when --autoplay gives one; otherwise the bot plays from the process seed.
     std::optional<std::uint64_t> autoplaySeed;
     int games = 1;
     std::string screenshots;
     bool exitWhenInteractive = false;
 };
+
+// A whole number from `minimum` to `maximum`, in decimal. CLI11's own conversion takes a number
+// past the type's range as the type's limit and a leading 0 as octal; this check refuses the
+// first and hands the conversion the number in plain decimal.
+template <typename Number>
+CLI::Validator WholeNumber(Number minimum, Number maximum) {
+    return CLI::Validator(
+        [minimum, maximum](std::string& text) {
+            Number value{};
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (error != std::errc() || stop != end || value < minimum || value > maximum) {
+                return "expected a whole number from " + std::to_string(minimum) + " to " +
+                       std::to_string(maximum);
+            }
+            text = std::to_string(value);
+            return std::string();
+        },
+        "INT in [" + std::to_string(minimum) + " - " + std::to_string(maximum) + "]");
+}
+
+template <typename Number>
+CLI::Validator AnyWholeNumber() {
+    return WholeNumber(std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max());
+}
+
+// The first scene is loaded by every run and holds the managers: loading it again would make
+// a second set of them.
+std::string NotTheFirstScene(const std::string& name) {
+    return name == tarnwick::InitScene::NAME
+               ? std::string("the first scene ") + name +
+                     " is loaded by every run; name another scene, e.g. Gallery"
+               : std::string();
+}
+
+// The data folder of a run, locked for the run (one game per folder). Without --data-dir a bot
+// plays in a throw-away folder, so it never touches the player's profile.
+struct RunDataFolder {
+    std::unique_ptr<TemporaryFolder> throwAway;
+    std::unique_ptr<DataFolderLock> lock;
+};
+
+RunDataFolder UseDataFolder(const LaunchOptions& options) {
+    RunDataFolder folder;
+    std::filesystem::path path = options.dataDir.empty() ? DataFolder::DefaultPath()
+                                                         : std::filesystem::path(options.dataDir);
+    if (options.autoplay && options.dataDir.empty()) {
+        folder.throwAway = std::make_unique<TemporaryFolder>("tarnwick-autoplay");
+        path = folder.throwAway->path();
+        Log::Info("The bot plays in the throw-away data folder {}, removed at the end",
+                  path.string());
+    }
+    DataFolder::Use(path);
+    folder.lock = std::make_unique<DataFolderLock>(DataFolder::Path());
+    return folder;
+}
+
+// The folders the pictures go to, checked before the run rather than found wanting at its end:
+// --screenshots DIR is made when missing, --screenshot FILE must name a file in a folder that
+// exists (none is made for it).
+void PrepareScreenshotFolders(const LaunchOptions& options) {
+    if (!options.screenshots.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.screenshots, error);
+        if (error || !std::filesystem::is_directory(options.screenshots)) {
+            throw std::runtime_error(
+                "cannot use " + options.screenshots +
+                " as the folder of the pictures: " + (error ? error.message() : "not a folder"));
+        }
+    }
+    if (!options.screenshot.empty()) {
+        const std::filesystem::path file = std::filesystem::absolute(options.screenshot);
+        if (!std::filesystem::is_directory(file.parent_path())) {
+            throw std::runtime_error("cannot write the screenshot " + options.screenshot +
+                                     ": no folder " + file.parent_path().string());
+        }
+        if (std::filesystem::is_directory(file)) {
+            throw std::runtime_error("cannot write the screenshot " + options.screenshot +
+                                     ": it is a folder");
+        }
+    }
+}
 
 void OnStopSignal(int /*signal*/) {
     Application::RequestStopFromSignal();
@@ -83,7 +174,7 @@ void UseLaunchLanguage(const std::string& languageId) {
 void StartAutoplay(SceneManager& scenes, const LaunchOptions& options) {
     GameObject& object = scenes.CreateGameObject("Autoplay");
     auto& bot = object.AddComponent<tarnwick::AutoplayBot>();
-    bot.seed = *options.autoplaySeed;
+    bot.seed = options.autoplaySeed.value_or(Random::ProcessSeed());
     bot.games = options.games;
     bot.screenshotFolder = options.screenshots;
     if (!options.screenshots.empty()) {
@@ -113,9 +204,9 @@ std::string VersionText() {
 }
 
 int RunGame(LaunchOptions options) {
-    DataFolder::Use(options.dataDir.empty() ? DataFolder::DefaultPath()
-                                            : std::filesystem::path(options.dataDir));
+    RunDataFolder dataFolder = UseDataFolder(options);
     Log::Initialize(DataFolder::Path());
+    PrepareScreenshotFolders(options);
     Random::SetProcessSeed(options.seed.value_or(Random::EntropySeed()));
     Log::Info("Tarnwick {} starting: seed {}, data folder {}", TARNWICK_VERSION,
               Random::ProcessSeed(), DataFolder::Path().string());
@@ -133,6 +224,7 @@ int RunGame(LaunchOptions options) {
         application = std::make_unique<Application>(options.application);
     }
     InstallSignalHandlers();
+    application->BeginBoot();
     tarnwick::RegisterAllComponents(ComponentRegistry::Instance());
     if (!options.gameData.empty()) {
         Resources::SetRoot(options.gameData);
@@ -142,10 +234,7 @@ int RunGame(LaunchOptions options) {
     if (!options.language.empty()) {
         UseLaunchLanguage(options.language);
     }
-    if (options.autoplaySeed) {
-        if (*options.autoplaySeed == 0) {
-            options.autoplaySeed = Random::ProcessSeed();
-        }
+    if (options.autoplay) {
         StartAutoplay(application->sceneManager(), options);
     }
     if (options.exitWhenInteractive) {
@@ -159,7 +248,9 @@ int RunGame(LaunchOptions options) {
 #ifdef __EMSCRIPTEN__
     // The browser runs the frames after main returns, so the application outlives this call.
     static std::unique_ptr<Application> inPage;
+    static RunDataFolder inPageDataFolder;
     inPage = std::move(application);
+    inPageDataFolder = std::move(dataFolder);
     inPage->RunInBrowser([](int exitCode) {
         Log::Info("Tarnwick stopped after {} frames (exit code {})", inPage->framesRun(), exitCode);
     });
@@ -202,30 +293,36 @@ int main(int argc, char** argv) {
                  "Run without a window, in virtual time unless --realtime");
     cli.add_flag("--realtime", options.application.realtime,
                  "Use the real clock even when headless");
-    cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Stop after N frames")
+        ->transform(WholeNumber<std::int64_t>(0, std::numeric_limits<std::int64_t>::max()));
     cli.add_option("--screenshot", options.screenshot,
                    "Write the last frame to this PNG file at exit");
     cli.add_option("--language", options.language,
                    "Play in this language (a language id such as English), as if picked in "
                    "the language menu");
     std::uint64_t autoplaySeed = 0;
-    const CLI::Option* autoplayOption =
+    CLI::Option* autoplayOption =
         cli.add_option("--autoplay", autoplaySeed,
-                       "A bot plays through the screens, choosing at random from SEED (default: "
-                       "the process seed)")
+                       "A bot plays through the screens, choosing at random from SEED "
+                       "(default: the process seed), which also seeds the game unless --seed is "
+                       "given; without --data-dir it plays in a throw-away data folder")
             ->expected(0, 1)
-            ->default_str("0");
+            ->transform(AnyWholeNumber<std::uint64_t>());
     cli.add_option("--games", options.games, "With --autoplay: stop after N games")
-        ->check(CLI::PositiveNumber);
+        ->transform(WholeNumber(1, std::numeric_limits<int>::max()))
+        ->needs(autoplayOption);
     cli.add_option("--screenshots", options.screenshots,
-                   "With --autoplay: write a picture of each day into this folder");
+                   "With --autoplay: write a picture of each day into this folder")
+        ->needs(autoplayOption);
     cli.add_flag("--exit-when-interactive", options.exitWhenInteractive,
                  "Stop at the end of the first frame in which the menu takes a tap (start-up "
                  "timings)");
-    cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery");
+    cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery")
+        ->check(NotTheFirstScene);
     std::uint64_t seed = 0;
     const CLI::Option* seedOption =
-        cli.add_option("--seed", seed, "Seed of every random generator, for a reproducible run");
+        cli.add_option("--seed", seed, "Seed of every random generator, for a reproducible run")
+            ->transform(AnyWholeNumber<std::uint64_t>());
 
     try {
         cli.parse(argc, argv);
@@ -243,17 +340,24 @@ int main(int argc, char** argv) {
         options.application.window.height = 1080;
     }
     options.application.maxFrames = frames;
-    if (seedOption->count() > 0) {
-        options.seed = seed;
-    }
     if (autoplayOption->count() > 0) {
-        options.autoplaySeed = autoplaySeed;
+        options.autoplay = true;
+        // `--autoplay` without a value leaves an empty result.
+        if (!autoplayOption->results().front().empty()) {
+            options.autoplaySeed = autoplaySeed;
+        }
     }
+    // The bot's seed also seeds the game, so `--autoplay=SEED` alone plays the same game again.
+    options.seed =
+        seedOption->count() > 0 ? std::optional<std::uint64_t>(seed) : options.autoplaySeed;
 
     try {
         return RunGame(options);
     } catch (const std::exception& error) {
         Log::Error("Start-up failed: {}", error.what());
+        return 1;
+    } catch (...) {
+        Log::Error("Start-up failed: an exception of unknown type");
         return 1;
     }
 }

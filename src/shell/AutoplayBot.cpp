@@ -30,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <system_error>
 #include <vector>
 
 namespace tarnwick {
@@ -201,10 +202,19 @@ void AutoplayBot::NoteDayEnd() {
                     session->vaccineDevelopment, session->GetCurrentPatients()));
     pendingChoice_.clear();
     if (!screenshotFolder.empty()) {
-        std::filesystem::create_directories(screenshotFolder);
-        engine::Application::Current()->SaveScreenshot(
-            screenshotFolder /
-            fmt::format("game{}-day{:03}.png", gamesFinished_ + 1, session->day));
+        SaveDayPicture(session->day);
+    }
+}
+
+void AutoplayBot::SaveDayPicture(std::int32_t day) {
+    std::error_code ignored;
+    std::filesystem::create_directories(screenshotFolder, ignored);
+    const std::filesystem::path file =
+        screenshotFolder / fmt::format("game{}-day{:03}.png", gamesFinished_ + 1, day);
+    if (!engine::Application::Current()->SaveScreenshot(file)) {
+        engine::Log::Error("Autoplay - the picture {} could not be written; stopping",
+                           file.string());
+        engine::Application::Current()->Quit(1);
     }
 }
 

@@ -5,8 +5,8 @@
 // from its own seed. A button is tapped once it has stood still for a moment, so entrances have
 // ended; after a tap the bot waits before looking again. It writes a chronicle line for each day
 // and, with a screenshot folder, a picture of each day's summary. After the games asked for it
-// stops the application; when nothing can be tapped for a minute of game time it stops it with
-// exit code 1.
+// stops the application; when nothing can be tapped for a minute of game time, or a day's
+// picture cannot be written, it stops it with exit code 1.
 
 #include "foundation/MonoSingleton.h"
 #include "platform/core/Ref.h"
@@ -55,6 +55,9 @@ private:
     void Tap(const engine::Button& button);
     void NoteSuggestion();
     void NoteDayEnd();
+    // Writes the day's picture into the screenshot folder; a picture that cannot be written
+    // stops the run with exit code 1.
+    void SaveDayPicture(std::int32_t day);
     void NoteGameOver();
     void Write(const std::string& line) const;
 

@@ -1,16 +1,21 @@
 // Device services: locales mapped to the language names the content's tags use, the preferred
-// locale list read through SDL, the application lifecycle listeners, and the open-URL service's
-// checks and recording.
+// locale list read through SDL, the application lifecycle listeners, the open-URL service's
+// checks and recording, the data folder's lock and the throw-away folders.
 
 #include "platform/app/AppLifecycle.h"
 #include "platform/core/CaughtExceptions.h"
+#include "platform/device/DataFolderLock.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/device/TemporaryFolder.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -124,6 +129,73 @@ TEST_F(UrlOpenerTest, ALocalPageOpensOnlyOnceAllowedAndOnlyThatPage) {
     EXPECT_TRUE(UrlOpener::Open(url));
     EXPECT_FALSE(UrlOpener::Open(UrlOpener::FileUrl("/tmp/tarnwick data/other.html")));
     EXPECT_EQ(UrlOpener::recorded(), std::vector<std::string>{url});
+}
+
+// A folder of the test's own under the system's temporary folder, removed afterwards.
+class DeviceFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("tarnwick_device_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+};
+
+// flock locks belong to an open file, so a second lock in the same process is refused as a
+// second process's would be.
+TEST_F(DeviceFolderTest, ADataFolderHasOneHolderAtATimeAndALinkIsNeverFollowed) {
+    auto held = std::make_unique<DataFolderLock>(folder);
+    EXPECT_THROW(DataFolderLock{folder}, DataFolderInUse);
+    held.reset();
+    EXPECT_NO_THROW(DataFolderLock{folder}) << "the lock outlived its holder";
+
+    const auto linked = folder / "linked";
+    std::filesystem::create_directories(linked);
+    std::ofstream(folder / "elsewhere") << "kept";
+    std::filesystem::create_symlink(folder / "elsewhere", linked / DataFolderLock::FILE_NAME);
+    try {
+        DataFolderLock lock(linked);
+        ADD_FAILURE() << "a lock file that is a link was opened";
+    } catch (const DataFolderInUse&) {
+        ADD_FAILURE() << "a link was taken for a held lock";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot open the lock file"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(DeviceFolderTest, AThrowAwayFolderIsMadeUnderTmpdirAndRemovedWithWhatItHolds) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before != nullptr ? before : "";
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    const auto victim = folder / "victim";
+    std::filesystem::create_directories(victim);
+    std::ofstream(victim / "file") << "kept";
+    std::filesystem::path made;
+    {
+        const TemporaryFolder first("tarnwick-test");
+        const TemporaryFolder second("tarnwick-test");
+        made = first.path();
+        EXPECT_EQ(made.parent_path(), folder);
+        EXPECT_NE(first.path(), second.path());
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(made / "profile");
+        std::ofstream(made / "profile" / "json_savegame") << "{}";
+        std::filesystem::create_directory_symlink(victim, made / "link");
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
+    EXPECT_TRUE(std::filesystem::exists(victim / "file")) << "a link inside was followed";
+
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(TemporaryFolder::SystemTemporaryFolder(), "/tmp");
+    if (before != nullptr) {
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    }
 }
 
 }  // namespace

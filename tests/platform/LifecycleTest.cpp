@@ -3,6 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/log/LogCapture.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +308,60 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsCaughtAndTheGameGoesOn) {
     EXPECT_EQ(app->caughtExceptions()[0].message, "boom");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Good.Update"), 2);
     EXPECT_EQ(app->framesRun(), 2);
+}
+
+// During the boot (from BeginBoot until the first frame's components have started) the same
+// exceptions are start-up failures: the frame stops before any update, the application quits
+// with exit code 1, and the log names the first failure. After the boot they are caught as ever.
+struct BootFailureCase {
+    const char* name;
+    const char* hook;
+};
+
+void PrintTo(const BootFailureCase& bootCase, std::ostream* out) {
+    *out << bootCase.name;
+}
+
+class BootFailure : public LifecycleTest, public ::testing::WithParamInterface<BootFailureCase> {};
+
+TEST_P(BootFailure, StopsTheApplicationBeforeAnyUpdate) {
+    LogCapture log;
+    app->BeginBoot();
+    // Made inactive so the action is in place before it wakes; Start comes in the first frame.
+    GameObject& bad = Make("Bad", false);
+    bad.AddComponent<Recorder>().actions[GetParam().hook] = [] {
+        throw std::runtime_error("no profile");
+    };
+    bad.SetActive(true);
+    Make("Good").AddComponent<Recorder>();
+
+    EXPECT_FALSE(app->RunOneFrame());
+    EXPECT_FALSE(app->RunOneFrame()) << "a stopped application runs no frame";
+    EXPECT_TRUE(app->isQuitRequested());
+    EXPECT_EQ(app->exitCode(), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Good.Update"), 0) << "half-booted";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Start-up failed: ") + GetParam().hook +
+                                                  " of Bad:Recorder: no profile"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, BootFailure,
+                         ::testing::Values(BootFailureCase{"InAwake", "Awake"},
+                                           BootFailureCase{"InStart", "Start"}),
+                         [](const ::testing::TestParamInfo<BootFailureCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
+
+TEST_F(LifecycleTest, AfterTheBootExceptionsAreCaughtAndTheGameGoesOn) {
+    app->BeginBoot();
+    Make("Good").AddComponent<Recorder>();
+    Frame();
+    Make("Bad").AddComponent<Thrower>();
+    Frame();
+    Frame();
+
+    EXPECT_EQ(app->caughtExceptions().size(), 2u);
+    EXPECT_FALSE(app->isQuitRequested());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Good.Update"), 3);
 }
 
 TEST_F(LifecycleTest, FixedTicksFollowTheAccumulator) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +35,10 @@ public:
         std::optional<int> signal;
     };
 
+    // `environment` holds "NAME=value" entries that replace or add to the test's own.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                 const std::filesystem::path& outputFolder)
+                 const std::filesystem::path& outputFolder,
+                 const std::vector<std::string>& environment = {})
         : stdoutPath_(outputFolder / "stdout"), stderrPath_(outputFolder / "stderr") {
         std::filesystem::create_directories(outputFolder);
         std::vector<std::string> words{program.string()};
@@ -53,7 +56,13 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath_.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        std::vector<std::string> variables = WithOverrides(environment);
+        std::vector<char*> envp;
+        for (std::string& variable : variables) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) {
             throw std::system_error(error, std::generic_category(),
@@ -114,6 +123,25 @@ public:
     std::string StandardError() const { return ReadFile(stderrPath_); }
 
 private:
+    // The test's environment with each of `overrides` in place of the variable of its name.
+    static std::vector<std::string> WithOverrides(const std::vector<std::string>& overrides) {
+        const auto nameOf = [](const std::string& variable) {
+            return variable.substr(0, variable.find('='));
+        };
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            const std::string entry = *variable;
+            const bool replaced = std::any_of(
+                overrides.begin(), overrides.end(),
+                [&](const std::string& override) { return nameOf(override) == nameOf(entry); });
+            if (!replaced) {
+                variables.push_back(entry);
+            }
+        }
+        variables.insert(variables.end(), overrides.begin(), overrides.end());
+        return variables;
+    }
+
     static std::string ReadFile(const std::filesystem::path& file) {
         std::ifstream stream(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(stream), {});

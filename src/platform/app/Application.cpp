@@ -335,6 +335,10 @@ bool Application::RunOneFrame() {
     Time::BeginFrame(static_cast<float>(frameSeconds));
     sceneManager_.RunAsyncOperations();
     sceneManager_.RunPendingStarts();
+    if (BootFailed()) {
+        Quit(1);
+        return false;
+    }
     RunFixedTicks();
     sceneManager_.RunUpdate();
     sceneManager_.RunLateUpdate();
@@ -346,6 +350,26 @@ bool Application::RunOneFrame() {
         Quit(exitCode_);
     }
     return !quitRequested_;
+}
+
+void Application::BeginBoot() {
+    bootCaughtBefore_ = CaughtExceptions::TotalCount();
+}
+
+bool Application::BootFailed() {
+    if (!bootCaughtBefore_) {
+        return false;
+    }
+    const std::size_t caught = CaughtExceptions::TotalCount() - *bootCaughtBefore_;
+    bootCaughtBefore_.reset();
+    if (caught == 0) {
+        return false;
+    }
+    // The first failure is the cause; those after it are mostly its consequences.
+    const auto& kept = CaughtExceptions::All();
+    const CaughtException& first = kept[kept.size() - std::min(caught, kept.size())];
+    Log::Error("Start-up failed: {}: {}", first.context, first.message);
+    return true;
 }
 
 void Application::PaceRealTime() {

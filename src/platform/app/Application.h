@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 union SDL_Event;
@@ -61,6 +62,12 @@ public:
     // once; the application must live until the page closes. `onStop` runs once it stops.
     void RunInBrowser(std::function<void(int exitCode)> onStop);
     void Quit(int exitCode = 0);
+    // Marks the start of the boot, which lasts until the components of the loaded scenes have
+    // started (in the first frame that runs). An exception caught at a frame boundary during the
+    // boot is a start-up failure: that frame goes no further (no tick, no update, no drawing),
+    // the application stops with exit code 1 and the log gives the reason, so a half-booted game
+    // never runs on.
+    void BeginBoot();
     bool isQuitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
 
@@ -107,6 +114,8 @@ private:
     double NextFrameSeconds();
     void PaceRealTime();
     void AdvanceAudio(double frameSeconds);
+    // Ends the boot once the first frame's components have started; true when it failed.
+    bool BootFailed();
 
     ApplicationOptions options_;
     bool virtualTime_;
@@ -128,6 +137,8 @@ private:
     int fixedTicksLastFrame_ = 0;
     double fixedAccumulator_ = 0.0;
     std::int64_t lastFrameMicroseconds_ = 0;
+    // While the boot is under way: the count of caught exceptions when it began.
+    std::optional<std::size_t> bootCaughtBefore_;
     // What a browser-driven run calls once it stops (web builds only).
     std::function<void(int)> onBrowserStop_;
 };

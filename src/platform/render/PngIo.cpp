@@ -5,14 +5,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
-#include <system_error>
+#include <string>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -31,6 +35,38 @@ void CopyRows(const std::uint8_t* from, std::size_t fromPitch, std::uint8_t* to,
         std::memcpy(to + static_cast<std::size_t>(row) * toPitch,
                     from + static_cast<std::size_t>(row) * fromPitch, rowBytes);
     }
+}
+
+// Writes `surface` as a new PNG file at `file`, replacing a stale one (unlink never follows a
+// link, and the file is created afresh); the reason when any write, the flush or the close
+// failed. SDL_image trusts its writes, so the stream's own error state is checked here.
+std::optional<std::string> WritePngFile(SDL_Surface& surface, const std::filesystem::path& file) {
+    ::unlink(file.c_str());
+    const int descriptor =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    std::FILE* stream = ::fdopen(descriptor, "wb");
+    if (stream == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        return std::strerror(error);
+    }
+    SDL_RWops* output = SDL_RWFromFP(stream, SDL_FALSE);
+    std::optional<std::string> failure;
+    if (output == nullptr) {
+        failure = SDL_GetError();
+    } else if (IMG_SavePNG_RW(&surface, output, 1) != 0) {
+        failure = IMG_GetError();
+    }
+    if (!failure && (std::fflush(stream) != 0 || std::ferror(stream) != 0)) {
+        failure = std::strerror(errno);
+    }
+    if (std::fclose(stream) != 0 && !failure) {
+        failure = std::strerror(errno);
+    }
+    return failure;
 }
 
 // The size in the header of a PNG file (its signature and IHDR chunk), or nullopt when the file
@@ -143,10 +179,6 @@ bool SavePngTexture(const Texture& texture, const std::filesystem::path& file) {
         Log::Warning("Cannot save {}: the texture is empty", file.string());
         return false;
     }
-    if (file.has_parent_path()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(),
                                                             32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
@@ -162,11 +194,16 @@ bool SavePngTexture(const Texture& texture, const std::filesystem::path& file) {
     CopyRows(texture.pixels().data(), rowBytes, static_cast<std::uint8_t*>(surface->pixels),
              static_cast<std::size_t>(surface->pitch), rowBytes, texture.height());
     SDL_UnlockSurface(surface.get());
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-        Log::Warning("Cannot save {}: {}", file.string(), IMG_GetError());
-        return false;
+
+    std::filesystem::path temporary = file;
+    temporary += "." + std::to_string(::getpid()) + ".tmp";
+    const std::optional<std::string> failure = WritePngFile(*surface, temporary);
+    if (!failure && ::rename(temporary.c_str(), file.c_str()) == 0) {
+        return true;
     }
-    return true;
+    Log::Warning("Cannot save {}: {}", file.string(), failure.value_or(std::strerror(errno)));
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 }  // namespace tarnwick::engine

@@ -16,8 +16,10 @@ class Texture;
 // transparent picture of the header's size and a warning.
 std::shared_ptr<Texture> LoadPngTexture(const std::filesystem::path& file);
 
-// Writes `texture` to `file` as an RGBA PNG, creating the folder if needed; false (with a
-// warning in the log) when it cannot.
+// Writes `texture` to `file` as an RGBA PNG, through a temporary file in the same folder renamed
+// over `file`, so `file` is either the whole new picture or left as it was. The folder must
+// exist (none is created); false (with a warning giving the reason in the log) when the picture
+// could not be written whole.
 bool SavePngTexture(const Texture& texture, const std::filesystem::path& file);
 
 }  // namespace tarnwick::engine

@@ -65,6 +65,7 @@ protected:
     }
 
     void WritePng(const std::string& relative, int width, int height) {
+        std::filesystem::create_directories((folder / relative).parent_path());
         ASSERT_TRUE(SavePngTexture(Texture(width, height, Color::White()), folder / relative));
     }
     void WriteText(const std::string& relative, const std::string& text) {

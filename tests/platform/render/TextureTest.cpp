@@ -7,15 +7,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tarnwick::engine {
 namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
 
 // A folder of its own for each test, removed afterwards.
 class TextureFileTest : public ::testing::Test {
@@ -70,8 +79,8 @@ TEST_F(TextureFileTest, PngRoundTripKeepsEveryByteOfStraightAlpha) {
         255, 0,  0,  255, 0,   255, 0,   128, 200, 100, 50, 1,     // top row
         10,  20, 30, 0,   255, 255, 255, 255, 34,  43,  83, 200};  // bottom row
     const Texture original(3, 2, pixels);
-    const auto file = folder / "nested" / "round.png";
-    ASSERT_TRUE(SavePngTexture(original, file)) << "the folder is created on the way";
+    const auto file = folder / "round.png";
+    ASSERT_TRUE(SavePngTexture(original, file));
 
     const auto loaded = LoadPngTexture(file);
     ASSERT_TRUE(loaded);
@@ -152,6 +161,45 @@ TEST_F(TextureFileTest, FilesThatAreNotPngGiveNullWithTheReason) {
 
     EXPECT_FALSE(SavePngTexture(Texture(2, 2), svg / "inside-a-file.png"));
     EXPECT_FALSE(SavePngTexture(Texture(0, 0), folder / "empty.png"));
+}
+
+// A save is true only when the whole picture reached its file: a write the system refuses, a
+// folder that is missing (none is made) or a folder at the file's place fail, leave what was
+// there and no temporary file, and a link planted at the temporary file's place is never
+// followed.
+TEST_F(TextureFileTest, SavingIsTrueOnlyWhenTheWholePictureReachedItsFile) {
+    const Texture picture(4, 4, Color::White());
+    LogCapture log;
+    const std::string kernelVersion = ReadWholeFile("/proc/version");
+    EXPECT_FALSE(SavePngTexture(picture, "/proc/version")) << "the system takes no such file";
+    EXPECT_EQ(ReadWholeFile("/proc/version"), kernelVersion);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot save /proc/version"));
+
+    EXPECT_FALSE(SavePngTexture(picture, folder / "missing" / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing")) << "a folder was made";
+
+    std::filesystem::create_directories(folder / "taken.png");
+    EXPECT_FALSE(SavePngTexture(picture, folder / "taken.png"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.png"));
+
+    const auto file = folder / "shot.png";
+    const auto victim = folder / "victim.txt";
+    std::ofstream(victim) << "kept";
+    std::filesystem::create_symlink(victim,
+                                    folder / ("shot.png." + std::to_string(::getpid()) + ".tmp"));
+    ASSERT_TRUE(SavePngTexture(picture, file));
+    EXPECT_EQ(ReadWholeFile(victim), "kept") << "the save wrote through a planted link";
+    const auto loaded = LoadPngTexture(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pixels(), picture.pixels());
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"shot.png", "taken.png", "victim.txt"}))
+        << "a temporary file was left behind";
 }
 
 }  // namespace

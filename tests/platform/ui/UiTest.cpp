@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -385,6 +386,7 @@ TEST_F(UiTest, GalleryDrawsItsPictures) {
     const auto pixel = frame->PixelAt(static_cast<int>(swatch.x), static_cast<int>(swatch.y));
     EXPECT_EQ(pixel, (Rgba8{0x00, 0xa6, 0xa6, 0xff})) << "the raw image's colour";
     // Kept for people to look at.
+    std::filesystem::create_directories(TARNWICK_SCREENSHOTS);
     EXPECT_TRUE(SavePngTexture(*frame, TARNWICK_SCREENSHOTS "/gallery.png"));
 }
 
