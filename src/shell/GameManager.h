@@ -10,11 +10,14 @@
 // first scene is destroyed at a clean stop, so a half-played day is never stored. It also runs
 // the analytics service when nothing else does, with the authored upload endpoint.
 //
-// A profile that cannot be read because of a file error (not a damaged text, which gives a
-// fresh profile) is not overwritten in that run: the game plays a fresh profile and every save
-// is refused with an error, so the stored profile survives for the next start.
+// A profile that cannot be read because of a file error (not a damaged file, which the
+// serializer moves aside for the backup or a fresh profile) is not overwritten in that run: the
+// game plays a fresh profile and every save is refused with an error, so the stored profile
+// survives for the next start. When the backup stood in for the save, or a damaged profile was
+// replaced by a fresh one, the player is told with a notice on the first screen.
 
 #include "foundation/MonoSingleton.h"
+#include "platform/core/Ref.h"
 #include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayer.h"
@@ -31,8 +34,13 @@ class Analytics;
 class ComponentType;
 }  // namespace engine
 
+class NoticeBanner;
+
 class GameManager : public MonoSingletonOf<GameManager> {
 public:
+    static constexpr const char* PROFILE_RESTORED_NOTICE_ID = "Notice_ProfileRestored";
+    static constexpr const char* PROFILE_RESET_NOTICE_ID = "Notice_ProfileReset";
+
     static void DescribeType(engine::ComponentType& type);
 
     GameManager();
@@ -52,6 +60,8 @@ public:
     // A language the command line asked for; taken at boot as if the player had picked it, and
     // saved with the next save.
     std::optional<std::string> launchLanguageId;
+    // Where the player is told what happened to a profile that could not be read as saved.
+    engine::Ref<NoticeBanner> noticeBanner;
 
     // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
     void LoadPlayer();
@@ -77,6 +87,7 @@ private:
     void Boot();
     void StartAnalytics();
     void ConnectLocalization();
+    void TellProfileRecovery();
 
     std::unique_ptr<engine::Analytics> analytics_;
     std::uint64_t lifecycleListener_ = 0;
