@@ -195,8 +195,8 @@ private:
     const ReadJson& object;
 };
 
-// One file as the reader found it: its first line, or why it cannot be a save, or the storage
-// error that stopped the reading.
+// One file as the reader found it: its first line (none when missing or empty), or why it cannot
+// be a save, or the storage error that stopped the reading.
 struct FileReading {
     std::optional<std::string> text;
     std::optional<std::string> damage;
@@ -220,6 +220,10 @@ FileReading ReadFile(const ReadText& readText) {
     FileReading reading;
     try {
         reading.text = readText();
+        // A first line with nothing on it is an empty file: there is nothing to read or keep.
+        if (reading.text && reading.text->empty()) {
+            reading.text.reset();
+        }
     } catch (const SaveGameDamagedError& error) {
         reading.damage = error.what();
     } catch (const SaveGameStorageError& error) {
