@@ -3,11 +3,11 @@
 // Save files directly in the persistent data folder. Every write is crash-safe: the lines go to
 // a temporary file beside the target ("<name>.tmp"), which is flushed to disk and renamed over
 // the target, and the folder is synced, so a crash or power loss mid-write leaves either the old
-// file or the new one, never a torn one. Whatever sits at the temporary's name (one left by a
+// file or the new one, never a torn one. A file or link at the temporary's name (one left by a
 // crash, or a link planted there) is unlinked first and the temporary is created afresh without
-// following links, so a write never lands in another file. Each write, delete and rename ends
-// with DataFolder::Persist, which on the web build copies the folder to IndexedDB. This is the
-// one place with POSIX file calls.
+// following links, so a write never lands in another file; a folder there fails the write. Each
+// write, delete and rename ends with DataFolder::Persist, which on the web build copies the folder
+// to IndexedDB. This is the one place with POSIX file calls.
 //
 // Reading is bounded: the file is opened without blocking (a named pipe would otherwise wait for
 // a writer), checked on the opened descriptor to be a regular file of at most MAX_FILE_BYTES,
