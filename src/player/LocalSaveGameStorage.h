@@ -39,7 +39,8 @@ public:
     void Delete(std::string_view fileName) override;
     void Write(std::string_view fileName, std::string_view contents) override;
     std::optional<std::string> Read(std::string_view fileName) override;
-    // A folder at `newFileName`, which a rename cannot replace, is removed first.
+    // What a rename cannot replace at `newFileName` (a folder, or a file where a folder goes) is
+    // removed first.
     void Rename(std::string_view fileName, std::string_view newFileName) override;
 
     // Writes a UTF-8 byte-order mark, then each line followed by a line feed. `filePath` is a

@@ -60,7 +60,8 @@ public:
     // A language the command line asked for; taken at boot as if the player had picked it, and
     // saved with the next save.
     std::optional<std::string> launchLanguageId;
-    // Where the player is told what happened to a profile that could not be read as saved.
+    // The first scene's notice banner, where the player is told of what the game recovered from
+    // (a profile restored from its backup, or reset).
     engine::Ref<NoticeBanner> noticeBanner;
 
     // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
