@@ -3,6 +3,7 @@
 // The profile's save, read and written through a store. The profile-level operations take and
 // give the local player; the record-level ones below them take and give its save record.
 
+#include "player/ESaveGameRecovery.h"
 #include "player/ISavable.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayerData.h"
@@ -35,6 +36,8 @@ public:
                                    const LocalPlayerData& data) = 0;
     // The saved profile, or none when neither the save nor its backup holds one.
     virtual std::optional<LocalPlayerData> ReadSaveGameData(ISaveGameStorage& saveGameStorage) = 0;
+    // What the last read had to do to find a profile: nothing, take the backup, or start afresh.
+    virtual ESaveGameRecovery GetLastReadRecovery() const = 0;
 };
 
 }  // namespace tarnwick

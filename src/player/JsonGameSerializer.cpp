@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "player/LocalPlayer.h"
-#include "player/SaveGameStorageError.h"
+#include "player/SaveGameDamagedError.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -258,6 +258,44 @@ std::optional<LocalPlayerData> ReadProfileOfKnownFormat(const char* fileName,
     return std::move(read.profile);
 }
 
+// One file as the reader found it: its first line (none when missing or empty), or why it cannot
+// be a save, or the storage error that stopped the reading.
+struct FileReading {
+    std::optional<std::string> text;
+    std::optional<std::string> damage;
+    std::exception_ptr error;
+    std::string errorMessage;
+
+    // How the save's state reads in a warning, after the file's name.
+    std::string Problem() const {
+        if (error) {
+            return "cannot be read (" + errorMessage + ")";
+        }
+        if (damage) {
+            return "is damaged (" + *damage + ")";
+        }
+        return "is missing or empty";
+    }
+};
+
+template <typename ReadFirstLine>
+FileReading ReadFile(const ReadFirstLine& readText) {
+    FileReading reading;
+    try {
+        reading.text = readText();
+        // A first line with nothing on it is an empty file: there is nothing to read or keep.
+        if (reading.text && reading.text->empty()) {
+            reading.text.reset();
+        }
+    } catch (const SaveGameDamagedError& error) {
+        reading.damage = error.what();
+    } catch (const SaveGameStorageError& error) {
+        reading.error = std::current_exception();
+        reading.errorMessage = error.what();
+    }
+    return reading;
+}
+
 // The save record of the local player `savableObject`.
 LocalPlayerData RecordOf(const ISavable& savableObject) {
     const std::unique_ptr<GameData> record = savableObject.WriteSaveData();
@@ -326,48 +364,78 @@ void JsonGameSerializer::WriteText(ISaveGameStorage& saveGameStorage, const std:
 
 std::optional<LocalPlayerData> JsonGameSerializer::ReadSaveGameData(
     ISaveGameStorage& saveGameStorage) {
-    std::optional<std::string> json;
-    std::exception_ptr saveError;
-    std::string problem = "is missing or empty";
-    try {
-        json = ReadJsonFromDataStorage(saveGameStorage);
-    } catch (const SaveGameStorageError& error) {
-        saveError = std::current_exception();
-        problem = std::string("cannot be read (") + error.what() + ")";
-    }
-    if (json) {
-        if (std::optional<LocalPlayerData> data = ReadProfileOfKnownFormat(SAVE_GAME_FILE, *json)) {
-            saveGameStorage.Write(SAVE_GAME_BACKUP_FILE, *json);
+    lastReadRecovery_ = ESaveGameRecovery::NONE;
+    FileReading save = ReadFile([&] { return ReadJsonFromDataStorage(saveGameStorage); });
+    if (save.text) {
+        if (std::optional<LocalPlayerData> data =
+                ReadProfileOfKnownFormat(SAVE_GAME_FILE, *save.text)) {
+            WriteBackup(saveGameStorage, *save.text);
             return data;
         }
-        problem = "does not hold a profile";
+        save.damage = "does not hold a profile";
     }
 
-    std::optional<std::string> backup;
-    try {
-        backup = saveGameStorage.Read(SAVE_GAME_BACKUP_FILE);
-    } catch (const SaveGameStorageError&) {
-        if (saveError) {
-            std::rethrow_exception(saveError);
-        }
-        throw;
+    const FileReading backup =
+        ReadFile([&] { return saveGameStorage.Read(SAVE_GAME_BACKUP_FILE); });
+    if (backup.error) {
+        std::rethrow_exception(save.error ? save.error : backup.error);
     }
-    if (backup) {
+    if (backup.damage) {
+        engine::Log::Warning("The backup {} cannot be used: {}", SAVE_GAME_BACKUP_FILE,
+                             *backup.damage);
+    }
+    if (backup.text) {
         if (std::optional<LocalPlayerData> data =
-                ReadProfileOfKnownFormat(SAVE_GAME_BACKUP_FILE, *backup)) {
+                ReadProfileOfKnownFormat(SAVE_GAME_BACKUP_FILE, *backup.text)) {
+            if (save.damage) {
+                MoveDamagedSaveAside(saveGameStorage, *save.damage);
+            }
             engine::Log::Warning("The save file {} {}; the profile is read from the backup {}",
-                                 SAVE_GAME_FILE, problem, SAVE_GAME_BACKUP_FILE);
+                                 SAVE_GAME_FILE, save.Problem(), SAVE_GAME_BACKUP_FILE);
+            lastReadRecovery_ = ESaveGameRecovery::RESTORED_FROM_BACKUP;
             return data;
         }
     }
-    if (saveError) {
-        std::rethrow_exception(saveError);
+    if (save.error) {
+        std::rethrow_exception(save.error);
     }
-    if (json || backup) {
+    if (save.damage) {
+        MoveDamagedSaveAside(saveGameStorage, *save.damage);
+    }
+    if (save.damage || backup.text || backup.damage) {
         engine::Log::Warning("Neither {} nor {} holds a profile; a fresh profile starts",
                              SAVE_GAME_FILE, SAVE_GAME_BACKUP_FILE);
+        lastReadRecovery_ = ESaveGameRecovery::RESET;
     }
     return std::nullopt;
+}
+
+void JsonGameSerializer::WriteBackup(ISaveGameStorage& saveGameStorage, const std::string& json) {
+    try {
+        saveGameStorage.Write(SAVE_GAME_BACKUP_FILE, json);
+    } catch (const SaveGameStorageError& error) {
+        // The profile was read; only the copy of it is missing, and saves still go to the save.
+        engine::Log::Warning(
+            "The backup {} cannot be written ({}); the profile read from {} is "
+            "kept and saved there as before",
+            SAVE_GAME_BACKUP_FILE, error.what(), SAVE_GAME_FILE);
+    }
+}
+
+void JsonGameSerializer::MoveDamagedSaveAside(ISaveGameStorage& saveGameStorage,
+                                              const std::string& damage) {
+    try {
+        saveGameStorage.Rename(SAVE_GAME_FILE, SAVE_GAME_DAMAGED_FILE);
+        engine::Log::Warning("The damaged save file {} ({}) is kept as {}", SAVE_GAME_FILE, damage,
+                             SAVE_GAME_DAMAGED_FILE);
+    } catch (const SaveGameStorageError& error) {
+        engine::Log::Warning("The damaged save file {} ({}) cannot be kept as {}: {}",
+                             SAVE_GAME_FILE, damage, SAVE_GAME_DAMAGED_FILE, error.what());
+    }
+}
+
+ESaveGameRecovery JsonGameSerializer::GetLastReadRecovery() const {
+    return lastReadRecovery_;
 }
 
 std::optional<std::string> JsonGameSerializer::ReadJsonFromDataStorage(

@@ -12,9 +12,12 @@
 // is neither read nor replaced: reading fails with SaveGameStorageError, and the game then plays
 // a fresh profile without saving, so the newer profile and its backup stay as they are.
 //
-// A successful read copies the text to "json_backup_savegame". When the save is missing or
-// unreadable, the backup is read instead, with a warning; only when both fail is there no
-// profile to read.
+// A successful read copies the text to "json_backup_savegame"; when that copy cannot be written
+// the profile read is kept all the same, with a warning. When the save is missing, unreadable or
+// damaged, the backup is read instead, with a warning; only when both fail is there no profile
+// to read. A damaged save (text that is no profile, or a file that cannot be a save) is moved
+// to "json_savegame.damaged", replacing an older one, before the backup or a fresh profile takes
+// its place, so it can still be looked at. GetLastReadRecovery tells which of these happened.
 //
 // The serializer remembers the record of the last save point (the last WriteSaveGame, whether
 // or not its write worked, or the profile read), which WriteSaveGameAtLastSavePoint repeats
@@ -37,6 +40,7 @@ public:
     static constexpr std::int32_t FIRST_SAVE_FORMAT_VERSION = 1;
     // The format this game writes. 2: the "version" key itself.
     static constexpr std::int32_t SAVE_FORMAT_VERSION = 2;
+    static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;
     void WriteSaveGame(ISaveGameStorage& saveGameStorage, const ISavable& savableObject) override;
@@ -45,6 +49,7 @@ public:
                                       const ISavable& savableObject) override;
     void WriteSaveGameData(ISaveGameStorage& saveGameStorage, const LocalPlayerData& data) override;
     std::optional<LocalPlayerData> ReadSaveGameData(ISaveGameStorage& saveGameStorage) override;
+    ESaveGameRecovery GetLastReadRecovery() const override;
 
     std::optional<std::string> ReadJsonFromDataStorage(ISaveGameStorage& saveGameStorage);
     // The save text of `localPlayer`, a LocalPlayer.
@@ -58,10 +63,14 @@ public:
 
 private:
     void WriteText(ISaveGameStorage& saveGameStorage, const std::string& json);
+    void WriteBackup(ISaveGameStorage& saveGameStorage, const std::string& json);
+    // `damage` says what is wrong with the save, for the log.
+    void MoveDamagedSaveAside(ISaveGameStorage& saveGameStorage, const std::string& damage);
 
     std::optional<LocalPlayerData> lastSavePoint_;
     // The text this serializer last wrote to the save file; none when unknown.
     std::optional<std::string> writtenText_;
+    ESaveGameRecovery lastReadRecovery_ = ESaveGameRecovery::NONE;
 };
 
 }  // namespace tarnwick

@@ -1,14 +1,16 @@
 #include "player/LocalSaveGameStorage.h"
 
 #include "platform/device/DataFolder.h"
-#include "player/SaveGameStorageError.h"
+#include "player/SaveGameDamagedError.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -60,15 +62,60 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-std::string ReadAll(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+[[noreturn]] void FailDamaged(const std::string& path, std::string_view reason) {
+    throw SaveGameDamagedError(fmt::format("{} {}", path, reason));
+}
+
+[[noreturn]] void FailTooLarge(const std::string& path) {
+    FailDamaged(path, fmt::format("is larger than the {} bytes a save may hold",
+                                  LocalSaveGameStorage::MAX_FILE_BYTES));
+}
+
+// The file's bytes; none when there is no file. The type and size are checked on the opened
+// descriptor, so what is read is what was checked.
+std::optional<std::string> ReadBounded(const std::string& path) {
+    // Non-blocking: opening a named pipe would otherwise wait for a writer. A regular file reads
+    // the same either way.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
         Fail("open", path, errno);
     }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) {
+        Fail("look at", path, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        FailDamaged(path, fmt::format("is {}, not a regular file", KindOf(status.st_mode)));
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > LocalSaveGameStorage::MAX_FILE_BYTES) {
+        FailTooLarge(path);
+    }
+    // One byte more than the limit is asked for, so a file that grew since fstat is noticed.
     std::string contents;
     char buffer[16384];
-    while (true) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+    while (contents.size() <= LocalSaveGameStorage::MAX_FILE_BYTES) {
+        const std::size_t wanted =
+            std::min(sizeof buffer, LocalSaveGameStorage::MAX_FILE_BYTES + 1 - contents.size());
+        const ssize_t count = ::read(file.Get(), buffer, wanted);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -80,6 +127,7 @@ std::string ReadAll(const std::string& path) {
         }
         contents.append(buffer, static_cast<std::size_t>(count));
     }
+    FailTooLarge(path);
 }
 
 // Makes a rename inside `folder` durable. File systems that cannot sync a folder say EINVAL.
@@ -102,15 +150,6 @@ void EnsureFolder(const std::string& folder) {
     if (error || !std::filesystem::is_directory(folder, error)) {
         throw SaveGameStorageError("Cant create directory at:" + folder);
     }
-}
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    if (error) {
-        Fail("look for", path, error.value());
-    }
-    return exists;
 }
 
 void RemoveIfPresent(const std::string& path) {
@@ -141,11 +180,11 @@ void LocalSaveGameStorage::Write(std::string_view fileName, std::string_view con
 }
 
 std::optional<std::string> LocalSaveGameStorage::Read(std::string_view fileName) {
-    const std::string path = GetFilePath(fileName);
-    if (!FileExists(path)) {
+    const std::optional<std::string> contents = ReadBounded(GetFilePath(fileName));
+    if (!contents) {
         return std::nullopt;
     }
-    std::vector<std::string> lines = ReadAllLines(path);
+    std::vector<std::string> lines = SplitLines(*contents);
     if (lines.empty()) {
         return std::nullopt;
     }
@@ -168,8 +207,13 @@ void LocalSaveGameStorage::WriteAllLines(const std::string& filePath,
 
     const std::string temporary = filePath + std::string(TEMPORARY_SUFFIX);
     try {
-        FileDescriptor file(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FILE_MODE));
+        // Unlinking takes away a link, never what it points to; the new temporary is then made
+        // here and nowhere else.
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            Fail("remove the old temporary", temporary, errno);
+        }
+        FileDescriptor file(::open(
+            temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE));
         if (file.Get() < 0) {
             Fail("create", temporary, errno);
         }
@@ -191,8 +235,38 @@ void LocalSaveGameStorage::WriteAllLines(const std::string& filePath,
     engine::DataFolder::Persist();
 }
 
+void LocalSaveGameStorage::Rename(std::string_view fileName, std::string_view newFileName) {
+    const std::string from = GetFilePath(fileName);
+    const std::string to = GetFilePath(newFileName);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            return;
+        }
+        if (error != EISDIR && error != ENOTEMPTY && error != EEXIST && error != ENOTDIR) {
+            Fail("move", from, error);
+        }
+        // What sits at the new name is of a kind a rename cannot replace (a folder, or a file
+        // where a folder goes); the move means to replace it, so it goes first.
+        std::error_code removeError;
+        std::filesystem::remove_all(to, removeError);
+        if (removeError) {
+            Fail("delete", to, removeError.value());
+        }
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            Fail("move", from, errno);
+        }
+    }
+    SyncFolder(dataPath);
+    engine::DataFolder::Persist();
+}
+
 std::vector<std::string> LocalSaveGameStorage::ReadAllLines(const std::string& filePath) {
-    return SplitLines(ReadAll(filePath));
+    std::optional<std::string> contents = ReadBounded(filePath);
+    if (!contents) {
+        Fail("open", filePath, ENOENT);
+    }
+    return SplitLines(*contents);
 }
 
 std::vector<std::string> LocalSaveGameStorage::SplitLines(std::string_view contents) {

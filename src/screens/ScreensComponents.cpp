@@ -10,6 +10,7 @@
 #include "screens/GameOverEntry.h"
 #include "screens/GenericDialog.h"
 #include "screens/NextDayEntry.h"
+#include "screens/NoticeBanner.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/QuitGameSessionButton.h"
 #include "screens/SuggestionButton.h"
@@ -32,6 +33,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.RegisterOnce<NextDayEntry>("NextDayEntry");
     registry.RegisterOnce<GameOverEntry>("GameOverEntry");
     registry.RegisterOnce<GenericDialog>("GenericDialog");
+    registry.RegisterOnce<NoticeBanner>("NoticeBanner");
     registry.RegisterOnce<QuitGameSessionButton>("QuitGameSessionButton");
     registry.RegisterOnce<TutorialMenu>("TutorialMenu");
     registry.RegisterOnce<TutorialDialog>("TutorialDialog");

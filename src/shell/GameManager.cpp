@@ -9,6 +9,7 @@
 #include "player/JsonGameSerializer.h"
 #include "player/LocalSaveGameStorage.h"
 #include "player/SaveGameStorageError.h"
+#include "screens/NoticeBanner.h"
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
 #include "shell/NoticePanel.h"
@@ -23,6 +24,8 @@ void GameManager::DescribeType(engine::ComponentType& type) {
                "volume given to the sound-effect channel at boot")
         .Field("analyticsEndpoint", &GameManager::analyticsEndpoint,
                "HTTP address the analytics outbox is uploaded to; empty keeps it on the device")
+        .Field("noticeBanner", &GameManager::noticeBanner,
+               "tells the player when the profile was restored from its backup or reset")
         .Method("SavePlayer", &GameManager::SavePlayer, "saves the profile");
 }
 
@@ -84,6 +87,26 @@ void GameManager::Boot() {
         localPlayer->SetLanguageId(*launchLanguageId);
     }
     engine::Log::Info("Current Language:{}", localPlayer->GetLanguageId().value_or(""));
+    TellProfileRecovery();
+}
+
+void GameManager::TellProfileRecovery() {
+    const char* notice = nullptr;
+    switch (gameSerializer->GetLastReadRecovery()) {
+        case ESaveGameRecovery::NONE:
+            return;
+        case ESaveGameRecovery::RESTORED_FROM_BACKUP:
+            notice = PROFILE_RESTORED_NOTICE_ID;
+            break;
+        case ESaveGameRecovery::RESET:
+            notice = PROFILE_RESET_NOTICE_ID;
+            break;
+    }
+    if (NoticeBanner* banner = noticeBanner.Get()) {
+        banner->Show(notice);
+    } else {
+        engine::Log::Warning("GameManager - no notice banner to show {}", notice);
+    }
 }
 
 void GameManager::StartAnalytics() {

@@ -10,9 +10,11 @@
 // first scene is destroyed at a clean stop, so a half-played day is never stored. It also runs
 // the analytics service when nothing else does, with the authored upload endpoint.
 //
-// A profile that cannot be read because of a file error (not a damaged text, which gives a
-// fresh profile) is not overwritten in that run: the game plays a fresh profile and every save
-// is refused with an error, so the stored profile survives for the next start.
+// A profile that cannot be read because of a file error (not a damaged file, which the
+// serializer moves aside for the backup or a fresh profile) is not overwritten in that run: the
+// game plays a fresh profile and every save is refused with an error, so the stored profile
+// survives for the next start. When the backup stood in for the save, or a damaged profile was
+// replaced by a fresh one, the player is told with a notice on the first screen.
 //
 // A save that cannot be written (a full disk, a file error) never stops the game: the error is
 // logged, the file keeps the last save that worked, and the next save tries again. The player
@@ -20,6 +22,7 @@
 // at every save point while the fault lasts; once a save works again, a new failure tells again.
 
 #include "foundation/MonoSingleton.h"
+#include "platform/core/Ref.h"
 #include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayer.h"
@@ -37,8 +40,13 @@ class Analytics;
 class ComponentType;
 }  // namespace engine
 
+class NoticeBanner;
+
 class GameManager : public MonoSingletonOf<GameManager> {
 public:
+    static constexpr const char* PROFILE_RESTORED_NOTICE_ID = "Notice_ProfileRestored";
+    static constexpr const char* PROFILE_RESET_NOTICE_ID = "Notice_ProfileReset";
+
     static void DescribeType(engine::ComponentType& type);
 
     // The notice shown when the profile could not be saved.
@@ -61,6 +69,9 @@ public:
     // A language the command line asked for; taken at boot as if the player had picked it, and
     // saved with the next save.
     std::optional<std::string> launchLanguageId;
+    // The first scene's notice banner, where the player is told of what the game recovered from
+    // (a profile restored from its backup, or reset).
+    engine::Ref<NoticeBanner> noticeBanner;
 
     // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
     void LoadPlayer();
@@ -92,6 +103,7 @@ private:
     void TryWriting(const std::function<bool()>& write, bool tellPlayer);
     void ReportUnsavedProfile(const std::string& reason, bool tellPlayer);
     void WriteAtLastSavePoint(bool tellPlayer);
+    void TellProfileRecovery();
 
     std::unique_ptr<engine::Analytics> analytics_;
     std::uint64_t lifecycleListener_ = 0;

@@ -1,7 +1,9 @@
 #include "SaveTestSupport.h"
 #include "player/LocalSaveGameStorage.h"
-#include "player/SaveGameStorageError.h"
+#include "player/SaveGameDamagedError.h"
+#include "support/HangGuard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -96,10 +100,114 @@ TEST_F(LocalSaveGameStorageTest, AFailedWriteLeavesThePreviousFileWhole) {
     EXPECT_EQ(ReadRaw("json_savegame"), BOM + "previous\n");
 }
 
-TEST_F(LocalSaveGameStorageTest, AFileThatCannotBeReadFailsTheRead) {
-    std::filesystem::create_directory(PathOf("json_savegame"));
+// Whatever sits at the save's name, reading returns at once and takes no more than a save can
+// hold: what cannot be a save is damaged, and a file right at the limit is still read.
+TEST_F(LocalSaveGameStorageTest, AFileThatCannotBeASaveIsDamagedAndNeverReadWhole) {
+    constexpr std::uintmax_t LIMIT = LocalSaveGameStorage::MAX_FILE_BYTES;
+    int heldPipe = -1;
+    const std::vector<std::pair<const char*, std::function<void()>>> damaged = {
+        {"a folder", [this] { MakeFolder("json_savegame"); }},
+        {"a named pipe", [this] { MakeNamedPipe("json_savegame"); }},
+        {"a named pipe a writer holds open",
+         [&] {
+             MakeNamedPipe("json_savegame");
+             heldPipe = ::open(PathOf("json_savegame").c_str(), O_RDWR | O_CLOEXEC);
+             ASSERT_GE(heldPipe, 0);
+         }},
+        {"a link to a device", [this] { MakeLink("json_savegame", "/dev/null"); }},
+        {"a sparse file of 1.5 GB", [this] { MakeSparseFile("json_savegame", 1536ULL << 20); }},
+        {"one byte over the limit", [this] { MakeSparseFile("json_savegame", LIMIT + 1); }},
+    };
     LocalSaveGameStorage storage;
-    EXPECT_THROW(storage.Read("json_savegame"), SaveGameStorageError);
+    for (const auto& [name, makeFile] : damaged) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(PathOf("json_savegame"));
+        makeFile();
+        const HangGuard guard(std::string("reading ") + name);
+        EXPECT_THROW(storage.Read("json_savegame"), SaveGameDamagedError);
+    }
+    ::close(heldPipe);
+
+    std::filesystem::remove_all(PathOf("json_savegame"));
+    WriteRaw("json_savegame", "{}" + std::string(LIMIT - 2, ' '));
+    EXPECT_EQ(storage.Read("json_savegame").value_or("").size(), LIMIT);
+}
+
+TEST_F(LocalSaveGameStorageTest, AFileThatCannotBeOpenedFailsTheReadWithoutBeingDamaged) {
+    MakeLink("json_savegame", PathOf("json_savegame"));
+    LocalSaveGameStorage storage;
+    try {
+        storage.Read("json_savegame");
+        FAIL() << "a link to itself was read";
+    } catch (const SaveGameDamagedError& error) {
+        FAIL() << "a file that cannot be opened is not known to be damaged: " << error.what();
+    } catch (const SaveGameStorageError& error) {
+        EXPECT_NE(std::string(error.what()).find("json_savegame"), std::string::npos);
+    }
+}
+
+// A save kept elsewhere behind a link is read through it; the next write puts a file of the
+// game's own in the link's place and leaves the file it pointed to as it was.
+TEST_F(LocalSaveGameStorageTest, ASaveBehindALinkIsReadAndTheNextWriteReplacesOnlyTheLink) {
+    WriteRaw("elsewhere", BOM + "linked\n");
+    MakeLink("json_savegame", PathOf("elsewhere"));
+    LocalSaveGameStorage storage;
+    EXPECT_EQ(storage.Read("json_savegame"), "linked");
+    storage.Write("json_savegame", "written");
+    EXPECT_EQ(KindAt("json_savegame"), "file 11");
+    EXPECT_EQ(ReadRaw("elsewhere"), BOM + "linked\n");
+}
+
+// Whatever a kill left or someone planted at the temporary's name, the write goes to the save
+// alone: a link there is removed, never written through, and nothing is left behind.
+TEST_F(LocalSaveGameStorageTest, AWriteNeverGoesThroughWhatSitsAtTheTemporaryName) {
+    const std::vector<std::pair<const char*, std::function<void()>>> leftovers = {
+        {"a half-written temporary", [this] { WriteRaw("json_savegame.tmp", BOM + "half a"); }},
+        {"a link to another file", [this] { MakeLink("json_savegame.tmp", PathOf("victim")); }},
+        {"a link to no file", [this] { MakeLink("json_savegame.tmp", PathOf("planted")); }},
+    };
+    LocalSaveGameStorage storage;
+    for (const auto& [name, leave] : leftovers) {
+        SCOPED_TRACE(name);
+        WriteRaw("victim", "precious");
+        leave();
+        storage.Write("json_savegame", name);
+        EXPECT_EQ(KindAt("json_savegame"),
+                  "file " + std::to_string(BOM.size() + std::strlen(name) + 1));
+        EXPECT_EQ(storage.Read("json_savegame"), name);
+        EXPECT_EQ(ReadRaw("victim"), "precious");
+        EXPECT_EQ(Listing(), "json_savegame victim ");
+    }
+}
+
+TEST_F(LocalSaveGameStorageTest, RenameMovesAnyKindOfFileOverWhateverWasAtTheNewName) {
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string seenAs;
+    };
+    const std::vector<Kind> kinds = {
+        {"a file", [this](const std::string& file) { WriteRaw(file, "text"); }, "file 4"},
+        {"a folder", [this](const std::string& file) { MakeFolder(file); }, "folder"},
+        {"a named pipe", [this](const std::string& file) { MakeNamedPipe(file); }, "named pipe"},
+        {"a link", [this](const std::string& file) { MakeLink(file, PathOf("victim")); }, "link"},
+    };
+    WriteRaw("victim", "precious");
+    LocalSaveGameStorage storage;
+    for (const Kind& before : kinds) {
+        for (const Kind& moved : kinds) {
+            SCOPED_TRACE(std::string(moved.name) + " over " + before.name);
+            std::filesystem::remove_all(PathOf("aside"));
+            before.make("aside");
+            moved.make("file");
+            storage.Rename("file", "aside");
+            EXPECT_EQ(KindAt("file"), "missing");
+            EXPECT_EQ(KindAt("aside"), moved.seenAs);
+        }
+    }
+    storage.Rename("never_there", "aside");
+    EXPECT_EQ(KindAt("aside"), "link");
+    EXPECT_EQ(ReadRaw("victim"), "precious");
 }
 
 // A child process rewrites the save in a loop, cycling through versions of different sizes, and

@@ -1,7 +1,7 @@
 #pragma once
 
-// A temporary data folder per test, raw file access inside it, and the two profiles whose exact
-// save text the tests pin down.
+// A temporary data folder per test, raw file access inside it, the kinds of file that cannot be
+// a save, and the two profiles whose exact save text the tests pin down.
 
 #include "platform/device/DataFolder.h"
 #include "player/JsonGameSerializer.h"
@@ -9,6 +9,7 @@
 #include "player/PlayerSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -123,6 +124,45 @@ protected:
     }
     bool Exists(const std::string& fileName) const {
         return std::filesystem::exists(PathOf(fileName));
+    }
+    // A folder with a file in it, so that nothing can replace it by a rename.
+    void MakeFolder(const std::string& fileName) const {
+        std::filesystem::create_directory(PathOf(fileName));
+        WriteRaw(fileName + "/inside", "kept");
+    }
+    void MakeNamedPipe(const std::string& fileName) const {
+        ASSERT_EQ(::mkfifo(PathOf(fileName).c_str(), 0600), 0) << fileName;
+    }
+    // A file of `bytes` zeros that takes no room on disk, as truncate makes it.
+    void MakeSparseFile(const std::string& fileName, std::uintmax_t bytes) const {
+        WriteRaw(fileName, "");
+        std::filesystem::resize_file(PathOf(fileName), bytes);
+    }
+    void MakeLink(const std::string& fileName, const std::filesystem::path& target) const {
+        std::filesystem::create_symlink(target, PathOf(fileName));
+    }
+    // What is at the name, not following a link: "missing", "folder", "named pipe", "link",
+    // "device", or "file" followed by its size.
+    std::string KindAt(const std::string& fileName) const {
+        const std::filesystem::file_status status =
+            std::filesystem::symlink_status(PathOf(fileName));
+        switch (status.type()) {
+            case std::filesystem::file_type::not_found:
+                return "missing";
+            case std::filesystem::file_type::directory:
+                return "folder";
+            case std::filesystem::file_type::fifo:
+                return "named pipe";
+            case std::filesystem::file_type::symlink:
+                return "link";
+            case std::filesystem::file_type::character:
+            case std::filesystem::file_type::block:
+                return "device";
+            case std::filesystem::file_type::regular:
+                return "file " + std::to_string(std::filesystem::file_size(PathOf(fileName)));
+            default:
+                return "other";
+        }
     }
     // The names in the folder, sorted, to show that nothing else was left there.
     std::string Listing() const {

@@ -2,8 +2,8 @@
 // device or keeps, the high scores after a victory, the bus pumped every frame with language
 // selection saved through the manager, saves at the last save point when the application goes
 // to the background or stops, a profile that cannot be read (one of a newer save format
-// included) left untouched, and saves that fail told to the player once per fault without
-// stopping anything.
+// included) left untouched, one whose backup cannot be written played and saved as read, and
+// saves that fail told to the player once per fault without stopping anything.
 
 #include "content/LocalizationXmlModel.h"
 #include "content/XmlModelManager.h"
@@ -272,8 +272,9 @@ TEST_F(GameManagerTest, AStopSavesTheSettingsChangedSinceTheLastSave) {
 }
 
 TEST_F(GameManagerTest, AProfileThatCannotBeReadIsNeverOverwritten) {
-    // A folder where the save file should be: reading it fails with a file error.
-    std::filesystem::create_directories(folder / "json_savegame");
+    // A link to itself where the save file should be: opening it fails with a file error, which
+    // says nothing about the profile it may lead to another time.
+    std::filesystem::create_symlink(folder / "json_savegame", folder / "json_savegame");
     engine::LogCapture log;
 
     GameManager& manager = Boot();
@@ -281,7 +282,7 @@ TEST_F(GameManagerTest, AProfileThatCannotBeReadIsNeverOverwritten) {
     manager.SavePlayer();
     app.reset();
 
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "json_savegame"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "json_savegame"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the profile could not be read"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not saving"));
 }
@@ -362,6 +363,27 @@ TEST_F(GameManagerTest, AStopWritesTheLastSavePointEvenWhenItsOwnWriteFailed) {
     const std::optional<LocalPlayerData> saved = SavedRecord();
     ASSERT_TRUE(saved.has_value()) << "the disk had room again at the stop";
     EXPECT_EQ(saved->gameSessionData->day, 12) << "the save point, not the half-played day";
+}
+
+TEST_F(GameManagerTest, ABackupThatCannotBeWrittenKeepsTheProfileReadAndSavesGoOn) {
+    std::string json = WithLanguage(FRESH_PROFILE_JSON, "English");
+    json.replace(json.find(R"("musicOn":true)"), 14, R"("musicOn":false)");
+    WriteProfile(json);
+    std::filesystem::create_directories(folder / "json_backup_savegame" / "inside");
+    engine::LogCapture log;
+
+    GameManager& manager = Boot();
+
+    EXPECT_EQ(manager.localPlayer->GetLanguageId(), std::optional<std::string>("English"));
+    EXPECT_FALSE(manager.localPlayer->playerSettings.musicOn);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "The backup json_backup_savegame cannot be written"));
+    manager.localPlayer->playerSettings.skipIntro = true;
+    manager.SavePlayer();
+    ASSERT_TRUE(SavedRecord().has_value());
+    EXPECT_TRUE(SavedRecord()->playerSettingsData->skipIntro);
+    EXPECT_FALSE(SavedRecord()->playerSettingsData->musicOn);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
 
 }  // namespace

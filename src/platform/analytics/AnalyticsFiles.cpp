@@ -3,6 +3,7 @@
 #include "platform/device/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,10 +26,35 @@ bool WriteAll(int descriptor, std::string_view text) {
     return true;
 }
 
+// Opens `file` without following a link and without blocking on a named pipe. -1 with errno set
+// when that fails (ELOOP for a link), and with EINVAL when it is not a regular file.
+int OpenRegularFile(const std::filesystem::path& file, int flags, mode_t mode = 0) {
+    const int descriptor =
+        ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
+
+// A new file at `file`, after unlinking whatever was there (a link goes, never its target).
+int CreateAfresh(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        return -1;
+    }
+    return OpenRegularFile(file, O_WRONLY | O_CREAT | O_EXCL, 0600);
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = OpenRegularFile(file, O_RDONLY);
     if (descriptor < 0) {
         return std::nullopt;
     }
@@ -55,8 +81,7 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 bool Replace(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int descriptor = CreateAfresh(temporary);
     if (descriptor < 0) {
         return false;
     }
@@ -76,7 +101,12 @@ bool Replace(const std::filesystem::path& file, std::string_view text) {
 }
 
 bool Append(const std::filesystem::path& file, std::string_view text) {
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    int descriptor = OpenRegularFile(file, O_RDWR | O_CREAT | O_APPEND, 0600);
+    if (descriptor < 0 && errno == ELOOP) {
+        // The game never makes a link here: one that was planted is replaced by a file of the
+        // game's own, and what it pointed to is left alone.
+        descriptor = CreateAfresh(file);
+    }
     if (descriptor < 0) {
         return false;
     }

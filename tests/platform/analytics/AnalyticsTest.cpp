@@ -1,6 +1,7 @@
 // The analytics service: the outbox and its lines, the installation id, opt-out, damaged files,
 // uploads through an injected transport on the main loop, and uploads over real HTTP to a server
-// on 127.0.0.1 from the worker, which never hold up a frame; the data-privacy page.
+// on 127.0.0.1 from the worker, which never hold up a frame; the data-privacy page; links and
+// named pipes planted among its files.
 
 #include "LocalHttpServer.h"
 #include "platform/analytics/Analytics.h"
@@ -10,9 +11,11 @@
 #include "platform/analytics/NoUploadAnalyticsTransport.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/log/LogCapture.h"
+#include "support/HangGuard.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <chrono>
@@ -217,6 +220,61 @@ TEST_F(AnalyticsTest, AnOutboxOfGarbageAloneIsRemoved) {
     EXPECT_FALSE(std::filesystem::exists(Outbox()));
     LogNamed(analytics, {"A"});
     EXPECT_EQ(OutboxEvents(), std::vector<std::string>{"A"});
+}
+
+// The game never makes a link among its files, so one found there was planted: it is never read
+// or written through, the file it stands for is made afresh, and what it points to is left as it
+// was. A named pipe there never holds up the start.
+TEST_F(AnalyticsTest, ItsFilesNeverGoThroughALinkNorWaitOnANamedPipe) {
+    const std::string plantedId = "123e4567-e89b-42d3-a456-426614174000";
+    const std::filesystem::path victim = folder / "victim";
+    const auto plantLink = [&](const std::filesystem::path& at, const std::string& victimText) {
+        WriteFile(victim, victimText);
+        std::filesystem::create_symlink(victim, at);
+    };
+    const auto withSuffix = [](std::filesystem::path file, const char* suffix) {
+        return file += suffix;
+    };
+    struct Plant {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const std::vector<Plant> plants = {
+        {"a link at the id", [&] { plantLink(IdFile(), plantedId + "\n"); }},
+        {"a link at the id's temporary",
+         [&] { plantLink(withSuffix(IdFile(), ".tmp"), "precious"); }},
+        {"a link at the outbox",
+         [&] {
+             plantLink(Outbox(), R"({"event":"Planted"})"
+                                 "\n");
+         }},
+        {"a link at the outbox's temporary",
+         [&] {
+             WriteFile(Outbox(), "damaged\n");
+             plantLink(withSuffix(Outbox(), ".tmp"), "precious");
+         }},
+        {"a named pipe at the id", [&] { ::mkfifo(IdFile().c_str(), 0600); }},
+        {"a named pipe at the outbox", [&] { ::mkfifo(Outbox().c_str(), 0600); }},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        plant.plant();
+        const std::string victimBefore = analytics_files::Read(victim).value_or("");
+
+        const testing::HangGuard guard(std::string("starting with ") + plant.name);
+        Analytics analytics(Options());
+        LogNamed(analytics, {"A"});
+
+        EXPECT_TRUE(InstallationId::IsValid(analytics.UserId()));
+        EXPECT_NE(analytics.UserId(), plantedId);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(IdFile())));
+        EXPECT_EQ(analytics_files::Read(victim).value_or(""), victimBefore);
+        if (!std::filesystem::is_fifo(Outbox())) {
+            EXPECT_EQ(OutboxEvents(), std::vector<std::string>{"A"});
+        }
+    }
 }
 
 TEST_F(AnalyticsTest, OptOutDeletesTheOutboxAndStopsCollectionAcrossRestarts) {
