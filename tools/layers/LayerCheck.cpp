@@ -68,7 +68,12 @@ int LayerCheck::Rank(const std::string& layer) {
     if (found != order.end()) {
         return static_cast<int>(found - order.begin());
     }
-    return Contains(TopFolders(), layer) ? static_cast<int>(order.size()) : -1;
+    const auto& top = TopFolders();
+    const auto topFolder = std::find(top.begin(), top.end(), layer);
+    if (topFolder != top.end()) {
+        return static_cast<int>(order.size() + static_cast<std::size_t>(topFolder - top.begin()));
+    }
+    return -1;
 }
 
 LayerCheck::LayerCheck(fs::path root) : root_(std::move(root)) {

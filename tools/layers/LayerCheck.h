@@ -33,8 +33,8 @@ public:
     static const std::vector<std::string>& Order();
     // The top folders above every layer.
     static const std::vector<std::string>& TopFolders();
-    // A layer's place in the order; the top folders share the place above the last layer; -1 for
-    // anything else.
+    // A layer's place in the order, the top folders' places above the last layer (in the order
+    // of TopFolders()), -1 for anything else.
     static int Rank(const std::string& layer);
 
     // `root` holds src/ (and tools/, bench/, fuzz/, tests/ when present).

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         for (const auto& line : report.Lines()) {
             std::printf("%s\n", line.c_str());
         }
+        std::fflush(stdout);
         if (!report.Passed()) {
             std::fprintf(stderr,
                          "tarnwick-layers: the layers are broken: %d upward include%s not "
