@@ -12,7 +12,6 @@
 #include "screens/NoticeBanner.h"
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
-#include "shell/NoticePanel.h"
 #include "shell/PlatformCreator.h"
 
 namespace tarnwick {
@@ -25,7 +24,8 @@ void GameManager::DescribeType(engine::ComponentType& type) {
         .Field("analyticsEndpoint", &GameManager::analyticsEndpoint,
                "HTTP address the analytics outbox is uploaded to; empty keeps it on the device")
         .Field("noticeBanner", &GameManager::noticeBanner,
-               "tells the player when the profile was restored from its backup or reset")
+               "tells the player when the profile was restored from its backup or reset, or "
+               "could not be saved")
         .Method("SavePlayer", &GameManager::SavePlayer, "saves the profile");
 }
 
@@ -102,10 +102,14 @@ void GameManager::TellProfileRecovery() {
             notice = PROFILE_RESET_NOTICE_ID;
             break;
     }
+    TellPlayer(notice);
+}
+
+void GameManager::TellPlayer(const std::string& noticeId) {
     if (NoticeBanner* banner = noticeBanner.Get()) {
-        banner->Show(notice);
+        banner->Show(noticeId);
     } else {
-        engine::Log::Warning("GameManager - no notice banner to show {}", notice);
+        engine::Log::Warning("GameManager - no notice banner to show {}", noticeId);
     }
 }
 
@@ -157,7 +161,7 @@ void GameManager::SavePlayer() {
     if (saveRefusal_) {
         engine::Log::Error("GameManager - not saving: the stored profile could not be read ({})",
                            *saveRefusal_);
-        ReportUnsavedProfile(*saveRefusal_, true);
+        ReportUnsavedProfile(true);
         return;
     }
     TryWriting(
@@ -192,7 +196,7 @@ void GameManager::TryWriting(const std::function<bool()>& write, bool tellPlayer
             "GameManager - the profile could not be saved ({}); the game goes on, the file keeps "
             "the last save that worked and the next save tries again",
             error.what());
-        ReportUnsavedProfile(error.what(), tellPlayer);
+        ReportUnsavedProfile(tellPlayer);
         return;
     }
     if (written && toldUnsaved_) {
@@ -201,16 +205,12 @@ void GameManager::TryWriting(const std::function<bool()>& write, bool tellPlayer
     }
 }
 
-void GameManager::ReportUnsavedProfile(const std::string& reason, bool tellPlayer) {
+void GameManager::ReportUnsavedProfile(bool tellPlayer) {
     if (!tellPlayer || toldUnsaved_) {
         return;
     }
     toldUnsaved_ = true;
-    if (NoticePanel* notices = NoticePanel::instance()) {
-        notices->Show(SAVE_FAILED_NOTICE_ID);
-    } else {
-        engine::Log::Warning("GameManager - no NoticePanel to tell the player: {}", reason);
-    }
+    TellPlayer(SAVE_FAILED_NOTICE_ID);
 }
 
 bool GameManager::HasPendingGameSession() const {

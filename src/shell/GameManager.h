@@ -69,8 +69,8 @@ public:
     // A language the command line asked for; taken at boot as if the player had picked it, and
     // saved with the next save.
     std::optional<std::string> launchLanguageId;
-    // The first scene's notice banner, where the player is told of what the game recovered from
-    // (a profile restored from its backup, or reset).
+    // The first scene's notice, where the player is told of what the game recovered from (a
+    // profile restored from its backup, or reset) and of saves that fail.
     engine::Ref<NoticeBanner> noticeBanner;
 
     // Reads the profile, or makes a fresh one, and mutes the channels as its settings say.
@@ -101,9 +101,11 @@ private:
     // Runs `write`, a write of the profile that says whether it wrote the file; a storage
     // failure is logged and, when `tellPlayer`, reported once with the notice.
     void TryWriting(const std::function<bool()>& write, bool tellPlayer);
-    void ReportUnsavedProfile(const std::string& reason, bool tellPlayer);
+    void ReportUnsavedProfile(bool tellPlayer);
     void WriteAtLastSavePoint(bool tellPlayer);
     void TellProfileRecovery();
+    // Shows the notice of `noticeId` with the notice banner.
+    void TellPlayer(const std::string& noticeId);
 
     std::unique_ptr<engine::Analytics> analytics_;
     std::uint64_t lifecycleListener_ = 0;

@@ -82,6 +82,10 @@ void LoadingPanel::Exit(Callback onExit) {
     loadingPanelFsm->TriggerState(LoadingPanelFsm::ExitingState);
 }
 
+bool LoadingPanel::IsCovering() const {
+    return loadingPanelFsm && !loadingPanelFsm->IsInState(LoadingPanelFsm::InactiveState);
+}
+
 void LoadingPanel::RunAndClear(std::vector<Callback>& callbacks) {
     std::vector<Callback> running;
     running.swap(callbacks);

@@ -33,6 +33,8 @@ public:
     void Enter(Callback onEnter);
     // Uncovers the screen; `onExit` runs once it is uncovered.
     void Exit(Callback onExit);
+    // Whether the panel is over the screen: from Enter until its exit recipe has ended.
+    bool IsCovering() const;
     bool IsEnteringAnimationFinished() const { return true; }
     bool IsExitingAnimationFinished() const { return true; }
 

@@ -259,6 +259,19 @@ void ScenesFlowManager::UnloadingMainScene() {
     }
 }
 
+bool ScenesFlowManager::IsPlayerScreenUp() const {
+    if (!isActiveAndEnabled()) {
+        return true;
+    }
+    if (!scenesFlowFsm) {
+        return false;  // it starts at its first frame tick, with the logo
+    }
+    const LoadingPanel* panel = TheLoadingPanel();
+    return (scenesFlowFsm->IsInState(ScenesFlowFsm::MenuSceneState) ||
+            scenesFlowFsm->IsInState(ScenesFlowFsm::MainSceneState)) &&
+           (panel == nullptr || !panel->IsCovering());
+}
+
 void InitScene::DescribeType(engine::ComponentType& type) {
     type.Field("initSceneRoot", &InitScene::initSceneRoot, "the root of the first scene")
         .Field("loadingPanel", &InitScene::loadingPanel, "the game's one loading panel");

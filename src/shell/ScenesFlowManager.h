@@ -28,6 +28,7 @@ public:
     void UnloadingMenuScene();
     // The player quit the game, or its victory or defeat dialog closed.
     void UnloadingMainScene() override;
+    bool IsPlayerScreenUp() const override;
 
 protected:
     void OnMonoSingletonAwake() override;

@@ -13,7 +13,6 @@
 #include "shell/MainScene.h"
 #include "shell/MenuScene.h"
 #include "shell/MusicButton.h"
-#include "shell/NoticePanel.h"
 #include "shell/PrivacyButton.h"
 #include "shell/PrivacyDialog.h"
 #include "shell/ScenesFlowManager.h"
@@ -57,7 +56,6 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     registry.RegisterOnce<ScenesFlowManager>("ScenesFlowManager");
     registry.RegisterOnce<InitScene>("InitScene");
     registry.RegisterOnce<LoadingPanel>("LoadingPanel");
-    registry.RegisterOnce<NoticePanel>("NoticePanel");
     registry.RegisterOnce<LogoScene>("LogoScene");
     registry.RegisterOnce<LoadingScene>("LoadingScene");
 }

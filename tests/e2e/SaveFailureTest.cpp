@@ -16,12 +16,13 @@
 #include "screens/AdvisorEntry.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
+#include "screens/NoticeBanner.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
 #include "services/LocalizationManager.h"
+#include "services/UITextLocalizer.h"
 #include "shell/MenuScene.h"
-#include "shell/NoticePanel.h"
 #include "simulation/GameSession.h"
 #include "support/FailingSaveGameStorage.h"
 
@@ -173,15 +174,15 @@ protected:
     }
     // The save-failed notice is up, in the player's language, inside the screen.
     void ExpectTheNoticeOnScreen() {
-        NoticePanel* panel = NoticePanel::instance();
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->CurrentNotice(), GameManager::SAVE_FAILED_NOTICE_ID);
-        ASSERT_TRUE(panel->notice);
-        EXPECT_TRUE(panel->notice->activeInHierarchy());
-        engine::Text& text = *panel->noticeText;
+        NoticeBanner* banner = GameManager::instance()->noticeBanner.Get();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->ShowingLocalizationId(), GameManager::SAVE_FAILED_NOTICE_ID);
+        ASSERT_TRUE(banner->panel);
+        EXPECT_TRUE(banner->panel->activeInHierarchy());
+        const engine::Text& text = *banner->message->gameObject().GetComponent<engine::Text>();
         EXPECT_EQ(text.text(), LocalizationManager::instance()->GetText(
                                    std::string(GameManager::SAVE_FAILED_NOTICE_ID)));
-        const engine::Vector2 centre = engine::UiSystem::ScreenCenterOf(*panel->notice);
+        const engine::Vector2 centre = engine::UiSystem::ScreenCenterOf(*banner->panel);
         EXPECT_GT(centre.x, 0.0f);
         EXPECT_LT(centre.x, static_cast<float>(engine::Screen::width()));
         EXPECT_GT(centre.y, 0.0f);
@@ -219,7 +220,7 @@ TEST_P(SaveFaultTest, TheNextDayComesWithANoticeAndTheFileKeepsThePreviousSave) 
     EXPECT_EQ(JsonGameSerializer::Deserialize(FileText())->gameSessionData->day, 3)
         << "the next save point saved once the fault was gone";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the profile is saved again"));
-    EXPECT_FALSE(NoticePanel::instance()->CurrentNotice().has_value()) << "the notice has gone";
+    EXPECT_FALSE(GameManager::instance()->noticeBanner->IsShowing()) << "the notice has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,

@@ -14,6 +14,7 @@
 #include "screens/AdvisorsManager.h"
 #include "screens/AdvisorsMenu.h"
 #include "screens/GenericDialog.h"
+#include "screens/NoticeBanner.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/QuitGameSessionButton.h"
 #include "screens/ScreensFixture.h"
@@ -23,12 +24,12 @@
 #include "screens/SuggestionResultEntry.h"
 #include "screens/TutorialDialog.h"
 #include "screens/TutorialMenu.h"
-#include "shell/NoticePanel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
+#include <string_view>
 
 namespace tarnwick {
 namespace {
@@ -144,23 +145,32 @@ TEST_P(ScreenLayoutTest, EveryCardShowsItsWholeNameInItsStripClearOfThePortrait)
     }
 }
 
-TEST_P(ScreenLayoutTest, TheSaveFailedNoticeFitsUnderTheTopBarClearOfTheCards) {
+TEST_P(ScreenLayoutTest, EveryNoticeFitsUnderTheTopBarClearOfTheChartAndTheCards) {
     StartGame();
     AdvisorsManager::instance()->ShowAdvisors(Advisors({2004, 2005, 2003}));
-    NoticePanel& notices = *NoticePanel::instance();
-    notices.Show(GameManager::SAVE_FAILED_NOTICE_ID);
-    RunFrames(60);
-    ASSERT_TRUE(notices.notice && notices.notice->activeInHierarchy());
-    const engine::GameObject& notice = *notices.notice;
-    ExpectReadable(notice);
-    ExpectInside(notice, canvas());
-    ExpectApart(notice, hud());
+    NoticeBanner& notices = *manager().noticeBanner;
     const AdvisorsMenu& menu =
         *Find("MainSceneRoot/UIMainCanvas/AdvisorsMenu").GetComponent<AdvisorsMenu>();
-    for (const engine::Ref<AdvisorEntry>& card : *menu.currentAdvisorEntries) {
-        ExpectApart(notice, card->background->gameObject());
+    for (const char* id :
+         {GameManager::SAVE_FAILED_NOTICE_ID, GameManager::PROFILE_RESTORED_NOTICE_ID,
+          GameManager::PROFILE_RESET_NOTICE_ID}) {
+        SCOPED_TRACE(id);
+        notices.Hide();
+        notices.Show(id);
+        RunFrames(60);
+        ASSERT_TRUE(notices.panel && notices.panel->activeInHierarchy());
+        const engine::GameObject& notice = *notices.panel;
+        ExpectReadable(notice);
+        ExpectInside(notice, canvas());
+        ExpectApart(notice, hud());
+        ExpectApart(notice, Find("MainSceneRoot/UIMainCanvas/Chart/ChartFrame"));
+        for (const engine::Ref<AdvisorEntry>& card : *menu.currentAdvisorEntries) {
+            ExpectApart(notice, card->background->gameObject());
+        }
+        if (std::string_view(id) == GameManager::SAVE_FAILED_NOTICE_ID) {
+            Shoot("save-failed-notice");  // the longest of them
+        }
     }
-    Shoot("save-failed-notice");
 }
 
 TEST_P(ScreenLayoutTest, EverySuggestionOfTheContentFitsItsBubbleAndItsButtons) {

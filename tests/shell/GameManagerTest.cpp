@@ -13,11 +13,11 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/SaveTestSupport.h"
+#include "screens/NoticeBanner.h"
 #include "services/AudioManager.h"
 #include "services/LanguageSelectedEvent.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
-#include "shell/NoticePanel.h"
 #include "simulation/GameSession.h"
 #include "support/EngineFixture.h"
 #include "support/FailingSaveGameStorage.h"
@@ -77,9 +77,13 @@ protected:
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
     }
 
-    // Loads the first scene and runs the frame in which the manager boots.
-    GameManager& Boot() {
+    // Loads the first scene and runs the frame in which the manager boots; with the scene flow
+    // held, the first scene is all there is and notices show at once.
+    GameManager& Boot(bool holdTheSceneFlow = false) {
         scenes().LoadScene("Init");
+        if (holdTheSceneFlow) {
+            scenes().FindGameObject("ScenesFlowManager")->SetActive(false);
+        }
         RunFrames(1);
         GameManager* manager = GameManager::instance();
         EXPECT_NE(manager, nullptr);
@@ -320,19 +324,20 @@ testing::FailingSaveGameStorage& FailEverySave(GameManager& manager) {
 }
 
 TEST_F(GameManagerTest, AFailedSaveIsToldOnceUntilASaveWorksAgain) {
-    GameManager& manager = Boot();
+    GameManager& manager = Boot(true);
     testing::FailingSaveGameStorage& storage = FailEverySave(manager);
-    NoticePanel& notices = *NoticePanel::instance();
+    ASSERT_NE(manager.noticeBanner.Get(), nullptr);
+    NoticeBanner& notices = *manager.noticeBanner;
     engine::LogCapture log;
 
     manager.SavePlayer();
-    EXPECT_EQ(notices.CurrentNotice(), GameManager::SAVE_FAILED_NOTICE_ID);
-    RunFrames(static_cast<int>(notices.shownSeconds * 60.0f) + 2);
-    ASSERT_FALSE(notices.CurrentNotice().has_value()) << "the notice went after its time";
+    EXPECT_EQ(notices.ShowingLocalizationId(), GameManager::SAVE_FAILED_NOTICE_ID);
+    RunFrames(static_cast<int>(notices.displaySeconds * 60.0f) + 2);
+    ASSERT_FALSE(notices.IsShowing()) << "the notice went after its time";
 
     manager.SavePlayer();
     engine::AppLifecycle::Notify(engine::AppLifecycleEvent::FocusLost);
-    EXPECT_FALSE(notices.CurrentNotice().has_value()) << "told once while the fault lasts";
+    EXPECT_FALSE(notices.IsShowing()) << "told once while the fault lasts";
     EXPECT_EQ(storage.writesAsked, 3) << "every save tried";
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "No space left on device"), 3);
 
@@ -342,7 +347,7 @@ TEST_F(GameManagerTest, AFailedSaveIsToldOnceUntilASaveWorksAgain) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the profile is saved again"));
     storage.failure = "Cannot replace json_savegame: No such file or directory";
     manager.SavePlayer();
-    EXPECT_EQ(notices.CurrentNotice(), GameManager::SAVE_FAILED_NOTICE_ID)
+    EXPECT_EQ(notices.ShowingLocalizationId(), GameManager::SAVE_FAILED_NOTICE_ID)
         << "a new fault after a save that worked is told again";
     EXPECT_TRUE(app->caughtExceptions().empty());
 }

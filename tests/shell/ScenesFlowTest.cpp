@@ -1,7 +1,7 @@
 // The scene flow on the game's own scenes: a game in progress goes from the logo straight to the
 // main scene, whatever save format it was stored in, a profile without one heads for the menu, a
-// closed game leaves the main scene for the menu behind the loading panel; and the loading
-// panel's callbacks.
+// closed game leaves the main scene for the menu behind the loading panel, the player's screen
+// counts as up only while the menu or the game is uncovered; and the loading panel's callbacks.
 
 #include "content/AdvisorXmlModel.h"
 #include "platform/log/LogCapture.h"
@@ -16,6 +16,7 @@
 #include "shell/MainScene.h"
 #include "shell/ScenesFlowManager.h"
 #include "simulation/GameSession.h"
+#include "simulation/IScenesFlow.h"
 #include "support/EngineFixture.h"
 #include "support/TestDataFolder.h"
 
@@ -132,6 +133,34 @@ TEST_F(ScenesFlowTest, AClosedGameLeavesTheMainSceneForTheMenuBehindThePanel) {
     ASSERT_TRUE(RunUntil([&] { return FlowState() == ScenesFlowFsm::LoadingMenuSceneState; }));
     EXPECT_FALSE(Loaded("Main"));
     EXPECT_EQ(MainScene::instance(), nullptr);
+}
+
+TEST_F(ScenesFlowTest, ThePlayersScreenIsUpOnlyWhileTheMenuOrTheGameIsUncovered) {
+    scenes().LoadScene("Init");
+    const IScenesFlow& flow = *IScenesFlow::Current();
+    const LoadingPanel& panel = *InitScene::instance()->loadingPanel;
+    EXPECT_FALSE(flow.IsPlayerScreenUp()) << "the flow is about to show the logo";
+    bool upWhileCovered = false;
+
+    ASSERT_TRUE(RunUntil([&] {
+        upWhileCovered =
+            upWhileCovered || ((Loaded("Logo") || panel.IsCovering()) && flow.IsPlayerScreenUp());
+        return FlowState() == ScenesFlowFsm::MenuSceneState && !panel.IsCovering();
+    }));
+    EXPECT_FALSE(upWhileCovered) << "never during the logo or under the loading panel";
+    EXPECT_TRUE(flow.IsPlayerScreenUp()) << "the menu is uncovered";
+
+    ScenesFlowManager::instance()->UnloadingMenuScene();
+    EXPECT_FALSE(flow.IsPlayerScreenUp()) << "leaving the menu";
+    ASSERT_TRUE(RunUntil([&] {
+        upWhileCovered = upWhileCovered || (panel.IsCovering() && flow.IsPlayerScreenUp());
+        return FlowState() == ScenesFlowFsm::MainSceneState && !panel.IsCovering();
+    }));
+    EXPECT_FALSE(upWhileCovered);
+    EXPECT_TRUE(flow.IsPlayerScreenUp()) << "the game is uncovered";
+
+    ScenesFlowManager::instance()->SetEnabled(false);
+    EXPECT_TRUE(flow.IsPlayerScreenUp()) << "a flow switched off covers nothing";
 }
 
 // A save file as each save format stored it, one fixture per format, each written by the game of

@@ -73,7 +73,7 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "localization/Localization.txt:1: the header names language English twice",
         "localization/Localization.txt:1: the table has no entry for ids the game names: OkText, "
         "YesText, NoText, PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
-        "Tutorial_NextDay_Text, Notice_SaveFailed",
+        "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset",
         "localization/Localization.txt:3: entry B has no Spanish text",
         "localization/Localization.txt:4: empty line",
         "localization/Localization.txt:5: entry Lonely has only an id: it needs a second column",
@@ -106,7 +106,7 @@ TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
         "content/Languages.xml:3: language German has no column in text/Words.txt",
         "text/Words.txt:1: the table has no entry for ids the game names: OkText, YesText, NoText, "
         "PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
-        "Tutorial_NextDay_Text, Notice_SaveFailed",
+        "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset",
     };
     EXPECT_EQ(localization, expected);
 }

@@ -54,7 +54,9 @@ constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
                                                        "ButtonPrivacyPolicy",
                                                        "ButtonAnalyticsOpOut",
                                                        "Tutorial_NextDay_Text",
-                                                       "Notice_SaveFailed"};
+                                                       "Notice_SaveFailed",
+                                                       "Notice_ProfileRestored",
+                                                       "Notice_ProfileReset"};
 
 // Lexical, so that a data folder made of links names its own files, not the links' targets.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
