@@ -23,6 +23,7 @@
 #include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayer.h"
+#include "services/GameLocalizationIds.h"
 #include "shell/Platform.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ public:
     static void DescribeType(engine::ComponentType& type);
 
     // The notice shown when the profile could not be saved.
-    static constexpr const char* SAVE_FAILED_NOTICE_ID = "Notice_SaveFailed";
+    static constexpr const char* SAVE_FAILED_NOTICE_ID = GameLocalizationIds::SAVE_FAILED_NOTICE;
 
     GameManager();
     ~GameManager() override;

@@ -15,6 +15,7 @@
 #include "content/PlayableContent.h"
 #include "content/RequirementGroupXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "content/TarnwickGameConstants.h"
 #include "content/XmlDocumentReader.h"
 #include "content/XmlModelGroup.h"
 #include "content/XmlModelManager.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/ValueText.h"
+#include "services/GameLocalizationIds.h"
 #include "services/LocalizationManager.h"
 #include "services/LocalizationTableReader.h"
 
@@ -42,19 +44,6 @@
 
 namespace tarnwick::lint {
 namespace {
-
-constexpr int QUIT_DIALOG_ID = 5001;
-// Localization ids the game's code names itself, whatever the content says.
-constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
-                                                       "OkText",
-                                                       "YesText",
-                                                       "NoText",
-                                                       "PrivacyTitle",
-                                                       "PrivacyText",
-                                                       "ButtonPrivacyPolicy",
-                                                       "ButtonAnalyticsOpOut",
-                                                       "Tutorial_NextDay_Text",
-                                                       "Notice_SaveFailed"};
 
 // Lexical, so that a data folder made of links names its own files, not the links' targets.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -319,21 +308,22 @@ void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& ind
         Report(file, line, message);
     };
 
-    for (const std::int32_t id : PlayableContent::TUTORIAL_ADVISOR_IDS) {
+    for (const std::int32_t id : TarnwickGameConstants::ADVISOR_IDS) {
         if (!Exists<AdvisorXmlModel>(registry, id)) {
             Report(list.sceneFile, list.line, "the content has no advisor " + std::to_string(id));
         }
     }
-    if (!Exists<GenericDialogXmlModel>(registry, QUIT_DIALOG_ID)) {
+    if (!Exists<GenericDialogXmlModel>(registry, TarnwickGameConstants::QUIT_GAME_DIALOG_XML_ID)) {
         Report(list.sceneFile, list.line,
-               "the content has no generic dialog " + std::to_string(QUIT_DIALOG_ID));
+               "the content has no generic dialog " +
+                   std::to_string(TarnwickGameConstants::QUIT_GAME_DIALOG_XML_ID));
     }
 
     // A phase that can end is checked with the rest of what a game needs; a dangling
     // nextPhaseId of one that never ends is harmless to the game but still a slip.
     for (const auto& phase : registry.FindModels<GamePhaseXmlModel>()) {
         if (!PlayableContent::CanEnd(*phase) &&
-            phase->nextPhaseId != PlayableContent::TUTORIAL_PHASE_ID &&
+            phase->nextPhaseId != TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID &&
             !Exists<GamePhaseXmlModel>(registry, phase->nextPhaseId)) {
             reportAt(phase->id,
                      "nextPhaseId " + std::to_string(phase->nextPhaseId) + " names no game phase");
@@ -739,7 +729,7 @@ void ContentLinter::CheckLocalization(const ContentList& list, const RecordIndex
         }
     }
     std::string missing;
-    for (const char* id : GAME_NAMED_LOCALIZATION_IDS) {
+    for (const char* id : GameLocalizationIds::ALL) {
         if (entries.count(id) == 0) {
             missing += (missing.empty() ? "" : ", ") + std::string(id);
         }
