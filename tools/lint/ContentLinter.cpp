@@ -25,6 +25,9 @@
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/ValueText.h"
+#include "platform/ui/TextSystem.h"
+#include "services/LanguageFonts.h"
+#include "services/LocalizationManager.h"
 #include "services/LocalizationTableReader.h"
 
 #include <pugixml.hpp>
@@ -104,6 +107,9 @@ struct ContentLinter::ContentList {
     // The localization table's resource path, and whether the first scene names it.
     std::string localizationTable = DEFAULT_LOCALIZATION_TABLE;
     bool localizationTableNamed = false;
+    // The Latin font family the first scene's LocalizationManager gives the languages that name
+    // none.
+    std::string latinFont = LocalizationManager::LATIN_FONT_PATH;
     struct Document {
         std::string resourcePath;
         std::string file;  // relative to the data folder
@@ -169,6 +175,9 @@ ContentLinter::ContentList ContentLinter::ReadContentList() {
         if (!table.empty()) {
             list.localizationTable = table;
             list.localizationTableNamed = true;
+        }
+        if (const std::string latin = FieldValue(*localization, "latinFont"); !latin.empty()) {
+            list.latinFont = latin;
         }
     }
     const auto* manager = FindComponent(scene->roots(), "DataModelManager");
@@ -381,11 +390,15 @@ void ContentLinter::CheckTextFit(const ContentList& list, const RecordIndex& ind
     std::vector<std::string> columns;
     LocalizationTableReader::LocalizedTexts texts;
     LocalizationTableReader::Read(asset->text(), columns, texts);
+    // The fonts the game gives each language and hands the engine at boot.
+    const auto records = XmlModelManager::instance().FindModels<LocalizationXmlModel>();
+    const LanguageFonts fonts(list.latinFont, LocalizationManager::NON_LATIN_FONT_PATH);
+    engine::TextSystem::Instance().SetFontFamilies(fonts.FallbackOrder(records));
     std::vector<ShownLanguage> languages;
-    for (const auto& language : XmlModelManager::instance().FindModels<LocalizationXmlModel>()) {
+    for (const auto& language : records) {
         const std::string id = language->languageId.value_or("");
         if (std::find(columns.begin(), columns.end(), id) != columns.end()) {
-            languages.push_back({id, language->useLatinFont, language->isRightToLeft});
+            languages.push_back({id, fonts.FamilyOf(language.get()), language->isRightToLeft});
         }
     }
     TextFitCheck check(std::move(languages), std::move(texts), Reporter());
