@@ -9,6 +9,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,8 @@ std::unique_ptr<Application> GalleryApplication() {
     Log::SetStderrEnabled(false);
     RegisterPlatformComponents(ComponentRegistry::Instance());
     Resources::SetRoot(TARNWICK_BENCH_DATA);
+    // The families the game hands the engine from its languages at boot.
+    TextSystem::Instance().SetFontFamilies({"fonts/NotoSans", "fonts/NotoSansArabicUI"});
     ApplicationOptions options;
     options.headless = true;
     options.window.width = 1920;

@@ -8,6 +8,7 @@ void LocalizationXmlModel::Initialize(const pugi::xml_node& element) {
     tags = ParseStringsFromChildElement(element, "tag");
     useLatinFont = ParseBoolAttribute(element, "useLatinFont", false);
     isRightToLeft = ParseBoolAttribute(element, "rtl", false);
+    fontFamily = ParseStringAttribute(element, "fontFamily");
 }
 
 std::shared_ptr<XmlModel> LocalizationXmlModel::CreateBlank() const {

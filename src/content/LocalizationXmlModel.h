@@ -17,7 +17,12 @@ public:
 
     // The language's column in the localization table, also stored in the player settings.
     std::optional<std::string> languageId;
-    // False: texts use the non-Latin font.
+    // The font family that draws the language's texts, as "fonts/NotoSansArabicUI" for
+    // fonts/NotoSansArabicUI-Regular.ttf and -Bold.ttf; a language in a new script names its
+    // own. None: useLatinFont decides.
+    std::optional<std::string> fontFamily;
+    // For a record that names no font family: true draws its texts with the Latin font, false
+    // with the non-Latin one.
     bool useLatinFont = false;
     // Read from the attribute "rtl".
     bool isRightToLeft = false;

@@ -7,6 +7,7 @@
 #include "content/GameSessionXmlModel.h"
 #include "content/RequirementGroupXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "content/TarnwickGameConstants.h"
 #include "content/XmlModelManager.h"
 
 #include <fmt/format.h>
@@ -45,15 +46,17 @@ void FindMissingRecords(const XmlModelManager& registry, std::vector<Problem>& p
                             "the content has no gameSession record: a game takes its starting "
                             "values from it"});
     }
-    if (registry.FindModel<GamePhaseXmlModel>(TUTORIAL_PHASE_ID) == nullptr) {
-        problems.push_back({std::nullopt, fmt::format("the content has no game phase {}: a first "
-                                                      "game starts its tutorial there",
-                                                      TUTORIAL_PHASE_ID)});
+    if (registry.FindModel<GamePhaseXmlModel>(TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID) ==
+        nullptr) {
+        problems.push_back(
+            {std::nullopt, fmt::format("the content has no game phase {}: a first "
+                                       "game starts its tutorial there",
+                                       TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID)});
     }
-    if (registry.FindModel<GamePhaseXmlModel>(FIRST_PHASE_ID) == nullptr) {
+    if (registry.FindModel<GamePhaseXmlModel>(TarnwickGameConstants::INITIAL_PHASE_ID) == nullptr) {
         problems.push_back({std::nullopt, fmt::format("the content has no game phase {}: every "
                                                       "game after the tutorial starts there",
-                                                      FIRST_PHASE_ID)});
+                                                      TarnwickGameConstants::INITIAL_PHASE_ID)});
     }
     if (registry.FindModel<AdvisorXmlModel>() == nullptr) {
         problems.push_back(
@@ -72,9 +75,9 @@ void FindBrokenHandOvers(const XmlModelManager& registry, std::vector<Problem>& 
         std::string fault;
         if (next == phase->id) {
             fault = "its nextPhaseId names the phase itself";
-        } else if (next == TUTORIAL_PHASE_ID) {
+        } else if (next == TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID) {
             fault = fmt::format("its nextPhaseId is {}: it would fall back into the tutorial",
-                                TUTORIAL_PHASE_ID);
+                                TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID);
         } else if (registry.FindModel<GamePhaseXmlModel>(next) == nullptr) {
             fault = fmt::format("its nextPhaseId {} names no game phase", next);
         } else {
@@ -138,8 +141,8 @@ bool PhaseAllows(const RequirementXmlModel& requirement, std::int32_t phaseId) {
 
 std::vector<std::int32_t> OfferedAdvisors(const XmlModelManager& registry, std::int32_t phaseId) {
     std::vector<std::int32_t> ids;
-    if (phaseId == TUTORIAL_PHASE_ID) {
-        for (const std::int32_t id : TUTORIAL_ADVISOR_IDS) {
+    if (phaseId == TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID) {
+        for (const std::int32_t id : TarnwickGameConstants::ADVISOR_IDS) {
             if (registry.FindModel<AdvisorXmlModel>(id) != nullptr) {
                 ids.push_back(id);
             }

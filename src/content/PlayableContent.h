@@ -8,7 +8,6 @@
 // FindProblems. Story requirements are left out: whether a story is active depends on the game's
 // course, which the balance simulator plays out.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,12 +22,6 @@ class XmlModelManager;
 
 namespace tarnwick::PlayableContent {
 
-// A first game starts with the tutorial phase; any other game, and the tutorial when it ends,
-// goes on with the first ordinary phase.
-inline constexpr std::int32_t TUTORIAL_PHASE_ID = 0;
-inline constexpr std::int32_t FIRST_PHASE_ID = 1;
-// The advisors the tutorial presents, one a day, in this order.
-inline constexpr std::array<std::int32_t, 5> TUTORIAL_ADVISOR_IDS{2001, 2002, 2003, 2004, 2005};
 // The suggestion screen shows a suggestion's first two options.
 inline constexpr std::size_t OPTIONS_PER_SUGGESTION = 2;
 
@@ -47,8 +40,8 @@ bool CanEnd(const GamePhaseXmlModel& phase);
 bool PhaseAllows(const RequirementXmlModel& requirement, std::int32_t phaseId);
 
 // The ids of the advisors the spawn policy of phase `phaseId` draws from: the tutorial presents
-// those of TUTORIAL_ADVISOR_IDS the content holds, any other phase every advisor record, in
-// registration order.
+// those of TarnwickGameConstants::ADVISOR_IDS the content holds, any other phase every advisor
+// record, in registration order.
 std::vector<std::int32_t> OfferedAdvisors(const XmlModelManager& registry, std::int32_t phaseId);
 
 // Every reason the content in `registry` cannot be played: missing records first, then the

@@ -7,6 +7,7 @@
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 #include "screens/EGenericDialogResult.h"
+#include "services/GameLocalizationIds.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,9 +26,9 @@ class GenericDialogXmlModel;
 class GenericDialog : public BaseBehaviour {
 public:
     static constexpr const char* TEMPLATE_PATH = "GUI/GenericDialog";
-    static constexpr const char* OK_BUTTON_LOCALIZATION_ID = "OkText";
-    static constexpr const char* YES_BUTTON_LOCALIZATION_ID = "YesText";
-    static constexpr const char* NO_BUTTON_LOCALIZATION_ID = "NoText";
+    static constexpr const char* OK_BUTTON_LOCALIZATION_ID = GameLocalizationIds::OK_BUTTON;
+    static constexpr const char* YES_BUTTON_LOCALIZATION_ID = GameLocalizationIds::YES_BUTTON;
+    static constexpr const char* NO_BUTTON_LOCALIZATION_ID = GameLocalizationIds::NO_BUTTON;
 
     static void DescribeType(engine::ComponentType& type);
 

@@ -4,6 +4,7 @@
 // and, on Yes, quits the running game, saves the profile and leaves the main scene. A tap while
 // its dialog is open is ignored.
 
+#include "content/TarnwickGameConstants.h"
 #include "foundation/BaseBehaviour.h"
 #include "foundation/EventMessage.h"
 #include "platform/core/Ref.h"
@@ -20,7 +21,8 @@ class GenericDialog;
 
 class QuitGameSessionButton : public BaseBehaviour {
 public:
-    static constexpr std::int32_t QUIT_GAME_DIALOG_XML_ID = 5001;
+    static constexpr std::int32_t QUIT_GAME_DIALOG_XML_ID =
+        TarnwickGameConstants::QUIT_GAME_DIALOG_XML_ID;
 
     static void DescribeType(engine::ComponentType& type);
 

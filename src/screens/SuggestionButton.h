@@ -2,6 +2,7 @@
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
+#include "services/GameLocalizationIds.h"
 
 namespace tarnwick {
 namespace engine {
@@ -18,7 +19,7 @@ class SuggestionButton : public BaseBehaviour {
 public:
     static void DescribeType(engine::ComponentType& type);
 
-    static constexpr const char* FREE_LOCALIZATION_ID = "FREE";
+    static constexpr const char* FREE_LOCALIZATION_ID = GameLocalizationIds::FREE;
 
     engine::Ref<engine::Text> buttonText;
     engine::Ref<engine::Text> buttonCostText;

@@ -1,6 +1,7 @@
 #include "screens/TutorialMenu.h"
 
 #include "content/AdvisorXmlModel.h"
+#include "content/TarnwickGameConstants.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/SpriteLoader.h"
@@ -19,11 +20,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::int32_t PR_ADVISOR_ID = 2001;
-constexpr std::int32_t TREASURER_ADVISOR_ID = 2002;
-constexpr std::int32_t SCIENTIST_ADVISOR_ID = 2003;
-constexpr std::int32_t DOCTOR_ADVISOR_ID = 2004;
-constexpr std::int32_t COMMANDER_ADVISOR_ID = 2005;
 // The doctor's chart is drawn as it looks this far into its animation: the day's start and
 // the first stretch of the forecast.
 constexpr float DOCTOR_CHART_TIME = 0.1f;
@@ -87,16 +83,16 @@ void TutorialMenu::HideAdvisorPortrait() {
 
 void TutorialMenu::ShowAdvisorHud(const AdvisorXmlModel& advisor) {
     switch (advisor.id) {
-        case PR_ADVISOR_ID:
+        case TarnwickGameConstants::PR_ADVISOR_ID:
             ShowPublicOpinionPanel(true);
             break;
-        case TREASURER_ADVISOR_ID:
+        case TarnwickGameConstants::TREASURER_ADVISOR_ID:
             ShowMoneyPanel(true);
             break;
-        case SCIENTIST_ADVISOR_ID:
+        case TarnwickGameConstants::LAB_SCIENTIST_ADVISOR_ID:
             ShowVaccineBar(true);
             break;
-        case DOCTOR_ADVISOR_ID:
+        case TarnwickGameConstants::HOSPITAL_DOCTOR_ADVISOR_ID:
             ShowEvolutionChart(true);
             ShowChartCapacityPanel(true);
             ShowChartGrowthPanel(false);
@@ -105,7 +101,7 @@ void TutorialMenu::ShowAdvisorHud(const AdvisorXmlModel& advisor) {
             }
             ShowPatientsStraightPanel(true);
             break;
-        case COMMANDER_ADVISOR_ID:
+        case TarnwickGameConstants::COMMANDER_ADVISOR_ID:
             ShowChartGrowthPanel(true);
             if (ChartManager* chart = ChartManager::instance()) {
                 chart->RestartCurrentDayChartAnimation(true);

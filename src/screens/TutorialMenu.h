@@ -10,6 +10,7 @@
 #include "foundation/EventMessage.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/core/Ref.h"
+#include "services/GameLocalizationIds.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ class TutorialDialog;
 
 class TutorialMenu : public MonoSingletonOf<TutorialMenu> {
 public:
-    static constexpr const char* NEXT_DAY_TIP_LOCALIZATION_ID = "Tutorial_NextDay_Text";
+    static constexpr const char* NEXT_DAY_TIP_LOCALIZATION_ID =
+        GameLocalizationIds::TUTORIAL_NEXT_DAY_TIP;
 
     static void DescribeType(engine::ComponentType& type);
 

@@ -9,6 +9,7 @@
 #include "platform/text/Unicode.h"
 #include "platform/ui/LayoutDirection.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerSettings.h"
 #include "services/LanguageChangedEvent.h"
@@ -72,10 +73,9 @@ std::shared_ptr<const LocalizationXmlModel> FindByTag(const std::optional<Langua
 void LocalizationManager::DescribeType(engine::ComponentType& type) {
     type.Field("localizationFile", &LocalizationManager::localizationFile,
                "the localization table: TAB-separated, one column per language")
-        .EnumField("latinFont", &LocalizationManager::latinFont,
-                   {{"LatinFirst", engine::FontStackOrder::LatinFirst},
-                    {"NonLatinFirst", engine::FontStackOrder::NonLatinFirst}},
-                   "the font stack of languages whose record says useLatinFont");
+        .Field("latinFont", &LocalizationManager::latinFont,
+               "the font family (as fonts/NotoSans) of languages whose record names none and says "
+               "useLatinFont");
 }
 
 void LocalizationManager::OnMonoSingletonAwake() {
@@ -94,12 +94,16 @@ void LocalizationManager::OnMonoSingletonDestroyed() {
 
 void LocalizationManager::Init() {
     localizationXmlModels = XmlModelManager::instance().FindModels<LocalizationXmlModel>();
-    nonLatinFont = engine::FontStackOrder::NonLatinFirst;
-    if (!engine::Resources::Resolve(std::string(NON_LATIN_FONT_PATH) + "-Regular.ttf")) {
-        engine::Log::Warning(
-            "LocalizationManager - no font at {}: non-Latin texts use the Latin one",
-            NON_LATIN_FONT_PATH);
+    nonLatinFont = NON_LATIN_FONT_PATH;
+    std::vector<std::string> families = Fonts().FallbackOrder(*localizationXmlModels);
+    for (const std::string& family : families) {
+        const std::string file = engine::TextSystem::FontFile(family, false);
+        if (!engine::Resources::Resolve(file)) {
+            engine::Log::Warning(
+                "LocalizationManager - no font at {}: its texts use the other fonts", file);
+        }
     }
+    engine::TextSystem::Instance().SetFontFamilies(std::move(families));
     if (!languageSelectedHandler_) {
         languageSelectedHandler_ = std::make_shared<Messages::EventMessageHandler>(
             this,
@@ -176,7 +180,7 @@ void LocalizationManager::ShowText(engine::Text& textField,
     std::string text = GetText(localizationId).value_or("");
     // A language without a record is shown in the default language, whose font is Latin.
     const auto language = FindLocalizationXmlModelWithLanguageId(PlayerLanguageId());
-    textField.fontStack = language == nullptr || language->useLatinFont ? latinFont : nonLatinFont;
+    textField.fontFamily = FontFamilyOf(language.get());
     ReplaceAll(text, "%n%", "\n");
     if (parameter != nullptr) {
         ReplaceAll(text, *parameter, parameterValue);

@@ -1,9 +1,11 @@
 #pragma once
 
 // Every text the player reads goes through this manager: it looks the id up in the localization
-// table, in the player's language or else the default one, picks the field's font stack and
-// writes the text into the field. Right-to-left languages are laid out by the engine's
-// bidi-aware field in right-to-left paragraph mode; the manager never reorders words.
+// table, in the player's language or else the default one, picks the field's font family and
+// writes the text into the field. Each language is drawn with the font family its record names
+// (LanguageFonts); Init hands the engine the families every text falls back on, so the engine
+// knows no font and no language. Right-to-left languages are laid out by the engine's bidi-aware
+// field in right-to-left paragraph mode; the manager never reorders words.
 //
 // The game manager owns the profile and is the only one that saves it, so it hands this manager
 // the player settings and its save operation at boot (playerSettings, savePlayer). Until it
@@ -13,7 +15,7 @@
 #include "foundation/EventMessageHandler.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/resources/TextAsset.h"
-#include "platform/ui/TextSystem.h"
+#include "services/LanguageFonts.h"
 #include "services/LocalizationTableReader.h"
 
 #include <functional>
@@ -40,25 +42,36 @@ public:
     static constexpr const char* DEFAULT_LANGUAGE_ID = "Spanish";
     static constexpr int LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN =
         static_cast<int>(LocalizationTableReader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN);
-    // The font the non-Latin stack tries first, as files fonts/NotoSansArabicUI-<style>.ttf.
+    // The font families of the languages whose record names none: the Latin one (latinFont's
+    // default) for those that say useLatinFont, else the non-Latin one. A family stands for its
+    // files, as fonts/NotoSansArabicUI-Regular.ttf and -Bold.ttf. Both head the engine's
+    // fallback order.
+    static constexpr const char* LATIN_FONT_PATH = "fonts/NotoSans";
     static constexpr const char* NON_LATIN_FONT_PATH = "fonts/NotoSansArabicUI";
 
     std::shared_ptr<const engine::TextAsset> localizationFile;
-    engine::FontStackOrder latinFont = engine::FontStackOrder::LatinFirst;
+    std::string latinFont = LATIN_FONT_PATH;
     // The offered languages in registration order; none until Init().
     std::optional<std::vector<std::shared_ptr<const LocalizationXmlModel>>> localizationXmlModels;
     // The table; none until the first lookup.
     std::optional<LocalizationTableReader::LocalizedTexts> localizedTexts;
     std::optional<std::vector<std::string>> localizedLanguages;
-    engine::FontStackOrder nonLatinFont = engine::FontStackOrder::NonLatinFirst;
+    // NON_LATIN_FONT_PATH, set by Init().
+    std::string nonLatinFont;
 
     // Set by the game manager at boot: its local player's settings, read at every lookup.
     PlayerSettings* playerSettings = nullptr;
     // Set by the game manager at boot: its SavePlayer, called when the player picks a language.
     std::function<void()> savePlayer;
 
-    // Collects the language records, settles the non-Latin font and listens for selections.
+    // Collects the language records, settles the non-Latin font, hands the engine the fallback
+    // font families and listens for selections.
     void Init();
+    LanguageFonts Fonts() const { return {latinFont, nonLatinFont}; }
+    // The font family that draws `language`'s texts; the Latin one for none.
+    std::string FontFamilyOf(const LocalizationXmlModel* language) const {
+        return Fonts().FamilyOf(language);
+    }
 
     // None for no id; the id itself when the table has no text for it, with a warning the first
     // time (a text missing from the table shows up in the log, not only on screen).

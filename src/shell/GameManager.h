@@ -26,6 +26,7 @@
 #include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayer.h"
+#include "services/GameLocalizationIds.h"
 #include "shell/Platform.h"
 
 #include <cstdint>
@@ -44,13 +45,15 @@ class NoticeBanner;
 
 class GameManager : public MonoSingletonOf<GameManager> {
 public:
-    static constexpr const char* PROFILE_RESTORED_NOTICE_ID = "Notice_ProfileRestored";
-    static constexpr const char* PROFILE_RESET_NOTICE_ID = "Notice_ProfileReset";
+    static constexpr const char* PROFILE_RESTORED_NOTICE_ID =
+        GameLocalizationIds::PROFILE_RESTORED_NOTICE;
+    static constexpr const char* PROFILE_RESET_NOTICE_ID =
+        GameLocalizationIds::PROFILE_RESET_NOTICE;
 
     static void DescribeType(engine::ComponentType& type);
 
     // The notice shown when the profile could not be saved.
-    static constexpr const char* SAVE_FAILED_NOTICE_ID = "Notice_SaveFailed";
+    static constexpr const char* SAVE_FAILED_NOTICE_ID = GameLocalizationIds::SAVE_FAILED_NOTICE;
 
     GameManager();
     ~GameManager() override;

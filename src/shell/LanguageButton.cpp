@@ -33,8 +33,7 @@ void LanguageButton::Awake() {
     if (field == nullptr) {
         return;
     }
-    field->fontStack =
-        languageXmlModel->useLatinFont ? localization->latinFont : localization->nonLatinFont;
+    field->fontFamily = localization->FontFamilyOf(languageXmlModel.get());
     field->direction = languageXmlModel->isRightToLeft ? engine::ParagraphDirection::RightToLeft
                                                        : engine::ParagraphDirection::Auto;
     field->SetText(languageXmlModel->name.value_or(languageId));

@@ -10,6 +10,7 @@
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
+#include "services/GameLocalizationIds.h"
 #include "shell/EPrivacyDialogResult.h"
 
 #include <string>
@@ -26,10 +27,12 @@ class PrivacyDialogChef;
 
 class PrivacyDialog : public BaseBehaviour {
 public:
-    static constexpr const char* TITLE_ID = "PrivacyTitle";
-    static constexpr const char* MESSAGE_ID = "PrivacyText";
-    static constexpr const char* BUTTON_PRIVACY_POLICY_ID = "ButtonPrivacyPolicy";
-    static constexpr const char* BUTTON_ANALYTICS_OPTOUT_ID = "ButtonAnalyticsOpOut";
+    static constexpr const char* TITLE_ID = GameLocalizationIds::PRIVACY_TITLE;
+    static constexpr const char* MESSAGE_ID = GameLocalizationIds::PRIVACY_MESSAGE;
+    static constexpr const char* BUTTON_PRIVACY_POLICY_ID =
+        GameLocalizationIds::PRIVACY_POLICY_BUTTON;
+    static constexpr const char* BUTTON_ANALYTICS_OPTOUT_ID =
+        GameLocalizationIds::ANALYTICS_OPT_OUT_BUTTON;
     static constexpr const char* TEMPLATE_PATH = "GUI/PrivacyDialog";
 
     static void DescribeType(engine::ComponentType& type);

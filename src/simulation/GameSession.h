@@ -11,7 +11,7 @@
 // instances placed where the main scene's suggestion menu is; without a main scene (rules tests)
 // they are not shown and none is returned.
 
-#include "content/PlayableContent.h"
+#include "content/TarnwickGameConstants.h"
 #include "player/ISavable.h"
 
 #include <cstdint>
@@ -38,8 +38,9 @@ class SuggestionXmlModel;
 
 class GameSession : public ISavable {
 public:
-    static constexpr std::int32_t TUTORIAL_GAME_PHASE_ID = PlayableContent::TUTORIAL_PHASE_ID;
-    static constexpr std::int32_t INITIAL_PHASE_ID = PlayableContent::FIRST_PHASE_ID;
+    static constexpr std::int32_t TUTORIAL_GAME_PHASE_ID =
+        TarnwickGameConstants::TUTORIAL_GAME_PHASE_ID;
+    static constexpr std::int32_t INITIAL_PHASE_ID = TarnwickGameConstants::INITIAL_PHASE_ID;
     static constexpr std::int32_t MIN_GROWTH_RATE = -50;
     static constexpr std::int32_t INITIAL_MAX_DAYS = 110;
     static constexpr std::int32_t EXTRA_MAX_DAYS = 10;

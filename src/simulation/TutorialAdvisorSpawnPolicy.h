@@ -4,7 +4,7 @@
 // lab scientist, hospital doctor, commander), one a turn. Yesterday's choice is not avoided: the
 // order alone decides. An id the content lacks is left out of the order.
 
-#include "content/PlayableContent.h"
+#include "content/TarnwickGameConstants.h"
 #include "simulation/IAdvisorSpawnPolicy.h"
 
 #include <array>
@@ -16,8 +16,7 @@ namespace tarnwick {
 
 class TutorialAdvisorSpawnPolicy : public IAdvisorSpawnPolicy {
 public:
-    static constexpr std::array<std::int32_t, 5> ADVISOR_IDS =
-        PlayableContent::TUTORIAL_ADVISOR_IDS;
+    static constexpr std::array<std::int32_t, 5> ADVISOR_IDS = TarnwickGameConstants::ADVISOR_IDS;
 
     void Initialize() override;
     // Empties the queue and enqueues the advisors of ADVISOR_IDS again.

@@ -9,6 +9,7 @@
 //
 // The music, the record, the end conditions and the save record are the ordinary phase's.
 
+#include "content/TarnwickGameConstants.h"
 #include "simulation/GamePhase.h"
 #include "simulation/IAdvisorSpawnPolicy.h"
 
@@ -26,7 +27,7 @@ class TutorialMenu;
 class TutorialGamePhase : public GamePhase {
 public:
     // After this advisor's outcome the day advances.
-    static constexpr std::int32_t LAST_ADVISOR_ID = 2005;
+    static constexpr std::int32_t LAST_ADVISOR_ID = TarnwickGameConstants::ADVISOR_IDS.back();
 
     ~TutorialGamePhase() override;
 

@@ -55,7 +55,8 @@ constexpr const char* CONTENT = R"(<content>
     <gameOver id="6000" winTitle="a" winDescription="b" winButton="c" loseCapacityTitle="d"
         loseCapacityDescription="e" loseMoneyTitle="f" loseMoneyDescription="g"
         losePublicOpinionTitle="h" losePublicOpinionDescription="i" loseButton="j"/>
-    <localization id="7001" name="Deutsch" languageId="German" useLatinFont="true" rtl="True">
+    <localization id="7001" name="Deutsch" languageId="German" useLatinFont="true" rtl="True"
+        fontFamily="fonts/NotoSans">
         <tag>German</tag><tag>de</tag>
     </localization>
 </content>)";
@@ -194,6 +195,7 @@ TEST_F(GameContentRecordsTest, StoryDialogGameOverAndLanguageReadTheirAttributes
     EXPECT_EQ(language->name, "Deutsch");
     EXPECT_EQ(language->languageId, "German");
     EXPECT_TRUE(language->useLatinFont);
+    EXPECT_EQ(language->fontFamily, "fonts/NotoSans");
     EXPECT_TRUE(language->isRightToLeft) << "read from \"rtl\", in any letter case";
     EXPECT_THAT(language->tags, ElementsAre("German", "de"));
 }
@@ -232,6 +234,7 @@ TEST_F(GameContentRecordsTest, ElementsWithoutAttributesGiveTheDefaults) {
     const auto language = Bare<LocalizationXmlModel>("localization");
     EXPECT_EQ(language->languageId, std::nullopt);
     EXPECT_FALSE(language->useLatinFont) << "the non-Latin font";
+    EXPECT_EQ(language->fontFamily, std::nullopt) << "useLatinFont decides";
     EXPECT_FALSE(language->isRightToLeft);
     EXPECT_TRUE(language->tags.empty());
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/ComponentRegistration.h"
 #include "support/EngineFixture.h"
+#include "support/GameFontFamilies.h"
 #include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ protected:
         RestartWithScreen(1920, 1080);
         RegisterAllComponents(engine::ComponentRegistry::Instance());
         engine::Resources::SetRoot(TARNWICK_GAME_DATA);
+        UseTheGamesFontFamilies();
         scenes().LoadScene(scene);
         RunFrames(FRAMES);
         return app->CaptureFrame();

@@ -261,12 +261,23 @@ TEST_F(SettingsTest, OneGridAtATimeOverTheBlockingBackground) {
     }
 }
 
+// Each in the font family its language record names, whatever the language in force.
 TEST_F(SettingsTest, TheLanguageButtonsShowEachLanguagesOwnName) {
     BootIntoMenu(Profile(false, "English"));
     TapAt(std::string(LANGUAGES) + "/Button");
     const std::string grid = std::string(LANGUAGES) + "/Grid/";
-    EXPECT_EQ(Object(grid + "Spanish/Label").GetComponent<engine::Text>()->text(), "Español");
-    EXPECT_EQ(Object(grid + "English/Label").GetComponent<engine::Text>()->text(), "English");
+    const struct {
+        const char* button;
+        const char* name;
+        const char* fontFamily;
+    } cases[] = {{"Spanish", "Español", "fonts/NotoSans"},
+                 {"English", "English", "fonts/NotoSans"},
+                 {"Arabic", "العربية", "fonts/NotoSansArabicUI"}};
+    for (const auto& c : cases) {
+        const auto& label = *Object(grid + c.button + "/Label").GetComponent<engine::Text>();
+        EXPECT_EQ(label.text(), c.name);
+        EXPECT_EQ(label.fontFamily, c.fontFamily) << c.button;
+    }
 }
 
 // A first boot (in a child process) picks Spanish on the language grid and checks that every

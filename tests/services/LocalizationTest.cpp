@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSystem.h"
 #include "player/PlayerSettings.h"
 #include "services/LanguageChangedEvent.h"
 #include "services/LanguageSelectedEvent.h"
@@ -124,6 +125,7 @@ constexpr const char* LANGUAGES = R"(<content>
   <localization id="12" name="中文" languageId="Chinese"><tag>Chinese</tag></localization>
   <localization id="13" name="简体中文" languageId="ChineseSimplified"><tag>ChineseSimplified</tag></localization>
   <localization id="14" name="العربية" languageId="Arabic" rtl="true"><tag>Arabic</tag><tag></tag></localization>
+  <localization id="15" name="עברית" languageId="Hebrew" rtl="true" useLatinFont="true" fontFamily="fonts/NotoSansHebrew"><tag>Hebrew</tag></localization>
 </content>)";
 
 // The first words of the Arabic paragraph, which a narrow field must put on its first line.
@@ -283,7 +285,7 @@ TEST_F(LocalizationManagerTest, LineBreaksParametersAndTheFontFollowTheLanguage)
     manager->SetLocalizedText(*field, "TwoLines");
     EXPECT_EQ(field->text(), "One\nTwo");
     EXPECT_EQ(field->layout().lines.size(), 2u);
-    EXPECT_EQ(field->fontStack, engine::FontStackOrder::LatinFirst);
+    EXPECT_EQ(field->fontFamily, LocalizationManager::LATIN_FONT_PATH);
 
     manager->SetLocalizedTextWithParameter(*field, "Day", "%d%", "12");
     EXPECT_EQ(field->text(), "Day 12 of 12");
@@ -295,8 +297,32 @@ TEST_F(LocalizationManagerTest, LineBreaksParametersAndTheFontFollowTheLanguage)
     settings.SetLanguageId("Chinese");
     manager->SetLocalizedText(*field, "Greeting");
     EXPECT_EQ(field->text(), "Hola");
-    EXPECT_EQ(field->fontStack, engine::FontStackOrder::NonLatinFirst);
+    EXPECT_EQ(field->fontFamily, LocalizationManager::NON_LATIN_FONT_PATH);
     EXPECT_EQ(field->direction, engine::ParagraphDirection::Auto);
+}
+
+// The Hebrew record names its font family: that family draws it, whatever useLatinFont says, and
+// joins the engine's fallback families after the Latin and the non-Latin ones.
+TEST_F(LocalizationManagerTest, ALanguageIsDrawnWithTheFontFamilyItsRecordNames) {
+    const struct {
+        std::optional<std::string> language;
+        std::string family;
+    } cases[] = {
+        {"Hebrew", "fonts/NotoSansHebrew"},
+        {"English", LocalizationManager::LATIN_FONT_PATH},
+        {"Arabic", LocalizationManager::NON_LATIN_FONT_PATH},
+        {"French", LocalizationManager::LATIN_FONT_PATH},  // no record: the default language's
+        {std::nullopt, LocalizationManager::LATIN_FONT_PATH},
+    };
+    for (const auto& c : cases) {
+        settings.SetLanguageId(c.language);
+        manager->SetLocalizedText(*field, "Greeting");
+        EXPECT_EQ(field->fontFamily, c.family) << c.language.value_or("none");
+    }
+    EXPECT_EQ(engine::TextSystem::Instance().fontFamilies(),
+              (std::vector<std::string>{LocalizationManager::LATIN_FONT_PATH,
+                                        LocalizationManager::NON_LATIN_FONT_PATH,
+                                        "fonts/NotoSansHebrew"}));
 }
 
 // Counts refreshes, as a component that builds its own text would do them.
@@ -358,7 +384,7 @@ TEST_F(LocalizationManagerTest, RightToLeftParagraphsStartOnTheTopLineAndReadRig
     for (const auto& c : cases) {
         manager->SetLocalizedText(*field, c.id);
         EXPECT_EQ(field->direction, engine::ParagraphDirection::RightToLeft);
-        EXPECT_EQ(field->fontStack, engine::FontStackOrder::NonLatinFirst);
+        EXPECT_EQ(field->fontFamily, LocalizationManager::NON_LATIN_FONT_PATH);
         const std::string& text = field->text();
         EXPECT_EQ(text.rfind(ARABIC, 0), 0u) << "written in logical order, never reversed";
         const auto& lines = field->layout().lines;

@@ -112,8 +112,9 @@ TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
 }
 
 // The fixture "checks" is clean but for one fault of each kind: a missing sprite and clip in the
-// content and in scene and template fields, advisors a phase offers without a suggestion it
-// allows, and texts too long for their fields. Its texts are laid out in the game's own fonts.
+// content and in scene and template fields, a language's font family without its files, advisors
+// a phase offers without a suggestion it allows, and texts too long for their fields. Its texts
+// are laid out in the game's own fonts.
 TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNotFit) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("tarnwick-lint-checks-" + std::to_string(::getpid()));
@@ -123,6 +124,8 @@ TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNot
     std::filesystem::create_directory_symlink(TARNWICK_GAME_DATA "/fonts", folder / "fonts");
 
     const std::vector<std::string> expected = {
+        "content/Records.xml:3: fontFamily: font family 'fonts/Missing' does not resolve: no "
+        "fonts/Missing-Regular.ttf or fonts/Missing-Bold.ttf",
         "content/Records.xml:4: iconSprite: sprite 'sprites/advisors/missing' does not resolve: "
         "no sprites/advisors/missing@1x.png or @2x.png",
         "content/Records.xml:8: \"Advisor_LongName\" in Spanish does not fit "

@@ -4,6 +4,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SpriteLoader.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/TextSystem.h"
+
+#include <string>
+#include <vector>
 
 namespace tarnwick::lint {
 namespace {
@@ -24,6 +28,18 @@ bool NamesKind(std::string_view typeName, std::string_view kind) {
 
 const char* const SPRITE_BAKES[] = {"@1x.png", "@2x.png"};
 const char* const CLIP_FILES[] = {".ogg", ".wav"};
+
+// The font files of a family that are missing, in style order.
+std::vector<std::string> MissingFontFiles(const std::string& family) {
+    std::vector<std::string> missing;
+    for (const bool bold : {false, true}) {
+        const std::string file = engine::TextSystem::FontFile(family, bold);
+        if (!engine::Resources::Resolve(file)) {
+            missing.push_back(file);
+        }
+    }
+    return missing;
+}
 
 template <std::size_t N>
 bool AnyExists(const std::string& path, const char* const (&endings)[N]) {
@@ -54,6 +70,9 @@ AssetKind KindOfContentAttribute(std::string_view attribute) {
     if (EndsWith(attribute, "AudioClip")) {
         return AssetKind::AudioClip;
     }
+    if (attribute == "fontFamily") {
+        return AssetKind::FontFamily;
+    }
     return AssetKind::None;
 }
 
@@ -63,6 +82,8 @@ bool Resolves(AssetKind kind, const std::string& path) {
             return AnyExists(path, SPRITE_BAKES);
         case AssetKind::AudioClip:
             return AnyExists(path, CLIP_FILES);
+        case AssetKind::FontFamily:
+            return MissingFontFiles(path).empty();
         case AssetKind::None:
             break;
     }
@@ -72,6 +93,13 @@ bool Resolves(AssetKind kind, const std::string& path) {
 std::string MissingMessage(AssetKind kind, const std::string& path) {
     if (kind == AssetKind::Sprite) {
         return "sprite '" + path + "' does not resolve: no " + path + "@1x.png or @2x.png";
+    }
+    if (kind == AssetKind::FontFamily) {
+        std::string files;
+        for (const std::string& file : MissingFontFiles(path)) {
+            files += (files.empty() ? "" : " or ") + file;
+        }
+        return "font family '" + path + "' does not resolve: no " + files;
     }
     return "audio clip '" + path + "' does not resolve: no " + path + ".ogg or .wav";
 }

@@ -1,19 +1,16 @@
 #include "ContentLinter.h"
 
 #include "AssetPaths.h"
+#include "LocalizationCheck.h"
+#include "RecordCheck.h"
+#include "RecordIndex.h"
 #include "TextFitCheck.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
 #include "content/DataModelManager.h"
 #include "content/GameOverXmlModel.h"
-#include "content/GamePhaseRequirementXmlModel.h"
-#include "content/GamePhaseXmlModel.h"
-#include "content/GameStoryRequirementXmlModel.h"
-#include "content/GameStoryXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
 #include "content/LocalizationXmlModel.h"
-#include "content/PlayableContent.h"
-#include "content/RequirementGroupXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlDocumentReader.h"
 #include "content/XmlModelGroup.h"
@@ -28,6 +25,8 @@
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/ValueText.h"
+#include "platform/ui/TextSystem.h"
+#include "services/LanguageFonts.h"
 #include "services/LocalizationManager.h"
 #include "services/LocalizationTableReader.h"
 
@@ -35,28 +34,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
 namespace tarnwick::lint {
 namespace {
-
-constexpr int QUIT_DIALOG_ID = 5001;
-// Localization ids the game's code names itself, whatever the content says.
-constexpr const char* GAME_NAMED_LOCALIZATION_IDS[] = {"FREE",
-                                                       "OkText",
-                                                       "YesText",
-                                                       "NoText",
-                                                       "PrivacyTitle",
-                                                       "PrivacyText",
-                                                       "ButtonPrivacyPolicy",
-                                                       "ButtonAnalyticsOpOut",
-                                                       "Tutorial_NextDay_Text",
-                                                       "Notice_SaveFailed",
-                                                       "Notice_ProfileRestored",
-                                                       "Notice_ProfileReset"};
 
 // Lexical, so that a data folder made of links names its own files, not the links' targets.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -109,11 +92,6 @@ std::string FieldValue(const engine::ObjectTemplate::ComponentNode& component,
     return {};
 }
 
-template <typename Kind>
-bool Exists(const XmlModelManager& registry, std::int32_t id) {
-    return registry.FindModel<Kind>(id) != nullptr;
-}
-
 // The engine's own warning for a sprite or clip field that loads nothing; the path check reports
 // those fields with the files it looked for instead.
 bool IsMissingSpriteOrClipWarning(const std::string& message) {
@@ -122,14 +100,6 @@ bool IsMissingSpriteOrClipWarning(const std::string& message) {
 
 }  // namespace
 
-std::string Finding::ToString() const {
-    return file + ":" + std::to_string(line) + ": " + message;
-}
-
-bool Finding::operator<(const Finding& other) const {
-    return std::tie(file, line, message) < std::tie(other.file, other.line, other.message);
-}
-
 // The documents the first scene's DataModelManager loads, in order.
 struct ContentLinter::ContentList {
     std::string sceneFile;
@@ -137,6 +107,9 @@ struct ContentLinter::ContentList {
     // The localization table's resource path, and whether the first scene names it.
     std::string localizationTable = DEFAULT_LOCALIZATION_TABLE;
     bool localizationTableNamed = false;
+    // The Latin font family the first scene's LocalizationManager gives the languages that name
+    // none.
+    std::string latinFont = LocalizationManager::LATIN_FONT_PATH;
     struct Document {
         std::string resourcePath;
         std::string file;  // relative to the data folder
@@ -146,22 +119,17 @@ struct ContentLinter::ContentList {
     std::vector<Document> documents;
 };
 
-// Where each top-level record was written, by id.
-struct RecordLocation {
-    std::string file;
-    int line = 0;
-    std::string element;
-    std::vector<int> optionLines;
-};
-struct ContentLinter::RecordIndex {
-    std::map<std::int32_t, RecordLocation> byId;
-};
-
 ContentLinter::ContentLinter(std::filesystem::path dataFolder)
     : dataFolder_(std::move(dataFolder)) {}
 
 void ContentLinter::Report(std::string file, int line, std::string message) {
     findings_.push_back({std::move(file), line, std::move(message)});
+}
+
+ReportFinding ContentLinter::Reporter() {
+    return [this](const std::string& file, int line, const std::string& message) {
+        Report(file, line, message);
+    };
 }
 
 std::vector<Finding> ContentLinter::Run() {
@@ -182,7 +150,6 @@ std::vector<Finding> ContentLinter::Run() {
     LoadWithGameCode(list);
     CheckRecords(list, index);
     CheckContentAssetPaths(list);
-    CheckPlayability(list, index);
     CheckObjectFiles();
     CheckLocalization(list, index);
     CheckTextFit(list, index);
@@ -208,6 +175,9 @@ ContentLinter::ContentList ContentLinter::ReadContentList() {
         if (!table.empty()) {
             list.localizationTable = table;
             list.localizationTableNamed = true;
+        }
+        if (const std::string latin = FieldValue(*localization, "latinFont"); !latin.empty()) {
+            list.latinFont = latin;
         }
     }
     const auto* manager = FindComponent(scene->roots(), "DataModelManager");
@@ -308,97 +278,7 @@ void ContentLinter::LoadWithGameCode(const ContentList& list) {
 }
 
 void ContentLinter::CheckRecords(const ContentList& list, const RecordIndex& index) {
-    const XmlModelManager& registry = XmlModelManager::instance();
-    auto where = [&index, &list](std::int32_t id) -> std::pair<std::string, int> {
-        const auto it = index.byId.find(id);
-        if (it == index.byId.end()) {
-            return {list.sceneFile, list.line};
-        }
-        return {it->second.file, it->second.line};
-    };
-    auto reportAt = [this, &where](std::int32_t id, const std::string& message) {
-        const auto [file, line] = where(id);
-        Report(file, line, message);
-    };
-
-    for (const std::int32_t id : PlayableContent::TUTORIAL_ADVISOR_IDS) {
-        if (!Exists<AdvisorXmlModel>(registry, id)) {
-            Report(list.sceneFile, list.line, "the content has no advisor " + std::to_string(id));
-        }
-    }
-    if (!Exists<GenericDialogXmlModel>(registry, QUIT_DIALOG_ID)) {
-        Report(list.sceneFile, list.line,
-               "the content has no generic dialog " + std::to_string(QUIT_DIALOG_ID));
-    }
-
-    // A phase that can end is checked with the rest of what a game needs; a dangling
-    // nextPhaseId of one that never ends is harmless to the game but still a slip.
-    for (const auto& phase : registry.FindModels<GamePhaseXmlModel>()) {
-        if (!PlayableContent::CanEnd(*phase) &&
-            phase->nextPhaseId != PlayableContent::TUTORIAL_PHASE_ID &&
-            !Exists<GamePhaseXmlModel>(registry, phase->nextPhaseId)) {
-            reportAt(phase->id,
-                     "nextPhaseId " + std::to_string(phase->nextPhaseId) + " names no game phase");
-        }
-    }
-
-    std::function<void(std::int32_t, const RequirementXmlModel&)> checkRequirement =
-        [&](std::int32_t suggestionId, const RequirementXmlModel& requirement) {
-            if (const auto* group = dynamic_cast<const RequirementGroupXmlModel*>(&requirement)) {
-                for (const auto& member : group->requirementXmlModels) {
-                    checkRequirement(suggestionId, *member);
-                }
-            } else if (const auto* phases =
-                           dynamic_cast<const GamePhaseRequirementXmlModel*>(&requirement)) {
-                for (const std::int32_t id : phases->gamePhaseIds) {
-                    if (!Exists<GamePhaseXmlModel>(registry, id)) {
-                        reportAt(suggestionId, "requirement names game phase " +
-                                                   std::to_string(id) + ", which does not exist");
-                    }
-                }
-            } else if (const auto* stories =
-                           dynamic_cast<const GameStoryRequirementXmlModel*>(&requirement)) {
-                for (const std::int32_t id : stories->gameStoryIds) {
-                    if (!Exists<GameStoryXmlModel>(registry, id)) {
-                        reportAt(suggestionId, "requirement names story " + std::to_string(id) +
-                                                   ", which does not exist");
-                    }
-                }
-            }
-        };
-
-    for (const auto& suggestion : registry.FindModels<SuggestionXmlModel>()) {
-        if (!Exists<AdvisorXmlModel>(registry, suggestion->advisorId)) {
-            reportAt(suggestion->id,
-                     "advisorId " + std::to_string(suggestion->advisorId) + " names no advisor");
-        }
-        const auto location = index.byId.find(suggestion->id);
-        for (std::size_t i = 0; i < suggestion->suggestionOptionsList.size(); ++i) {
-            const auto& option = *suggestion->suggestionOptionsList[i];
-            const bool haveLine =
-                location != index.byId.end() && i < location->second.optionLines.size();
-            auto reportOption = [&](const std::string& message) {
-                if (haveLine) {
-                    Report(location->second.file, location->second.optionLines[i], message);
-                } else {
-                    reportAt(suggestion->id, message);
-                }
-            };
-            if (option.HasStartStoryId() &&
-                !Exists<GameStoryXmlModel>(registry, option.GetStartStoryId())) {
-                reportOption("startStoryId " + std::to_string(option.GetStartStoryId()) +
-                             " names no story");
-            }
-            if (option.HasStopStoryId() &&
-                !Exists<GameStoryXmlModel>(registry, option.GetStopStoryId())) {
-                reportOption("stopStoryId " + std::to_string(option.GetStopStoryId()) +
-                             " names no story");
-            }
-        }
-        if (suggestion->requirements) {
-            checkRequirement(suggestion->id, *suggestion->requirements);
-        }
-    }
+    RecordCheck(index, list.sceneFile, list.line, Reporter()).Check(XmlModelManager::instance());
 }
 
 std::vector<std::pair<std::filesystem::path, engine::ObjectTemplate::Kind>>
@@ -457,18 +337,6 @@ void ContentLinter::CheckObjectFiles() {
     }
 }
 
-void ContentLinter::CheckPlayability(const ContentList& list, const RecordIndex& index) {
-    for (const PlayableContent::Problem& problem :
-         PlayableContent::FindProblems(XmlModelManager::instance())) {
-        const auto it = problem.recordId ? index.byId.find(*problem.recordId) : index.byId.end();
-        if (it != index.byId.end()) {
-            Report(it->second.file, it->second.line, problem.message);
-        } else {
-            Report(list.sceneFile, list.line, problem.message);
-        }
-    }
-}
-
 std::vector<ContentText> ContentLinter::ContentTexts(const RecordIndex& index) const {
     const XmlModelManager& registry = XmlModelManager::instance();
     std::vector<ContentText> texts;
@@ -522,17 +390,18 @@ void ContentLinter::CheckTextFit(const ContentList& list, const RecordIndex& ind
     std::vector<std::string> columns;
     LocalizationTableReader::LocalizedTexts texts;
     LocalizationTableReader::Read(asset->text(), columns, texts);
+    // The fonts the game gives each language and hands the engine at boot.
+    const auto records = XmlModelManager::instance().FindModels<LocalizationXmlModel>();
+    const LanguageFonts fonts(list.latinFont, LocalizationManager::NON_LATIN_FONT_PATH);
+    engine::TextSystem::Instance().SetFontFamilies(fonts.FallbackOrder(records));
     std::vector<ShownLanguage> languages;
-    for (const auto& language : XmlModelManager::instance().FindModels<LocalizationXmlModel>()) {
+    for (const auto& language : records) {
         const std::string id = language->languageId.value_or("");
         if (std::find(columns.begin(), columns.end(), id) != columns.end()) {
-            languages.push_back({id, language->useLatinFont, language->isRightToLeft});
+            languages.push_back({id, fonts.FamilyOf(language.get()), language->isRightToLeft});
         }
     }
-    TextFitCheck check(std::move(languages), std::move(texts),
-                       [this](const std::string& file, int line, const std::string& message) {
-                           Report(file, line, message);
-                       });
+    TextFitCheck check(std::move(languages), std::move(texts), Reporter());
     for (const auto& [file, kind] : ObjectFiles()) {
         const std::string relative = Relative(file, dataFolder_);
         try {
@@ -592,59 +461,7 @@ void ContentLinter::CheckFieldAssetPaths(
     }
 }
 
-std::vector<ContentLinter::LocalizationUse> ContentLinter::ContentLocalizationUses(
-    const RecordIndex& index) const {
-    const XmlModelManager& registry = XmlModelManager::instance();
-    std::vector<LocalizationUse> uses;
-    auto use = [&](const std::optional<std::string>& id, std::int32_t recordId, const char* field,
-                   int optionLine = 0) {
-        if (!id) {
-            return;
-        }
-        const auto it = index.byId.find(recordId);
-        std::string file = it != index.byId.end() ? it->second.file : std::string();
-        int line = it != index.byId.end() ? it->second.line : 0;
-        if (optionLine > 0) {
-            line = optionLine;
-        }
-        uses.push_back({*id, std::move(file), line, field});
-    };
-    for (const auto& advisor : registry.FindModels<AdvisorXmlModel>()) {
-        use(advisor->name, advisor->id, "name");
-        use(advisor->presentation, advisor->id, "presentation");
-    }
-    for (const auto& suggestion : registry.FindModels<SuggestionXmlModel>()) {
-        use(suggestion->title, suggestion->id, "title");
-        use(suggestion->description, suggestion->id, "description");
-        const auto location = index.byId.find(suggestion->id);
-        for (std::size_t i = 0; i < suggestion->suggestionOptionsList.size(); ++i) {
-            const bool haveLine =
-                location != index.byId.end() && i < location->second.optionLines.size();
-            use(suggestion->suggestionOptionsList[i]->text, suggestion->id, "text",
-                haveLine ? location->second.optionLines[i] : 0);
-        }
-    }
-    for (const auto& dialog : registry.FindModels<GenericDialogXmlModel>()) {
-        use(dialog->title, dialog->id, "title");
-        use(dialog->message, dialog->id, "message");
-    }
-    for (const auto& gameOver : registry.FindModels<GameOverXmlModel>()) {
-        use(gameOver->winTitle, gameOver->id, "winTitle");
-        use(gameOver->winDescription, gameOver->id, "winDescription");
-        use(gameOver->winButton, gameOver->id, "winButton");
-        use(gameOver->loseCapacityTitle, gameOver->id, "loseCapacityTitle");
-        use(gameOver->loseCapacityDescription, gameOver->id, "loseCapacityDescription");
-        use(gameOver->loseMoneyTitle, gameOver->id, "loseMoneyTitle");
-        use(gameOver->loseMoneyDescription, gameOver->id, "loseMoneyDescription");
-        use(gameOver->losePublicOpinionTitle, gameOver->id, "losePublicOpinionTitle");
-        use(gameOver->losePublicOpinionDescription, gameOver->id, "losePublicOpinionDescription");
-        use(gameOver->loseButton, gameOver->id, "loseButton");
-    }
-    return uses;
-}
-
 void ContentLinter::CheckLocalization(const ContentList& list, const RecordIndex& index) {
-    using Reader = LocalizationTableReader;
     const auto asset = engine::Resources::LoadText(list.localizationTable);
     const auto path = engine::Resources::FindTextFile(list.localizationTable);
     if (!asset || !path) {
@@ -653,102 +470,10 @@ void ContentLinter::CheckLocalization(const ContentList& list, const RecordIndex
         }
         return;
     }
-    const std::string file = Relative(*path, dataFolder_);
-    const std::vector<std::string> lines = Reader::GetLocalizationFileLines(asset->text());
-    if (lines.empty()) {
-        Report(file, 1, "the localization table is empty");
-        return;
-    }
-
-    // The header: two free columns, then one column per language.
-    const std::vector<std::string> languages = Reader::GetLocalizedLanguages(lines.front());
-    if (languages.empty()) {
-        Report(file, 1, "the header has no language column: languages start at the third column");
-    }
-    std::set<std::string> headerLanguages;
-    for (const std::string& language : languages) {
-        if (language.empty()) {
-            Report(file, 1, "the header has an empty language column");
-        } else if (!headerLanguages.insert(language).second) {
-            Report(file, 1, "the header names language " + language + " twice");
-        }
-    }
-    std::vector<std::string> required = {LocalizationManager::DEFAULT_LANGUAGE_ID};
-    if (headerLanguages.count(LocalizationManager::DEFAULT_LANGUAGE_ID) == 0) {
-        Report(file, 1,
-               std::string("the header has no column for the default language ") +
-                   LocalizationManager::DEFAULT_LANGUAGE_ID);
-    }
-    for (const auto& language : XmlModelManager::instance().FindModels<LocalizationXmlModel>()) {
-        const std::string id = language->languageId.value_or("");
-        if (headerLanguages.count(id) == 0) {
-            const auto it = index.byId.find(language->id);
-            Report(it != index.byId.end() ? it->second.file : list.sceneFile,
-                   it != index.byId.end() ? it->second.line : list.line,
-                   "language " + id + " has no column in " + file);
-        } else if (id != LocalizationManager::DEFAULT_LANGUAGE_ID) {
-            required.push_back(id);
-        }
-    }
-
-    // The entries: an id, a free column, then the texts in header order.
-    std::map<std::string, int> entries;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        if (lines[i].empty()) {
-            Report(file, line,
-                   i + 1 == lines.size() ? "empty line after the last entry (the table ends with a "
-                                           "line break)"
-                                         : "empty line");
-            continue;
-        }
-        const std::vector<std::string> columns = Reader::GetLocalizationFileLineColumns(lines[i]);
-        const std::string& id = columns.front();
-        if (id.empty()) {
-            Report(file, line, "an entry without an id");
-        }
-        if (columns.size() < Reader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN) {
-            Report(file, line, "entry " + id + " has only an id: it needs a second column");
-            continue;
-        }
-        const std::size_t texts = columns.size() - Reader::LOCALIZATION_FILE_FIRST_LANGUAGE_COLUMN;
-        if (texts > languages.size()) {
-            Report(file, line,
-                   "entry " + id + " has " + std::to_string(texts) + " texts for " +
-                       std::to_string(languages.size()) + " languages");
-        }
-        if (const auto [first, inserted] = entries.emplace(id, line); !inserted) {
-            Report(file, line,
-                   "duplicate id " + id + " (first at " + file + ":" +
-                       std::to_string(first->second) + ")");
-            continue;
-        }
-        const Reader::Translations translations = Reader::GetTranslations(languages, columns);
-        for (const std::string& language : required) {
-            if (headerLanguages.count(language) != 0 && translations.count(language) == 0) {
-                Report(file, line, "entry " + id + " has no " + language + " text");
-            }
-        }
-    }
-
-    // Every id used exists.
-    std::vector<LocalizationUse> uses = ContentLocalizationUses(index);
+    std::vector<LocalizationUse> uses = ContentLocalizationUses(XmlModelManager::instance(), index);
     uses.insert(uses.end(), objectFileUses_.begin(), objectFileUses_.end());
-    for (const LocalizationUse& use : uses) {
-        if (entries.count(use.id) == 0) {
-            Report(use.file.empty() ? list.sceneFile : use.file, use.line,
-                   use.field + " \"" + use.id + "\" is not in the localization table");
-        }
-    }
-    std::string missing;
-    for (const char* id : GAME_NAMED_LOCALIZATION_IDS) {
-        if (entries.count(id) == 0) {
-            missing += (missing.empty() ? "" : ", ") + std::string(id);
-        }
-    }
-    if (!missing.empty()) {
-        Report(file, 1, "the table has no entry for ids the game names: " + missing);
-    }
+    LocalizationCheck(index, list.sceneFile, list.line, Reporter())
+        .Check(Relative(*path, dataFolder_), asset->text(), XmlModelManager::instance(), uses);
 }
 
 }  // namespace tarnwick::lint

@@ -8,8 +8,12 @@
 // content (PlayableContent: what the game needs to be played through, such as a suggestion
 // allowed in each phase for every advisor the phase can offer), and checks that every sprite and
 // clip path resolves and that every localized text fits the field that shows it in every
-// language.
+// language. This class reads the data and runs the checks; the checks of the records
+// (RecordCheck), the localization table (LocalizationCheck), asset paths (AssetPaths) and text
+// fit (TextFitCheck) live in files of their own.
 
+#include "Finding.h"
+#include "LocalizationCheck.h"
 #include "platform/scene/ObjectTemplate.h"
 
 #include <filesystem>
@@ -20,16 +24,7 @@
 namespace tarnwick::lint {
 
 struct ContentText;
-
-struct Finding {
-    std::string file;
-    int line = 0;
-    std::string message;
-
-    // "file:line: message"
-    std::string ToString() const;
-    bool operator<(const Finding& other) const;
-};
+struct RecordIndex;
 
 // The data folder cannot be checked at all (missing, or without its first scene).
 class CannotRun : public std::runtime_error {
@@ -52,18 +47,11 @@ public:
 
 private:
     struct ContentList;
-    struct RecordIndex;
-    // A localization id named by a file, at a line.
-    struct LocalizationUse {
-        std::string id;
-        std::string file;
-        int line = 0;
-        std::string field;
-    };
 
     ContentList ReadContentList();
     void IndexDocuments(ContentList& list, RecordIndex& index);
     void LoadWithGameCode(const ContentList& list);
+    // RecordCheck: ids between records and those the code names, and what a game needs.
     void CheckRecords(const ContentList& list, const RecordIndex& index);
     void CheckObjectFiles();
     std::vector<std::pair<std::filesystem::path, engine::ObjectTemplate::Kind>> ObjectFiles() const;
@@ -71,16 +59,15 @@ private:
     // fields that show them.
     void CheckTextFit(const ContentList& list, const RecordIndex& index);
     std::vector<ContentText> ContentTexts(const RecordIndex& index) const;
-    // What the game checks when it starts (PlayableContent): the records it needs, phases that
-    // hand over, two options per suggestion, a suggestion for every advisor a phase can offer.
-    void CheckPlayability(const ContentList& list, const RecordIndex& index);
     // Every sprite and clip path resolves: content attributes, and fields of those kinds.
     void CheckContentAssetPaths(const ContentList& list);
     void CheckFieldAssetPaths(const std::string& file,
                               const std::vector<engine::ObjectTemplate::ObjectNode>& nodes);
+    // LocalizationCheck on the table the first scene names.
     void CheckLocalization(const ContentList& list, const RecordIndex& index);
-    std::vector<LocalizationUse> ContentLocalizationUses(const RecordIndex& index) const;
     void Report(std::string file, int line, std::string message);
+    // Report, for the checks that live in files of their own.
+    ReportFinding Reporter();
 
     std::filesystem::path dataFolder_;
     std::vector<Finding> findings_;

@@ -98,9 +98,8 @@ std::optional<std::string> Overflow(const engine::Text& field, const std::string
         request.fontSize = request.bestFit->min;
         request.bestFit.reset();
     }
-    const auto order = language.useLatinFont ? engine::FontStackOrder::LatinFirst
-                                             : engine::FontStackOrder::NonLatinFirst;
-    engine::TextLayoutCache* layouts = engine::TextSystem::Instance().Layouts(field.bold, order);
+    engine::TextLayoutCache* layouts =
+        engine::TextSystem::Instance().Layouts(field.bold, language.fontFamily);
     if (layouts == nullptr) {
         return "no font to lay it out with";
     }

@@ -3,8 +3,9 @@
 // Whether a text fits its field, measured with the engine's own layout: the field's rectangle
 // as laid out at the 1920x1080 reference (a root canvas takes the reference size, as its scaler
 // gives it on a 16:9 screen), its font size, or the minimum size for a best-fit field, in the
-// font stack and paragraph direction the language is shown in. A field whose size a layout
-// group sets, or that stretches with a parent nobody can know, is not measured.
+// font family and paragraph direction the language is shown in, with the fallback families the
+// game hands the engine. A field whose size a layout group sets, or that stretches with a parent
+// nobody can know, is not measured.
 
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ namespace tarnwick::lint {
 // One language the way the game shows its texts.
 struct ShownLanguage {
     std::string languageId;
-    bool useLatinFont = true;
+    // The font family its texts try first (LanguageFonts).
+    std::string fontFamily;
     bool rightToLeft = false;
 };
 

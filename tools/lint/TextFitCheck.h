@@ -3,10 +3,10 @@
 // The text-fit check over the game's data: every Text a localizer fills in a scene or template,
 // and every content text in the template field that shows it, in every language of the table.
 
+#include "Finding.h"
 #include "TextFit.h"
 #include "services/LocalizationTableReader.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,7 @@ struct ContentText {
 
 class TextFitCheck {
 public:
-    using Report =
-        std::function<void(const std::string& file, int line, const std::string& message)>;
+    using Report = ReportFinding;
 
     TextFitCheck(std::vector<ShownLanguage> languages,
                  LocalizationTableReader::LocalizedTexts texts, Report report);

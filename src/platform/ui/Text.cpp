@@ -26,10 +26,9 @@ void Text::DescribeType(ComponentType& type) {
     type.Property("text", &Text::textCopy, &Text::SetText, "the text, UTF-8")
         .Field("fontSize", &Text::fontSize, "size in canvas units")
         .Field("bold", &Text::bold, "the bold face")
-        .EnumField("fontStack", &Text::fontStack,
-                   {{"LatinFirst", FontStackOrder::LatinFirst},
-                    {"NonLatinFirst", FontStackOrder::NonLatinFirst}},
-                   "which font the text tries first: Noto Sans or Noto Sans Arabic")
+        .Field("fontFamily", &Text::fontFamily,
+               "the font family the text tries first, as fonts/NotoSans; empty: the fallback "
+               "families in order")
         .EnumField("alignment", &Text::alignment,
                    {{"Start", HorizontalAlignment::Start},
                     {"Left", HorizontalAlignment::Left},
@@ -90,7 +89,8 @@ LayoutRequest Text::MakeRequest() const {
 
 bool Text::LayoutIsCurrent() const {
     if (!layout_ || laidOutTextVersion_ != textVersion_ || laidOutBold_ != bold ||
-        laidOutFontStack_ != fontStack) {
+        laidOutFontFamily_ != fontFamily ||
+        laidOutFontGeneration_ != TextSystem::Instance().generation()) {
         return false;
     }
     const RectTransform* rect = rectTransform();
@@ -112,16 +112,19 @@ void Text::ForceLayout() {
         return;
     }
     LayoutRequest request = MakeRequest();
-    TextLayoutCache* layouts = TextSystem::Instance().Layouts(bold, fontStack);
+    TextLayoutCache* layouts = TextSystem::Instance().Layouts(bold, fontFamily);
     if (layouts == nullptr) {
         layout_.reset();
+        laidOutFonts_.reset();
         return;
     }
     layout_ = layouts->Get(request);
+    laidOutFonts_ = layouts->engine().sharedFonts();
     laidOut_ = std::move(request);
     laidOutTextVersion_ = textVersion_;
     laidOutBold_ = bold;
-    laidOutFontStack_ = fontStack;
+    laidOutFontFamily_ = fontFamily;
+    laidOutFontGeneration_ = TextSystem::Instance().generation();
 }
 
 const TextLayout& Text::layout() const {
@@ -134,11 +137,10 @@ void Text::Draw(DrawList& list) {
         return;
     }
     ForceLayout();
-    TextLayoutCache* layouts = TextSystem::Instance().Layouts(laidOutBold_, laidOutFontStack_);
-    if (!layout_ || layouts == nullptr) {
+    if (!layout_ || !laidOutFonts_) {
         return;
     }
-    const FontStack& fonts = layouts->engine().fonts();
+    const FontStack& fonts = *laidOutFonts_;
     GlyphAtlas& atlas = TextSystem::Instance().atlas();
     const float scale = list.pixelsPerUnit();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(layout_->fontSize * scale)));

@@ -3,13 +3,14 @@
 #include "platform/text/LayoutRequest.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/TextSystem.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace tarnwick::engine {
+
+class FontStack;
 
 // A text field: a UTF-8 string laid out in its rectangle by the engine's text layout (bidi,
 // shaping, wrapping; right-to-left text is written in logical order and never reversed by the
@@ -27,8 +28,9 @@ public:
     void SetText(const std::string& text);
     float fontSize = 32.0f;
     bool bold = false;
-    // The font the text tries first; characters it lacks come from the other.
-    FontStackOrder fontStack = FontStackOrder::LatinFirst;
+    // The font family the text tries first (as "fonts/NotoSans"); characters it lacks come from
+    // the fallback families in order. Empty: the fallback order alone.
+    std::string fontFamily;
     HorizontalAlignment alignment = HorizontalAlignment::Start;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     ParagraphDirection direction = ParagraphDirection::Auto;
@@ -56,7 +58,10 @@ private:
     std::uint64_t textVersion_ = 0;
     std::uint64_t laidOutTextVersion_ = 0;
     bool laidOutBold_ = false;
-    FontStackOrder laidOutFontStack_ = FontStackOrder::LatinFirst;
+    std::string laidOutFontFamily_;
+    std::uint64_t laidOutFontGeneration_ = 0;
+    // The fonts the layout's glyphs index.
+    std::shared_ptr<const FontStack> laidOutFonts_;
     std::shared_ptr<const TextLayout> layout_;
     LayoutRequest laidOut_;
 };

@@ -21,63 +21,78 @@ TextSystem& TextSystem::Instance() {
 
 TextSystem::TextSystem() : atlas_(std::make_unique<GlyphAtlas>()) {}
 
-namespace {
-std::shared_ptr<const Font> LoadFont(const std::string& family, const char* style) {
-    if (auto file = Resources::Resolve("fonts/" + family + "-" + style + ".ttf")) {
-        return Font::LoadFile(*file);
+std::string TextSystem::FontFile(const std::string& family, bool bold) {
+    return family + (bold ? "-Bold.ttf" : "-Regular.ttf");
+}
+
+void TextSystem::SetFontFamilies(std::vector<std::string> families) {
+    if (families == families_) {
+        return;
     }
-    return nullptr;
+    families_ = std::move(families);
+    stacks_.clear();
+    ++generation_;
 }
 
-std::size_t Slot(FontStackOrder order) {
-    return order == FontStackOrder::NonLatinFirst ? 1 : 0;
+std::shared_ptr<const Font> TextSystem::LoadFontFile(const std::string& path) {
+    const auto [entry, inserted] = fonts_.try_emplace(path);
+    if (inserted) {
+        if (const auto file = Resources::Resolve(path)) {
+            entry->second = Font::LoadFile(*file);
+        }
+    }
+    return entry->second;
 }
-}  // namespace
 
-std::shared_ptr<const FontStack> TextSystem::MakeStack(const std::shared_ptr<const Font>& latin,
-                                                       const std::shared_ptr<const Font>& arabic,
-                                                       FontStackOrder order) {
-    if (!latin && !arabic) {
-        return nullptr;
+std::shared_ptr<const Font> TextSystem::LoadFont(const std::string& family, bool bold) {
+    if (bold) {
+        if (auto font = LoadFontFile(FontFile(family, true))) {
+            return font;
+        }
+    }
+    return LoadFontFile(FontFile(family, false));
+}
+
+std::unique_ptr<TextLayoutCache> TextSystem::MakeLayouts(bool bold,
+                                                         const std::string& firstFamily) {
+    std::vector<std::string> order;
+    if (!firstFamily.empty()) {
+        order.push_back(firstFamily);
+    }
+    for (const std::string& family : families_) {
+        if (std::find(order.begin(), order.end(), family) == order.end()) {
+            order.push_back(family);
+        }
     }
     std::vector<std::shared_ptr<const Font>> fonts;
-    if (order == FontStackOrder::LatinFirst) {
-        fonts = {latin, arabic};
-    } else {
-        fonts = {arabic, latin};
-    }
-    return std::make_shared<const FontStack>(std::move(fonts));
-}
-
-void TextSystem::LoadFonts() {
-    for (const bool heavy : {false, true}) {
-        const char* style = heavy ? "Bold" : "Regular";
-        const auto latin = LoadFont("NotoSans", style);
-        const auto arabic = LoadFont("NotoSansArabicUI", style);
-        for (const FontStackOrder order :
-             {FontStackOrder::LatinFirst, FontStackOrder::NonLatinFirst}) {
-            if (auto stack = MakeStack(latin, arabic, order)) {
-                auto& cache = heavy ? bold_[Slot(order)] : regular_[Slot(order)];
-                cache = std::make_unique<TextLayoutCache>(
-                    std::make_shared<const TextLayoutEngine>(std::move(stack)));
-            }
+    for (const std::string& family : order) {
+        if (auto font = LoadFont(family, bold)) {
+            fonts.push_back(std::move(font));
         }
     }
+    if (fonts.empty()) {
+        std::string names;
+        for (const std::string& family : order) {
+            names += (names.empty() ? "" : ", ") + family;
+        }
+        if (names.empty()) {
+            Log::Error("No font family was handed to the text system: texts are not drawn");
+        } else {
+            Log::Error("No font of the families {} in {}: texts are not drawn", names,
+                       Resources::Root().string());
+        }
+        return nullptr;
+    }
+    return std::make_unique<TextLayoutCache>(std::make_shared<const TextLayoutEngine>(
+        std::make_shared<const FontStack>(std::move(fonts))));
 }
 
-TextLayoutCache* TextSystem::Layouts(bool bold, FontStackOrder order) {
-    if (!triedLoading_) {
-        triedLoading_ = true;
-        LoadFonts();
-        if (!regular_[0]) {
-            Log::Error("No font in {}/fonts: texts are not drawn", Resources::Root().string());
-        }
+TextLayoutCache* TextSystem::Layouts(bool bold, const std::string& firstFamily) {
+    auto [entry, inserted] = stacks_.try_emplace({bold, firstFamily});
+    if (inserted) {
+        entry->second = MakeLayouts(bold, firstFamily);
     }
-    const std::size_t slot = Slot(order);
-    if (bold && bold_[slot]) {
-        return bold_[slot].get();
-    }
-    return regular_[slot].get();
+    return entry->second.get();
 }
 
 const std::shared_ptr<Texture>& TextSystem::PageTexture(std::size_t page) {

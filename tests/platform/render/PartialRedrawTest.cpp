@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/GameFontFamilies.h"
 #include "support/PixelDifference.h"
 
 #include <SDL.h>
@@ -133,6 +134,7 @@ protected:
         RestartWithScreen(WIDTH, HEIGHT);
         RegisterPlatformComponents(ComponentRegistry::Instance());
         Resources::SetRoot(TARNWICK_TEST_BUILD_DATA);
+        testing::UseTheGamesFontFamilies();
         Screen::SetSize(WIDTH, HEIGHT);
         const auto parsed =
             ObjectTemplate::Parse("screen.xml", SCREEN, ObjectTemplate::Kind::Scene);

@@ -25,6 +25,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,7 +43,12 @@ protected:
         RegisterPlatformComponents(ComponentRegistry::Instance());
         Resources::SetRoot(TARNWICK_BUILD_DATA);
         Screen::SetSize(1920, 1080);
+        // What the game hands the engine from its languages.
+        TextSystem::Instance().SetFontFamilies({LATIN, ARABIC});
     }
+
+    static constexpr const char* LATIN = "fonts/NotoSans";
+    static constexpr const char* ARABIC = "fonts/NotoSansArabicUI";
     void TearDown() override {
         EngineFixture::TearDown();
         Resources::ClearCache();
@@ -135,29 +141,75 @@ TEST_F(UiTest, EnglishParagraphWrapsAtWords) {
     EXPECT_FLOAT_EQ(text.layout().fontSize, 200.0f);
 }
 
-TEST_F(UiTest, TheFontStackOrderChoosesWhichFontDrawsSharedCharacters) {
+// The font families of the glyphs of a text's single line.
+std::set<std::string> GlyphFamilies(const Text& text, const std::string& firstFamily) {
+    const FontStack& fonts =
+        TextSystem::Instance().Layouts(text.bold, firstFamily)->engine().fonts();
+    std::set<std::string> families;
+    EXPECT_EQ(text.layout().lines.size(), 1u) << text.text();
+    for (const auto& line : text.layout().lines) {
+        EXPECT_FALSE(line.glyphs.empty()) << text.text();
+        for (const PositionedGlyph& glyph : line.glyphs) {
+            families.insert(fonts.font(glyph.font).familyName());
+        }
+    }
+    return families;
+}
+
+TEST_F(UiTest, TheTextsFontFamilyComesFirstThenTheFallbackFamiliesInOrder) {
     scenes().LoadScene("Gallery");
     RunFrames(1);
     Text& text = *Find("GalleryCanvas/Panel/English").GetComponent<Text>();
-    // Both fonts draw digits; only the Latin one draws Latin letters, whatever the order.
-    struct Case {
+    // Both fonts draw digits; only the Latin one draws Latin letters, whatever comes first.
+    const struct {
         const char* text;
-        FontStackOrder order;
         const char* family;
-    };
-    for (const Case& c : {Case{"2021", FontStackOrder::LatinFirst, "Noto Sans"},
-                          Case{"2021", FontStackOrder::NonLatinFirst, "Noto Sans Arabic UI"},
-                          Case{"Day", FontStackOrder::NonLatinFirst, "Noto Sans"}}) {
+        const char* drawnBy;
+    } cases[] = {{"2021", "", "Noto Sans"},
+                 {"2021", LATIN, "Noto Sans"},
+                 {"2021", ARABIC, "Noto Sans Arabic UI"},
+                 {"Day", ARABIC, "Noto Sans"},
+                 {"2021", "fonts/NoSuchFamily", "Noto Sans"}};
+    for (const auto& c : cases) {
         text.SetText(c.text);
-        text.fontStack = c.order;
+        text.fontFamily = c.family;
         text.ForceLayout();
-        const FontStack& fonts = TextSystem::Instance().Layouts(false, c.order)->engine().fonts();
-        ASSERT_EQ(text.layout().lines.size(), 1u);
-        ASSERT_FALSE(text.layout().lines[0].glyphs.empty());
-        for (const PositionedGlyph& glyph : text.layout().lines[0].glyphs) {
-            EXPECT_EQ(fonts.font(glyph.font).familyName(), c.family) << c.text;
-        }
+        EXPECT_EQ(GlyphFamilies(text, c.family), std::set<std::string>{c.drawnBy})
+            << c.text << " first in " << c.family;
     }
+}
+
+// A script neither of the game's fonts has is drawn once a family that has it is handed over:
+// data, not code. The fallback families are replaced while a field keeps its layout.
+TEST_F(UiTest, ANewFallbackFamilyDrawsAScriptTheOthersLack) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tarnwick-ui-fonts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "fonts");
+    for (const char* file : {"NotoSans-Regular.ttf", "NotoSansHebrew-Regular.ttf"}) {
+        std::filesystem::create_symlink(std::filesystem::path(TARNWICK_SYSTEM_FONT_DIR) / file,
+                                        folder / "fonts" / file);
+    }
+    Resources::SetRoot(folder);
+    GameObject& canvas = scenes().CreateGameObject("Canvas");
+    canvas.ReplaceTransform<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& label = canvas.CreateChild("Label");
+    label.ReplaceTransform<RectTransform>().SetSize({600.0f, 100.0f});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("שלום");
+
+    TextSystem::Instance().SetFontFamilies({LATIN});
+    text.ForceLayout();
+    EXPECT_EQ(GlyphFamilies(text, ""), std::set<std::string>{"Noto Sans"}) << "no glyph: .notdef";
+
+    TextSystem::Instance().SetFontFamilies({LATIN, "fonts/NotoSansHebrew"});
+    text.ForceLayout();
+    EXPECT_EQ(GlyphFamilies(text, ""), std::set<std::string>{"Noto Sans Hebrew"});
+    text.fontFamily = "fonts/NotoSansHebrew";
+    text.ForceLayout();
+    EXPECT_EQ(GlyphFamilies(text, text.fontFamily), std::set<std::string>{"Noto Sans Hebrew"});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(UiTest, TapsClickButtonsThroughHitTesting) {
