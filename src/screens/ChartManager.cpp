@@ -189,6 +189,7 @@ void ChartManager::RestartChartAnimationOnDay(std::int32_t day, bool drawPredict
 
 void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
     dayToDrawTo = lastDay;
+    PointProjectorAtProfile();
     const GameSession* session = CurrentGameSession();
     if (session == nullptr) {
         sessionCopy.reset();
@@ -203,12 +204,13 @@ void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
     sessionCopy = std::move(copy);
 }
 
-const FutureProjector* ChartManager::Projector() const {
-    FutureProjector* projector = FutureProjector::instance();
-    if (projector != nullptr) {
+// The projector reads the history length of the profile's game while it predicts from the
+// snapshot; it is told the profile here, where the chart reads the live game, so that answering
+// a query never writes to it.
+void ChartManager::PointProjectorAtProfile() {
+    if (FutureProjector* projector = FutureProjector::instance()) {
         projector->localPlayer = CurrentLocalPlayer();
     }
-    return projector;
 }
 
 ChartPlot ChartManager::Plot() const {
@@ -217,7 +219,8 @@ ChartPlot ChartManager::Plot() const {
         WIDTH,           CURVE_MIN_WIDTH,  CURVE_MAX_WIDTH, totalAnimationTime, rasterScale,
         dashLineSpacing, dashLineDotWidth, normalColor,     overFlowColor};
     return ChartPlot(settings, sessionCopy.get(), dayToDrawTo,
-                     live != nullptr ? live->maxDays : DEFAULT_MAX_DAYS, Projector());
+                     live != nullptr ? live->maxDays : DEFAULT_MAX_DAYS,
+                     FutureProjector::instance());
 }
 
 void ChartManager::UpdateChart(float animationTime) {

@@ -33,7 +33,6 @@ class GameObject;
 class Sprite;
 }  // namespace engine
 
-class FutureProjector;
 class GameSession;
 
 class ChartManager : public MonoSingletonOf<ChartManager> {
@@ -160,8 +159,8 @@ private:
     void PlacePatientsIndicator(const ChartPlot& plot);
     // Moves `object` to chart pixel `point` in the chart's local space.
     void PlaceOnChart(engine::GameObject& object, ChartPlot::Point point) const;
-    // The projector, told which profile's game it reads.
-    const FutureProjector* Projector() const;
+    // Tells the projector whose game its history length comes from.
+    void PointProjectorAtProfile();
     std::int32_t CurrentDay() const;
     void FitContainer();
     void RefitWhenScreenChanged();

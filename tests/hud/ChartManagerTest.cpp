@@ -11,6 +11,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/LocalPlayer.h"
 #include "screens/ChartManager.h"
 #include "screens/PatientsPanelSelector.h"
 #include "services/AudioManager.h"
@@ -345,6 +346,23 @@ TEST_F(ChartManagerTest, SnapshotIgnoresLaterChangesOfTheLiveGame) {
     chart().FreezeDrawingData(2);
     EXPECT_FALSE(chart().IsCapacityInWarningZone());
     EXPECT_FALSE(chart().IsGrowthRateInWarningZone());
+}
+
+// The projector's history length is the profile's game's; the chart points it at the profile
+// when it freezes, and its queries only read.
+TEST_F(ChartManagerTest, FreezingPointsTheProjectorAtTheProfileAndQueriesLeaveItAlone) {
+    BuildChart();
+    FutureProjector& projector = *FutureProjector::instance();
+    StartSession(2, {100, 190}, 200, 50);
+    chart().FreezeDrawingData(2);
+    EXPECT_EQ(projector.localPlayer, manager->localPlayer.get());
+
+    const LocalPlayer otherProfile;
+    projector.localPlayer = &otherProfile;
+    EXPECT_TRUE(chart().IsGrowthRateInWarningZone());
+    EXPECT_TRUE(chart().IsCapacityInWarningZone());
+    EXPECT_LT(chart().GetPredictionPoint(5).y, chart().GetPredictionPoint(3).y);
+    EXPECT_EQ(projector.localPlayer, &otherProfile);
 }
 
 TEST_F(ChartManagerTest, RestartWhileAnimatingStartsOverWithSoundAndNewSnapshot) {
