@@ -215,9 +215,15 @@ void ChartManager::PointProjectorAtProfile() {
 
 ChartPlot ChartManager::Plot() const {
     const GameSession* live = CurrentGameSession();
-    const ChartPlot::Settings settings{
-        WIDTH,           CURVE_MIN_WIDTH,  CURVE_MAX_WIDTH, totalAnimationTime, rasterScale,
-        dashLineSpacing, dashLineDotWidth, normalColor,     overFlowColor};
+    const ChartPlot::Settings settings{.width = WIDTH,
+                                       .curveMinWidth = CURVE_MIN_WIDTH,
+                                       .curveMaxWidth = CURVE_MAX_WIDTH,
+                                       .totalAnimationTime = totalAnimationTime,
+                                       .rasterScale = rasterScale,
+                                       .dashLineSpacing = dashLineSpacing,
+                                       .dashLineDotWidth = dashLineDotWidth,
+                                       .normalColor = normalColor,
+                                       .overFlowColor = overFlowColor};
     return ChartPlot(settings, sessionCopy.get(), dayToDrawTo,
                      live != nullptr ? live->maxDays : DEFAULT_MAX_DAYS,
                      FutureProjector::instance());

@@ -348,6 +348,21 @@ TEST_F(ChartManagerTest, SnapshotIgnoresLaterChangesOfTheLiveGame) {
     EXPECT_FALSE(chart().IsGrowthRateInWarningZone());
 }
 
+// The history length is the live game's, not the snapshot's: once the game passes its last day
+// the next redraw compresses the whole curve.
+TEST_F(ChartManagerTest, AGrowingHistoryCompressesTheCurveOnTheNextRedraw) {
+    BuildChart();
+    GameSession& live = StartSession(3, {100, 200, 300}, 200, 5);
+    chart().FreezeDrawingData(3);
+    chart().UpdateFullChart();
+    EXPECT_FLOAT_EQ(chart().DAY_WIDTH_INCREMENT, 1.8f);
+    live.maxDays = 120;
+    chart().UpdateFullChart();
+    EXPECT_EQ(chart().GetMaxDays(), 120);
+    EXPECT_FLOAT_EQ(chart().DAY_WIDTH_INCREMENT, 1.65f);
+    EXPECT_EQ(chart().GetXForDay(2), 32);
+}
+
 // The projector's history length is the profile's game's; the chart points it at the profile
 // when it freezes, and its queries only read.
 TEST_F(ChartManagerTest, FreezingPointsTheProjectorAtTheProfileAndQueriesLeaveItAlone) {

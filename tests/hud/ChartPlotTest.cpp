@@ -70,7 +70,14 @@ protected:
     }
 
     // The widths of the starting chart at 1920x1080, dots one pixel apart and one pixel wide.
-    ChartPlot::Settings settings{268, 29, 227, 2.0f, 1, 1.0f, 0, NORMAL, OVERFLOW};
+    ChartPlot::Settings settings{.width = 268,
+                                 .curveMinWidth = 29,
+                                 .curveMaxWidth = 227,
+                                 .totalAnimationTime = 2.0f,
+                                 .dashLineSpacing = 1.0f,
+                                 .dashLineDotWidth = 0,
+                                 .normalColor = NORMAL,
+                                 .overFlowColor = OVERFLOW};
     // Every stage value 0: the prediction only grows by the snapshot's own growth rate.
     FutureProjector projector;
     std::unique_ptr<GameSession> snapshot;
