@@ -1,6 +1,5 @@
 #include "screens/ChartManager.h"
 
-#include "content/GameSessionXmlModel.h"
 #include "foundation/SaturatingInt32.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -22,17 +21,8 @@
 #include "simulation/GameSession.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarnwick {
-namespace {
-
-// Nearest integer, ties to even.
-std::int32_t RoundHalfToEven(float value) {
-    return SaturatingTruncate(std::nearbyint(value));
-}
-
-}  // namespace
 
 void ChartManager::DescribeType(engine::ComponentType& type) {
     type.Field("growthPanel", &ChartManager::growthPanel,
@@ -81,7 +71,7 @@ void ChartManager::OnMonoSingletonAwake() {
 }
 
 void ChartManager::ShowBlankPicture() {
-    PrepareBitmap();
+    PrepareBitmap(Plot());
     clearTexture->Upload();
     if (engine::GameObject* chart = evolutionChart.Get()) {
         if (auto* image = chart->GetComponent<engine::Image>()) {
@@ -199,6 +189,7 @@ void ChartManager::RestartChartAnimationOnDay(std::int32_t day, bool drawPredict
 
 void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
     dayToDrawTo = lastDay;
+    PointProjectorAtProfile();
     const GameSession* session = CurrentGameSession();
     if (session == nullptr) {
         sessionCopy.reset();
@@ -211,6 +202,31 @@ void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
     copy->growthRate = session->growthRate;
     copy->capacity = session->capacity;
     sessionCopy = std::move(copy);
+}
+
+// The projector reads the history length of the profile's game while it predicts from the
+// snapshot; it is told the profile here, where the chart reads the live game, so that answering
+// a query never writes to it.
+void ChartManager::PointProjectorAtProfile() {
+    if (FutureProjector* projector = FutureProjector::instance()) {
+        projector->localPlayer = CurrentLocalPlayer();
+    }
+}
+
+ChartPlot ChartManager::Plot() const {
+    const GameSession* live = CurrentGameSession();
+    const ChartPlot::Settings settings{.width = WIDTH,
+                                       .curveMinWidth = CURVE_MIN_WIDTH,
+                                       .curveMaxWidth = CURVE_MAX_WIDTH,
+                                       .totalAnimationTime = totalAnimationTime,
+                                       .rasterScale = rasterScale,
+                                       .dashLineSpacing = dashLineSpacing,
+                                       .dashLineDotWidth = dashLineDotWidth,
+                                       .normalColor = normalColor,
+                                       .overFlowColor = overFlowColor};
+    return ChartPlot(settings, sessionCopy.get(), dayToDrawTo,
+                     live != nullptr ? live->maxDays : DEFAULT_MAX_DAYS,
+                     FutureProjector::instance());
 }
 
 void ChartManager::UpdateChart(float animationTime) {
@@ -232,18 +248,11 @@ void ChartManager::HideChart() {
 }
 
 bool ChartManager::IsGrowthRateInWarningZone() const {
-    const FutureProjector* projector = Projector();
-    return sessionCopy && projector != nullptr &&
-           projector->IsCurvePredictedToOverflow(sessionCopy.get());
+    return Plot().IsGrowthRateInWarningZone();
 }
 
 bool ChartManager::IsCapacityInWarningZone() const {
-    if (!sessionCopy || sessionCopy->gameSessionXmlModel == nullptr) {
-        return false;
-    }
-    const float ratio = static_cast<float>(GetPatients(GetDayToDrawTo() - 1)) /
-                        static_cast<float>(sessionCopy->capacity);
-    return ratio > sessionCopy->gameSessionXmlModel->capacityWarningThreshold;
+    return Plot().IsCapacityInWarningZone();
 }
 
 void ChartManager::HidePatientsIndicator() {
@@ -253,68 +262,42 @@ void ChartManager::HidePatientsIndicator() {
 }
 
 void ChartManager::ShowPatientsIndicator() {
+    PlacePatientsIndicator(Plot());
+}
+
+void ChartManager::PlacePatientsIndicator(const ChartPlot& plot) {
     PatientsPanelSelector* selector = PatientsPanelSelector::instance();
     if (selector == nullptr) {
         return;
     }
     selector->HidePanels();
     if (engine::GameObject* panel = selector->SelectPanel()) {
-        const std::int32_t lastDay = GetDayToDrawTo() - 1;
-        PlaceOnChart(*panel, GetXForDay(lastDay), GetYForPatients(GetPatients(lastDay)));
+        PlaceOnChart(*panel, plot.CurveEnd());
     }
-}
-
-const FutureProjector* ChartManager::Projector() const {
-    FutureProjector* projector = FutureProjector::instance();
-    if (projector != nullptr) {
-        projector->localPlayer = CurrentLocalPlayer();
-    }
-    return projector;
 }
 
 std::int32_t ChartManager::GetDayToDrawTo() const {
-    if (!sessionCopy) {
-        return 1;
-    }
-    return dayToDrawTo >= 0 ? dayToDrawTo : sessionCopy->day;
+    return Plot().GetDayToDrawTo();
 }
 
 std::int32_t ChartManager::GetMaxDays() const {
-    const GameSession* session = CurrentGameSession();
-    return std::max(GetDayToDrawTo(), session != nullptr ? session->maxDays : DEFAULT_MAX_DAYS);
+    return Plot().GetMaxDays();
 }
 
 std::int32_t ChartManager::GetPatients(std::int32_t day) const {
-    if (!sessionCopy) {
-        return 0;
-    }
-    const auto index = static_cast<std::size_t>(std::max(day, 0));
-    return index < sessionCopy->patients.size() ? sessionCopy->patients[index] : 0;
+    return Plot().GetPatients(day);
 }
 
 std::int32_t ChartManager::GetXForDay(std::int32_t day) const {
-    if (day < -1) {
-        return 0;
-    }
-    if (day == -1) {
-        return CURVE_MIN_WIDTH;
-    }
-    return SaturateToInt32(std::int64_t{CURVE_MIN_WIDTH} +
-                           SaturatingTruncate(DAY_WIDTH_INCREMENT * static_cast<float>(day)));
+    return Plot().GetXForDay(day);
 }
 
 std::int32_t ChartManager::GetYForPatients(std::int32_t patients) const {
-    if (!sessionCopy) {
-        return HEIGHT;
-    }
-    const float capacity = std::max(static_cast<float>(sessionCopy->capacity), MIN_CAPACITY);
-    const float height = static_cast<float>(patients) / capacity * static_cast<float>(MAX_Y_RANGE);
-    return SaturateToInt32(std::int64_t{HEIGHT} - SaturatingTruncate(height));
+    return Plot().GetYForPatients(patients);
 }
 
 float ChartManager::GetSegmentsAnimationTime() const {
-    return totalAnimationTime * static_cast<float>(GetDayToDrawTo()) /
-           static_cast<float>(GetMaxDays());
+    return Plot().GetSegmentsAnimationTime();
 }
 
 float ChartManager::GetChartUnitsPerPixel() const {
@@ -322,26 +305,26 @@ float ChartManager::GetChartUnitsPerPixel() const {
 }
 
 std::shared_ptr<const engine::Sprite> ChartManager::CreateChartSprite(float animationTime) {
-    PrepareBitmap();
-    DAY_WIDTH_INCREMENT =
-        static_cast<float>(CURVE_MAX_WIDTH - CURVE_MIN_WIDTH) / static_cast<float>(GetMaxDays());
-    DrawDaySegments(animationTime);
-    PlaceDots(animationTime);
-    PlaceGrowthPanel();
-    if (GetSegmentsAnimationTime() < animationTime) {
-        ShowPatientsIndicator();
+    const ChartPlot plot = Plot();
+    PrepareBitmap(plot);
+    DAY_WIDTH_INCREMENT = plot.GetDayWidthIncrement();
+    plot.DrawDaySegments(*clearTexture, animationTime);
+    PlaceDots(plot, animationTime);
+    PlaceGrowthPanel(plot);
+    if (plot.GetSegmentsAnimationTime() < animationTime) {
+        PlacePatientsIndicator(plot);
     }
     if (prediction) {
-        DrawPredictionCurve(animationTime);
+        plot.DrawPredictionCurve(*clearTexture, animationTime);
     }
     clearTexture->Upload();
     return clearTexture->ToSprite(
         {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT * static_cast<float>(rasterScale));
 }
 
-void ChartManager::PrepareBitmap() {
-    const int width = WIDTH * rasterScale;
-    const int height = HEIGHT * rasterScale;
+void ChartManager::PrepareBitmap(const ChartPlot& plot) {
+    const int width = plot.PictureWidth();
+    const int height = plot.PictureHeight();
     if (clearTexture && clearTexture->width() == width && clearTexture->height() == height) {
         clearTexture->Clear(engine::Color::Clear());
         return;
@@ -349,60 +332,33 @@ void ChartManager::PrepareBitmap() {
     clearTexture = std::make_shared<engine::Bitmap>(width, height, engine::Color::Clear());
 }
 
+engine::Bitmap& ChartManager::Picture() {
+    if (!clearTexture) {
+        PrepareBitmap(Plot());
+    }
+    return *clearTexture;
+}
+
 void ChartManager::DrawDaySegments(float animationTime) {
-    const std::int32_t lastDay = GetDayToDrawTo();
-    const float segmentsTime = GetSegmentsAnimationTime();
-    // A chart of day 0 has no segment time: its only segment, the lead-in, is complete at once.
-    const float progress =
-        segmentsTime > 0.0f ? std::min(animationTime / segmentsTime, 1.0f) : 1.0f;
-    const float reach = progress * static_cast<float>(lastDay);
-    const std::int32_t wholeDays = SaturatingTruncate(reach);
-    if (wholeDays < 0) {
-        return;
-    }
-    for (std::int32_t day = -1; day < wholeDays; ++day) {
-        DrawOneDay(day);
-    }
-    const float proportion = reach - static_cast<float>(wholeDays);
-    if (wholeDays >= 1 && wholeDays < lastDay && proportion > EPSILON) {
-        DrawOnePartialDay(wholeDays, proportion);
-    }
+    Plot().DrawDaySegments(Picture(), animationTime);
 }
 
 void ChartManager::DrawOneDay(std::int32_t day) {
-    DrawSegment(GetXForDay(day - 1), GetYForPatients(GetPatients(day - 1)), GetXForDay(day),
-                GetYForPatients(GetPatients(day)));
+    Plot().DrawOneDay(Picture(), day);
 }
 
 void ChartManager::DrawOnePartialDay(std::int32_t day, float proportion) {
-    const std::int32_t x1 = GetXForDay(day - 1);
-    const std::int32_t y1 = GetYForPatients(GetPatients(day - 1));
-    const std::int32_t x2 = GetXForDay(day);
-    const std::int32_t y2 = GetYForPatients(GetPatients(day));
-    const std::int32_t dx = RoundHalfToEven(static_cast<float>(x2 - x1) * proportion);
-    const std::int32_t dy = RoundHalfToEven(static_cast<float>(y2 - y1) * proportion);
-    DrawSegment(x1, y1, x1 + dx, y1 + dy);
+    Plot().DrawOnePartialDay(Picture(), day, proportion);
 }
 
-void ChartManager::DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    if (!clearTexture) {
-        return;
-    }
-    const std::int64_t k = rasterScale;
-    clearTexture->DrawLine(SaturateToInt32(x1 * k), SaturateToInt32(y1 * k),
-                           SaturateToInt32(x2 * k), SaturateToInt32(y2 * k),
-                           SaturateToInt32(LINE_THICKNESS * k), engine::Color::Black());
-}
-
-void ChartManager::PlaceDots(float animationTime) {
+void ChartManager::PlaceDots(const ChartPlot& plot, float animationTime) {
     if (engine::GameObject* dot = initialDot.Get()) {
-        PlaceOnChart(*dot, 0, GetYForPatients(GetPatients(-2)));
+        PlaceOnChart(*dot, plot.CurveStart());
         dot->SetActive(true);
     }
     if (engine::GameObject* dot = finalDot.Get()) {
-        if (animationTime > GetSegmentsAnimationTime()) {
-            const std::int32_t lastDay = GetDayToDrawTo() - 1;
-            PlaceOnChart(*dot, GetXForDay(lastDay), GetYForPatients(GetPatients(lastDay)));
+        if (animationTime > plot.GetSegmentsAnimationTime()) {
+            PlaceOnChart(*dot, plot.CurveEnd());
             dot->SetActive(true);
         } else {
             dot->SetActive(false);
@@ -410,117 +366,34 @@ void ChartManager::PlaceDots(float animationTime) {
     }
 }
 
-void ChartManager::PlaceGrowthPanel() {
+void ChartManager::PlaceGrowthPanel(const ChartPlot& plot) {
     if (engine::GameObject* panel = growthPanel.Get()) {
-        PlaceOnChart(*panel, 0, GetYForPatients(GetPatients(-2)));
+        PlaceOnChart(*panel, plot.CurveStart());
     }
 }
 
-void ChartManager::PlaceOnChart(engine::GameObject& object, std::int32_t x, std::int32_t y) const {
+void ChartManager::PlaceOnChart(engine::GameObject& object, ChartPlot::Point point) const {
     const float unitsPerPixel = GetChartUnitsPerPixel();
-    object.transform().SetLocalPosition({unitsPerPixel * static_cast<float>(x),
-                                         unitsPerPixel * static_cast<float>(HEIGHT - y), 0.0f});
+    object.transform().SetLocalPosition({unitsPerPixel * static_cast<float>(point.x),
+                                         unitsPerPixel * static_cast<float>(HEIGHT - point.y),
+                                         0.0f});
 }
 
 void ChartManager::DrawPredictionCurve(float animationTime) {
-    const std::int32_t lastDay = GetDayToDrawTo();
-    const float limit = animationTime / totalAnimationTime * static_cast<float>(GetMaxDays());
-    if (!(limit > static_cast<float>(lastDay))) {
-        return;
-    }
-    engine::Vector2 previous = GetPredictionPoint(lastDay);
-    DrawPredictionPoint(previous.x, previous.y);
-    float remainder = 0.0f;
-    for (std::int32_t day = lastDay + 1; static_cast<float>(day) < limit; ++day) {
-        const engine::Vector2 next = GetPredictionPoint(day);
-        remainder = ContinuePredictionCurve(previous, next, remainder);
-        previous = next;
-    }
+    Plot().DrawPredictionCurve(Picture(), animationTime);
 }
 
 engine::Vector2 ChartManager::GetPredictionPoint(std::int32_t day) const {
-    const FutureProjector* projector = Projector();
-    const std::int32_t predicted =
-        projector != nullptr ? projector->GetPredictedPatients(day, sessionCopy.get()) : 0;
-    return {static_cast<float>(GetXForDay(day)), static_cast<float>(GetYForPatients(predicted))};
+    return Plot().GetPredictionPoint(day);
 }
 
 float ChartManager::ContinuePredictionCurve(engine::Vector2 from, engine::Vector2 to,
                                             float remainder) {
-    if (!(dashLineSpacing > 0.0f)) {
-        return 0.0f;
-    }
-    const engine::Vector2 along = to - from;
-    const float length = std::sqrt(along.x * along.x + along.y * along.y);
-    float total = length + remainder;
-    float distance = dashLineSpacing - remainder;
-    if (total / dashLineSpacing > static_cast<float>(MAX_DOTS_PER_SEGMENT)) {
-        return ContinueLongPredictionSegment(from, to, remainder);
-    }
-    while (total > dashLineSpacing) {
-        const float fraction = length > 0.0f ? std::clamp(distance / length, 0.0f, 1.0f) : 0.0f;
-        const engine::Vector2 dot = from + along * fraction;
-        DrawPredictionPoint(dot.x, dot.y);
-        total -= dashLineSpacing;
-        distance += dashLineSpacing;
-    }
-    return total;
-}
-
-float ChartManager::ContinueLongPredictionSegment(engine::Vector2 from, engine::Vector2 to,
-                                                  float remainder) {
-    const double spacing = dashLineSpacing;
-    const double fromX = from.x;
-    const double fromY = from.y;
-    const double alongX = static_cast<double>(to.x) - fromX;
-    const double alongY = static_cast<double>(to.y) - fromY;
-    const double length = std::sqrt(alongX * alongX + alongY * alongY);
-    const double total = length + remainder;
-    const double firstDistance = spacing - remainder;
-    // The dots the step-by-step walk would place: every one while more than a spacing is left.
-    const double dots = std::max(0.0, std::ceil(total / spacing - 1.0));
-    // Only the part of the segment whose dots can touch the picture is walked.
-    const double margin = std::max(dashLineDotWidth, 0) + 1.0;
-    double first = 0.0;
-    double last = 1.0;
-    const auto clip = [&first, &last](double start, double span, double low, double high) {
-        if (span == 0.0) {
-            if (start < low || start > high) {
-                last = -1.0;
-            }
-            return;
-        }
-        const double a = (low - start) / span;
-        const double b = (high - start) / span;
-        first = std::max(first, std::min(a, b));
-        last = std::min(last, std::max(a, b));
-    };
-    clip(fromX, alongX, -margin, WIDTH + margin);
-    clip(fromY, alongY, -margin, HEIGHT + margin);
-    if (first <= last && length > 0.0) {
-        const double firstDot =
-            std::max(0.0, std::ceil((first * length - firstDistance) / spacing));
-        const double lastDot =
-            std::min(dots - 1.0, std::floor((last * length - firstDistance) / spacing));
-        for (double dot = firstDot; dot <= lastDot; dot += 1.0) {
-            const double fraction = std::clamp((firstDistance + dot * spacing) / length, 0.0, 1.0);
-            DrawPredictionPoint(static_cast<float>(fromX + alongX * fraction),
-                                static_cast<float>(fromY + alongY * fraction));
-        }
-    }
-    return static_cast<float>(total - dots * spacing);
+    return Plot().ContinuePredictionCurve(Picture(), from, to, remainder);
 }
 
 void ChartManager::DrawPredictionPoint(float x, float y) {
-    if (!clearTexture) {
-        return;
-    }
-    const engine::Color color =
-        y < static_cast<float>(CAPACITY_LINE_Y) ? overFlowColor : normalColor;
-    const std::int64_t k = rasterScale;
-    clearTexture->DrawFilledCircle(SaturateToInt32(SaturatingTruncate(x) * k),
-                                   SaturateToInt32(SaturatingTruncate(y) * k),
-                                   SaturateToInt32(dashLineDotWidth * k), color);
+    Plot().DrawPredictionPoint(Picture(), x, y);
 }
 
 }  // namespace tarnwick

@@ -3,7 +3,9 @@
 // The evolution chart: the patients curve day by day against a fixed capacity level at
 // mid-height, then a dotted prediction up to the game's last day. Every redraw rasterises a
 // fresh picture from a frozen snapshot of the session and shows it through the image of
-// `evolutionChart`; the dots and panels are scene objects moved onto the curve.
+// `evolutionChart`; the dots and panels are scene objects moved onto the curve. The figures and
+// the rasterising are a ChartPlot's, made from this component's fields for each redraw or
+// query; this component keeps the snapshot, the animation, the picture and the scene objects.
 //
 // Chart pixels: x grows right from 0, y grows down from the top edge; a count equal to the
 // capacity lands on y = 150. The object carrying this component is the chart's container: its
@@ -17,6 +19,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "screens/ChartPlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +33,6 @@ class GameObject;
 class Sprite;
 }  // namespace engine
 
-class FutureProjector;
 class GameSession;
 
 class ChartManager : public MonoSingletonOf<ChartManager> {
@@ -40,18 +42,16 @@ public:
     static constexpr std::int32_t INITIAL_VIEWPORT_WITDH = 2235;
     static constexpr std::int32_t CHART_X_MARGIN = 125;
     static constexpr std::int32_t VIEWPORT_HEIGHT = 2500;
-    static constexpr std::int32_t HEIGHT = 300;
-    static constexpr std::int32_t CAPACITY_LINE_Y = 150;
-    static constexpr std::int32_t MAX_Y_RANGE = 150;
-    static constexpr std::int32_t LINE_THICKNESS = 3;
-    static constexpr float EPSILON = 0.05f;
-    static constexpr float MIN_CAPACITY = 100.0f;
+    static constexpr std::int32_t HEIGHT = ChartPlot::HEIGHT;
+    static constexpr std::int32_t CAPACITY_LINE_Y = ChartPlot::CAPACITY_LINE_Y;
+    static constexpr std::int32_t MAX_Y_RANGE = ChartPlot::MAX_Y_RANGE;
+    static constexpr std::int32_t LINE_THICKNESS = ChartPlot::LINE_THICKNESS;
+    static constexpr float EPSILON = ChartPlot::EPSILON;
+    static constexpr float MIN_CAPACITY = ChartPlot::MIN_CAPACITY;
     // The history length assumed when there is no game.
     static constexpr std::int32_t DEFAULT_MAX_DAYS = 110;
     static constexpr const char* MAIN_CANVAS_NAME = "UIMainCanvas";
-    // Beyond this many dots a prediction segment runs far outside the picture (an exploding
-    // prediction); it is then walked in closed form over its visible part only.
-    static constexpr std::int32_t MAX_DOTS_PER_SEGMENT = 4096;
+    static constexpr std::int32_t MAX_DOTS_PER_SEGMENT = ChartPlot::MAX_DOTS_PER_SEGMENT;
 
     // Moved to the chart's left edge at the height of the curve's start.
     engine::Ref<engine::GameObject> growthPanel;
@@ -82,7 +82,7 @@ public:
     std::int32_t CURVE_MIN_WIDTH = 30;
     // x of day index max days, one day step beyond the last point drawn.
     std::int32_t CURVE_MAX_WIDTH = 0;
-    // Chart pixels per day, set at every redraw.
+    // Chart pixels per day of the latest redraw.
     float DAY_WIDTH_INCREMENT = 0.0f;
 
     bool animating = false;
@@ -117,6 +117,11 @@ public:
     // Measures the main canvas and sets the widths from the starting chart width.
     void FitToScreen();
 
+    // The figures of the snapshot with the live game's history length, drawn with this
+    // component's widths and pen.
+    ChartPlot Plot() const;
+
+    // The geometry and the drawing below are the plot's, the drawing on the latest picture.
     std::int32_t GetDayToDrawTo() const;
     std::int32_t GetMaxDays() const;
     std::int32_t GetPatients(std::int32_t day) const;
@@ -143,19 +148,19 @@ protected:
     void OnMonoSingletonUpdate() override;
 
 private:
-    void PrepareBitmap();
+    // A fully transparent picture of the plot's size in `clearTexture`.
+    void PrepareBitmap(const ChartPlot& plot);
+    // The latest picture; a blank one when none was made yet.
+    engine::Bitmap& Picture();
     // Until the first drawing the image shows a transparent picture, not its plain colour.
     void ShowBlankPicture();
-    void PlaceDots(float animationTime);
-    void PlaceGrowthPanel();
-    // Moves `object` to chart pixel (x, y) in the chart's local space.
-    void PlaceOnChart(engine::GameObject& object, std::int32_t x, std::int32_t y) const;
-    // The same dots and remainder as ContinuePredictionCurve, computed in closed form and drawn
-    // only where they can touch the picture.
-    float ContinueLongPredictionSegment(engine::Vector2 from, engine::Vector2 to, float remainder);
-    void DrawSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-    // The projector, told which profile's game it reads.
-    const FutureProjector* Projector() const;
+    void PlaceDots(const ChartPlot& plot, float animationTime);
+    void PlaceGrowthPanel(const ChartPlot& plot);
+    void PlacePatientsIndicator(const ChartPlot& plot);
+    // Moves `object` to chart pixel `point` in the chart's local space.
+    void PlaceOnChart(engine::GameObject& object, ChartPlot::Point point) const;
+    // Tells the projector whose game its history length comes from.
+    void PointProjectorAtProfile();
     std::int32_t CurrentDay() const;
     void FitContainer();
     void RefitWhenScreenChanged();

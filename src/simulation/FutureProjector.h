@@ -55,7 +55,7 @@ public:
     std::int32_t capacityInterpolationDays = 0;
 
     // The profile whose running game GetMaxDays reads: the game manager's local player, set by
-    // the game manager when it holds the profile. Null reads as no game.
+    // the chart each time it freezes its snapshot. Null reads as no game.
     const LocalPlayer* localPlayer = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/LocalPlayer.h"
 #include "screens/ChartManager.h"
 #include "screens/PatientsPanelSelector.h"
 #include "services/AudioManager.h"
@@ -345,6 +346,38 @@ TEST_F(ChartManagerTest, SnapshotIgnoresLaterChangesOfTheLiveGame) {
     chart().FreezeDrawingData(2);
     EXPECT_FALSE(chart().IsCapacityInWarningZone());
     EXPECT_FALSE(chart().IsGrowthRateInWarningZone());
+}
+
+// The history length is the live game's, not the snapshot's: once the game passes its last day
+// the next redraw compresses the whole curve.
+TEST_F(ChartManagerTest, AGrowingHistoryCompressesTheCurveOnTheNextRedraw) {
+    BuildChart();
+    GameSession& live = StartSession(3, {100, 200, 300}, 200, 5);
+    chart().FreezeDrawingData(3);
+    chart().UpdateFullChart();
+    EXPECT_FLOAT_EQ(chart().DAY_WIDTH_INCREMENT, 1.8f);
+    live.maxDays = 120;
+    chart().UpdateFullChart();
+    EXPECT_EQ(chart().GetMaxDays(), 120);
+    EXPECT_FLOAT_EQ(chart().DAY_WIDTH_INCREMENT, 1.65f);
+    EXPECT_EQ(chart().GetXForDay(2), 32);
+}
+
+// The projector's history length is the profile's game's; the chart points it at the profile
+// when it freezes, and its queries only read.
+TEST_F(ChartManagerTest, FreezingPointsTheProjectorAtTheProfileAndQueriesLeaveItAlone) {
+    BuildChart();
+    FutureProjector& projector = *FutureProjector::instance();
+    StartSession(2, {100, 190}, 200, 50);
+    chart().FreezeDrawingData(2);
+    EXPECT_EQ(projector.localPlayer, manager->localPlayer.get());
+
+    const LocalPlayer otherProfile;
+    projector.localPlayer = &otherProfile;
+    EXPECT_TRUE(chart().IsGrowthRateInWarningZone());
+    EXPECT_TRUE(chart().IsCapacityInWarningZone());
+    EXPECT_LT(chart().GetPredictionPoint(5).y, chart().GetPredictionPoint(3).y);
+    EXPECT_EQ(projector.localPlayer, &otherProfile);
 }
 
 TEST_F(ChartManagerTest, RestartWhileAnimatingStartsOverWithSoundAndNewSnapshot) {
