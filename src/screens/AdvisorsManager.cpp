@@ -65,8 +65,8 @@ void AdvisorsManager::ShowAdvisorSuggestion() {
     if (localPlayer == nullptr || !localPlayer->gameSession) {
         throw std::logic_error("AdvisorsManager.ShowAdvisorSuggestion - no game is running");
     }
-    const auto suggestion = localPlayer->gameSession->PickNextAvailableSuggestion(
-        selectedAdvisorXmlModel, *localPlayer);
+    const auto suggestion =
+        localPlayer->gameSession->PickNextAvailableSuggestion(selectedAdvisorXmlModel);
     if (!suggestion) {
         // The policy has logged why; the content guarantees this does not happen.
         engine::Log::Error("AdvisorsManager.ShowAdvisorSuggestion - no suggestion to show for {}",

@@ -12,6 +12,7 @@
 #include "services/AudioManager.h"
 #include "shell/GameManager.h"
 #include "simulation/AdvisorRandomSpawnPolicy.h"
+#include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 #include "simulation/GameSessionFsm.h"
 
@@ -96,7 +97,7 @@ bool GamePhase::IsFinished() const {
     if (record.endConditions == nullptr || gameSession == nullptr) {
         return false;
     }
-    return record.endConditions->IsSatisfied(*gameSession);
+    return record.endConditions->IsSatisfied(GameRequirementContext(*gameSession));
 }
 
 void GamePhase::DayStart_Enter() {

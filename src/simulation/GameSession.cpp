@@ -301,10 +301,10 @@ void GameSession::StartGamePhase(std::int32_t nextGamePhaseId) {
 }
 
 std::shared_ptr<const SuggestionXmlModel> GameSession::PickNextAvailableSuggestion(
-    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel, const LocalPlayer& localPlayer) {
+    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel) {
     if (suggestionSelectionPolicy == nullptr) {
         suggestionSelectionPolicy = std::make_unique<SuggestionSelectionRandomPolicy>();
-        suggestionSelectionPolicy->Initialize(localPlayer);
+        suggestionSelectionPolicy->Initialize(*this);
         suggestionSelectionPolicy->Reset();
     }
     return suggestionSelectionPolicy->GetSuggestion(advisorXmlModel);

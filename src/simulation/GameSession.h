@@ -103,8 +103,7 @@ public:
 
     // The suggestion the chosen advisor presents today; none when the policy finds none.
     std::shared_ptr<const SuggestionXmlModel> PickNextAvailableSuggestion(
-        const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel,
-        const LocalPlayer& localPlayer);
+        const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel);
 
     // The current phase; std::logic_error when the session has none yet.
     IGamePhase& GetGamePhase() const;

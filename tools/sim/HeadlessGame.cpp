@@ -130,7 +130,7 @@ private:
 
     void ChooseOption(GameSession& session) {
         storiesBefore_ = StoryIds(session);
-        const auto suggestion = session.PickNextAvailableSuggestion(chosenAdvisor_, player_);
+        const auto suggestion = session.PickNextAvailableSuggestion(chosenAdvisor_);
         std::shared_ptr<const SuggestionOptionXmlModel> option;
         if (suggestion == nullptr) {
             NoteNoSuggestion(session);
