@@ -10,7 +10,6 @@
 #include "platform/ui/LayoutDirection.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "player/PlayerSettings.h"
 #include "services/LanguageChangedEvent.h"
 #include "services/LanguageSelectedEvent.h"
 
