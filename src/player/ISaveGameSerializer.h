@@ -3,7 +3,7 @@
 // The profile's save, read and written through a store. The profile-level operations take and
 // give the local player; the record-level ones below them take and give its save record.
 
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayerData.h"
 

@@ -190,7 +190,7 @@ std::int32_t LocalPlayer::GetInitialGamePhaseId() const {
 void LocalPlayer::StartNewGameSession() {
     gameSession = std::make_unique<GameSession>();
     const std::int32_t initialGamePhaseId = GetInitialGamePhaseId();
-    gameSession->Initialize(*this);
+    gameSession->Initialize(playerSettings.showTutorial);
     gameSession->Start(initialGamePhaseId);
     statistics.IncreaseTotGamesPlayed();
     SendAnalyticsEvent(TarnwickAnalyticsEventName::StartNewGame, statistics.totGamesPlayed,

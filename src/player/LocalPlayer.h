@@ -18,8 +18,8 @@
 // kill or a window closed while the dialog is up leaves a profile without a game to resume: a
 // restart goes to the menu instead of reaching the same ending and counting it again.
 
+#include "foundation/ISavable.h"
 #include "player/HighScore.h"
-#include "player/ISavable.h"
 #include "player/PlayerSettings.h"
 #include "player/Statistics.h"
 

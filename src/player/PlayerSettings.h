@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
 #include "services/ILanguageSetting.h"
 
 #include <optional>

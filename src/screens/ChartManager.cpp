@@ -267,7 +267,7 @@ void ChartManager::ShowPatientsIndicator() {
 const FutureProjector* ChartManager::Projector() const {
     FutureProjector* projector = FutureProjector::instance();
     if (projector != nullptr) {
-        projector->localPlayer = CurrentLocalPlayer();
+        projector->runningGameSession = CurrentGameSession();
     }
     return projector;
 }

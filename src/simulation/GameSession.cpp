@@ -10,14 +10,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
-#include "player/GameSessionData.h"
-#include "player/LocalPlayer.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
 #include "screens/SuggestionMenu.h"
 #include "services/GameObjectFactory.h"
 #include "shell/MainScene.h"
 #include "simulation/GamePhase.h"
+#include "simulation/GameSessionData.h"
 #include "simulation/GameSessionFsm.h"
 #include "simulation/SuggestionSelectionRandomPolicy.h"
 #include "simulation/TutorialGamePhase.h"
@@ -40,12 +39,12 @@ GameSession::GameSession()
 
 GameSession::~GameSession() = default;
 
-void GameSession::Initialize(const LocalPlayer& localPlayer) {
+void GameSession::Initialize(bool showTutorial) {
     const GameSessionXmlModel& tuning = Tuning();
     maxDays = INITIAL_MAX_DAYS;
     patients.assign(IndexOf(INITIAL_MAX_DAYS), 0);
     activeGameStories.clear();
-    if (localPlayer.playerSettings.showTutorial) {
+    if (showTutorial) {
         day = 0;
         vaccineDevelopment = tuning.initialTutorialVaccineDevelopment;
         patients[0] = tuning.initialTutorialPatients;

@@ -12,7 +12,7 @@
 // they are not shown and none is returned.
 
 #include "content/PlayableContent.h"
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,6 @@ class GameSessionXmlModel;
 class GameStoryXmlModel;
 class IGamePhase;
 class ISuggestionSelectionPolicy;
-class LocalPlayer;
 class SuggestionOptionXmlModel;
 class SuggestionXmlModel;
 
@@ -51,8 +50,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession() override;
 
-    // The values of a new game, with the tutorial's when the player's settings ask for it.
-    void Initialize(const LocalPlayer& localPlayer);
+    // The values of a new game: the tutorial's when `showTutorial` (the player's setting) is on.
+    void Initialize(bool showTutorial);
     static constexpr const char* NEXT_DAY_ENTRY_TEMPLATE = "GUI/NextDayEntry";
     static constexpr const char* GAME_OVER_ENTRY_TEMPLATE = "GUI/GameOverEntry";
 

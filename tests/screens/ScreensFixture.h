@@ -76,7 +76,7 @@ protected:
         LocalPlayer& player = *manager().localPlayer;
         player.playerSettings.showTutorial = false;
         player.gameSession = std::make_unique<GameSession>();
-        player.gameSession->Initialize(player);
+        player.gameSession->Initialize(player.playerSettings.showTutorial);
         player.gameSession->StartGamePhase(GameSession::INITIAL_PHASE_ID);
         return *player.gameSession;
     }
@@ -86,7 +86,7 @@ protected:
         LocalPlayer& player = *manager().localPlayer;
         player.playerSettings.showTutorial = true;
         player.gameSession = std::make_unique<GameSession>();
-        player.gameSession->Initialize(player);
+        player.gameSession->Initialize(player.playerSettings.showTutorial);
         player.gameSession->StartGamePhase(GameSession::TUTORIAL_GAME_PHASE_ID);
         return *player.gameSession;
     }
