@@ -11,10 +11,10 @@
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/TutorialDialog.h"
-#include "screens/TutorialDialogExitCompletedEvent.h"
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
+#include "simulation/TutorialDialogExitCompletedEvent.h"
 
 #include <stdexcept>
 

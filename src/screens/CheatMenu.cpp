@@ -18,12 +18,12 @@
 #include "screens/CheatManager.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionEntry.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
 #include "screens/SuggestionMenu.h"
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
 #include "simulation/GameSession.h"
 #include "simulation/GameSessionFsm.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
 
 #include <stdexcept>
 

@@ -9,10 +9,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "screens/GameOverEntryEnterCompletedEvent.h"
-#include "screens/GameOverEntryExitCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
 #include "services/AudioManager.h"
 #include "shell/GameManager.h"
+#include "simulation/GameOverEntryExitCompletedEvent.h"
 #include "simulation/GameSession.h"
 
 #include <optional>

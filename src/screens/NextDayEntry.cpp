@@ -11,11 +11,11 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "screens/NextDayEntryEnterCompletedEvent.h"
-#include "screens/NextDayEntryExitCompletedEvent.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/ScreenEntryUtils.h"
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"
+#include "simulation/NextDayEntryExitCompletedEvent.h"
 
 #include <stdexcept>
 #include <string>

@@ -71,6 +71,10 @@ public:
     bool HasPendingGameSession() const;
     // After a victory: tries the three high scores and saves when any improved.
     bool TryUpdateHighScore();
+    // The game has just been won or lost: the profile counts the ending
+    // (LocalPlayer::EndGameSession), tries the high scores after a victory, is saved, and then
+    // the ending is reported. Nothing without a profile.
+    void RecordGameEnding(bool won);
     bool HasNewDayHighScore() const { return newDayHighScore; }
     // Gives a profile without a language the device's, or the default one.
     void SetLanguage();

@@ -6,7 +6,6 @@
 
 #include "foundation/MonoSingleton.h"
 #include "shell/ScenesFlowFsm.h"
-#include "simulation/IScenesFlow.h"
 
 #include <memory>
 
@@ -16,7 +15,7 @@ class AsyncOperation;
 class ComponentType;
 }  // namespace engine
 
-class ScenesFlowManager : public MonoSingletonOf<ScenesFlowManager>, public IScenesFlow {
+class ScenesFlowManager : public MonoSingletonOf<ScenesFlowManager> {
 public:
     static void DescribeType(engine::ComponentType& type);
 
@@ -27,7 +26,7 @@ public:
     // The player starts or resumes a game from the menu.
     void UnloadingMenuScene();
     // The player quit the game, or its victory or defeat dialog closed.
-    void UnloadingMainScene() override;
+    void UnloadingMainScene();
 
 protected:
     void OnMonoSingletonAwake() override;
