@@ -8,10 +8,10 @@
 #include "screens/AdvisorEntry.h"
 #include "screens/AdvisorSelectedEvent.h"
 #include "screens/AdvisorsMenu.h"
+#include "screens/CurrentGameSession.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/TutorialDialog.h"
-#include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
 #include "simulation/TutorialDialogExitCompletedEvent.h"
@@ -29,8 +29,7 @@ void AdvisorsManager::DescribeType(engine::ComponentType& type) {
 }
 
 void AdvisorsManager::OnMonoSingletonAwake() {
-    GameManager* manager = GameManager::instance();
-    localPlayer = manager != nullptr ? manager->localPlayer.get() : nullptr;
+    localPlayer = CurrentLocalPlayer();
     selectedAdvisorXmlModel.reset();
     previousSelectedAdvisorXmlModel.reset();
     Subscribe(AdvisorSelectedEvent::EVENT_NAME, this, &AdvisorsManager::OnAdvisorSelectedEvent);

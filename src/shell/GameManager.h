@@ -20,6 +20,7 @@
 // at every save point while the fault lasts; once a save works again, a new failure tells again.
 
 #include "foundation/MonoSingleton.h"
+#include "player/IProfileHost.h"
 #include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayer.h"
@@ -37,7 +38,7 @@ class Analytics;
 class ComponentType;
 }  // namespace engine
 
-class GameManager : public MonoSingletonOf<GameManager> {
+class GameManager : public MonoSingletonOf<GameManager>, public IProfileHost {
 public:
     static void DescribeType(engine::ComponentType& type);
 
@@ -75,7 +76,8 @@ public:
     // (LocalPlayer::EndGameSession), tries the high scores after a victory, is saved, and then
     // the ending is reported. Nothing without a profile.
     void RecordGameEnding(bool won);
-    bool HasNewDayHighScore() const { return newDayHighScore; }
+    bool HasNewDayHighScore() const override { return newDayHighScore; }
+    LocalPlayer* GetLocalPlayer() const override { return localPlayer.get(); }
     // Gives a profile without a language the device's, or the default one.
     void SetLanguage();
     // The default language; saved with the next save.

@@ -96,7 +96,12 @@ void MainScene::Init() {
 
 void MainScene::OnMonoSingletonStart() {
 #ifdef TARNWICK_CHEATS
-    engine::Resources::Instantiate(CheatManager::TEMPLATE_PATH, &gameObject());
+    engine::GameObject* cheats =
+        engine::Resources::Instantiate(CheatManager::TEMPLATE_PATH, &gameObject());
+    if (CheatManager* manager =
+            cheats != nullptr ? cheats->GetComponent<CheatManager>() : nullptr) {
+        manager->uiWorldCanvas = uiWorldCanvas;
+    }
 #endif
 }
 
