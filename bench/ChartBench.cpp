@@ -69,7 +69,7 @@ struct MainScreen {
         player.playerSettings.showTutorial = false;
         player.gameSession = std::make_unique<GameSession>();
         GameSession& session = *player.gameSession;
-        session.Initialize(player);
+        session.Initialize(player.playerSettings.showTutorial);
         for (int day = 1; day < 60; ++day) {
             session.growthRate = day % 20 < 10 ? 6 : -6;
             session.UpdateNextDayValues();

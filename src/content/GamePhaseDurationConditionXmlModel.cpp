@@ -1,8 +1,7 @@
 #include "content/GamePhaseDurationConditionXmlModel.h"
 
+#include "content/RequirementContext.h"
 #include "foundation/SaturatingInt32.h"
-#include "simulation/GameSession.h"
-#include "simulation/IGamePhase.h"
 
 namespace tarnwick {
 
@@ -15,8 +14,10 @@ std::shared_ptr<XmlModel> GamePhaseDurationConditionXmlModel::CreateBlank() cons
     return std::make_shared<GamePhaseDurationConditionXmlModel>();
 }
 
-bool GamePhaseDurationConditionXmlModel::IsSatisfied(const GameSession& gameSession) const {
-    return SaturatingSubtract(gameSession.day, gameSession.GetGamePhase().GetStartDay()) >= days;
+bool GamePhaseDurationConditionXmlModel::IsSatisfied(
+    const RequirementContext& requirementContext) const {
+    return SaturatingSubtract(requirementContext.GetDay(),
+                              requirementContext.GetGamePhaseStartDay()) >= days;
 }
 
 }  // namespace tarnwick

@@ -11,7 +11,7 @@ class GamePhaseDurationConditionXmlModel : public GamePhaseEndConditionXmlModel 
 public:
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
-    bool IsSatisfied(const GameSession& gameSession) const override;
+    bool IsSatisfied(const RequirementContext& requirementContext) const override;
 
     std::int32_t days = 0;
 };

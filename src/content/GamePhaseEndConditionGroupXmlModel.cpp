@@ -22,10 +22,13 @@ std::shared_ptr<XmlModel> GamePhaseEndConditionGroupXmlModel::CreateBlank() cons
     return std::make_shared<GamePhaseEndConditionGroupXmlModel>();
 }
 
-bool GamePhaseEndConditionGroupXmlModel::IsSatisfied(const GameSession& gameSession) const {
-    return std::any_of(
-        gamePhaseEndConditionsXmlModels.begin(), gamePhaseEndConditionsXmlModels.end(),
-        [&gameSession](const auto& condition) { return condition->IsSatisfied(gameSession); });
+bool GamePhaseEndConditionGroupXmlModel::IsSatisfied(
+    const RequirementContext& requirementContext) const {
+    return std::any_of(gamePhaseEndConditionsXmlModels.begin(),
+                       gamePhaseEndConditionsXmlModels.end(),
+                       [&requirementContext](const auto& condition) {
+                           return condition->IsSatisfied(requirementContext);
+                       });
 }
 
 std::shared_ptr<const GamePhaseEndConditionXmlModel>

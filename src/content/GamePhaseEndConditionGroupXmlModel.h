@@ -15,7 +15,7 @@ public:
 
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
-    bool IsSatisfied(const GameSession& gameSession) const override;
+    bool IsSatisfied(const RequirementContext& requirementContext) const override;
 
     // An end condition made through the element-name table from `element` itself; nullptr when
     // the name is unknown (the table logs it) or names a record that is no end condition.

@@ -4,13 +4,13 @@
 
 namespace tarnwick {
 
-class GameSession;
+class RequirementContext;
 
 // The base of the conditions that end a game phase. They are owned by the phase record's
 // "endConditions" group and never registered.
 class GamePhaseEndConditionXmlModel : public XmlModel {
 public:
-    virtual bool IsSatisfied(const GameSession& gameSession) const = 0;
+    virtual bool IsSatisfied(const RequirementContext& requirementContext) const = 0;
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,6 @@
 #include "content/GamePhaseGrowthRateConditionXmlModel.h"
 
-#include "simulation/GameSession.h"
+#include "content/RequirementContext.h"
 
 namespace tarnwick {
 
@@ -16,8 +16,10 @@ std::shared_ptr<XmlModel> GamePhaseGrowthRateConditionXmlModel::CreateBlank() co
     return std::make_shared<GamePhaseGrowthRateConditionXmlModel>();
 }
 
-bool GamePhaseGrowthRateConditionXmlModel::IsSatisfied(const GameSession& gameSession) const {
-    return gameSession.growthRate < minGrowthRate || gameSession.growthRate > maxGrowthRate;
+bool GamePhaseGrowthRateConditionXmlModel::IsSatisfied(
+    const RequirementContext& requirementContext) const {
+    const std::int32_t growthRate = requirementContext.GetGrowthRate();
+    return growthRate < minGrowthRate || growthRate > maxGrowthRate;
 }
 
 }  // namespace tarnwick

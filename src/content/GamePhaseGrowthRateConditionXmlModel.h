@@ -14,7 +14,7 @@ class GamePhaseGrowthRateConditionXmlModel : public GamePhaseEndConditionXmlMode
 public:
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
-    bool IsSatisfied(const GameSession& gameSession) const override;
+    bool IsSatisfied(const RequirementContext& requirementContext) const override;
 
     std::int32_t minGrowthRate = std::numeric_limits<std::int32_t>::min();
     std::int32_t maxGrowthRate = std::numeric_limits<std::int32_t>::max();

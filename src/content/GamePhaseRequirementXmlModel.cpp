@@ -1,8 +1,6 @@
 #include "content/GamePhaseRequirementXmlModel.h"
 
-#include "simulation/GameRequirementContext.h"
-#include "simulation/GameSession.h"
-#include "simulation/IGamePhase.h"
+#include "content/RequirementContext.h"
 
 #include <algorithm>
 
@@ -18,11 +16,10 @@ std::shared_ptr<XmlModel> GamePhaseRequirementXmlModel::CreateBlank() const {
 }
 
 bool GamePhaseRequirementXmlModel::IsSatisfied(const RequirementContext& requirementContext) const {
-    const GameRequirementContext& gameContext = GameRequirementContext::Of(requirementContext);
     if (gamePhaseIds.empty()) {
         return true;
     }
-    const std::int32_t phaseId = gameContext.GetGameSession().GetGamePhase().GetPhaseId();
+    const std::int32_t phaseId = requirementContext.GetGamePhaseId();
     return std::find(gamePhaseIds.begin(), gamePhaseIds.end(), phaseId) != gamePhaseIds.end();
 }
 

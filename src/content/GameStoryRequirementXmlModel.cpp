@@ -1,8 +1,6 @@
 #include "content/GameStoryRequirementXmlModel.h"
 
-#include "content/GameStoryXmlModel.h"
-#include "simulation/GameRequirementContext.h"
-#include "simulation/GameSession.h"
+#include "content/RequirementContext.h"
 
 #include <algorithm>
 
@@ -18,15 +16,12 @@ std::shared_ptr<XmlModel> GameStoryRequirementXmlModel::CreateBlank() const {
 }
 
 bool GameStoryRequirementXmlModel::IsSatisfied(const RequirementContext& requirementContext) const {
-    const GameRequirementContext& gameContext = GameRequirementContext::Of(requirementContext);
     if (gameStoryIds.empty()) {
         return true;
     }
-    const auto& activeGameStories = gameContext.GetGameSession().activeGameStories;
-    return std::any_of(activeGameStories.begin(), activeGameStories.end(),
-                       [this](const auto& story) {
-                           return std::find(gameStoryIds.begin(), gameStoryIds.end(), story->id) !=
-                                  gameStoryIds.end();
+    return std::any_of(gameStoryIds.begin(), gameStoryIds.end(),
+                       [&requirementContext](std::int32_t storyId) {
+                           return requirementContext.IsGameStoryActive(storyId);
                        });
 }
 

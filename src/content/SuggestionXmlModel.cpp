@@ -1,7 +1,5 @@
 #include "content/SuggestionXmlModel.h"
 
-#include "simulation/GameRequirementContext.h"
-
 namespace tarnwick {
 
 void SuggestionXmlModel::Initialize(const pugi::xml_node& element) {
@@ -19,9 +17,8 @@ std::shared_ptr<XmlModel> SuggestionXmlModel::CreateBlank() const {
     return std::make_shared<SuggestionXmlModel>();
 }
 
-bool SuggestionXmlModel::IsAvailable(const LocalPlayer& localPlayer) const {
-    return requirements == nullptr ||
-           requirements->IsSatisfied(GameRequirementContext(localPlayer));
+bool SuggestionXmlModel::IsAvailable(const RequirementContext& requirementContext) const {
+    return requirements == nullptr || requirements->IsSatisfied(requirementContext);
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,7 @@
 
 namespace tarnwick {
 
-class LocalPlayer;
+class RequirementContext;
 
 // A "suggestion" element: what one advisor proposes, with its options (the screens show the
 // first two) and the requirements under which it may be offered. Options and requirements
@@ -22,8 +22,9 @@ public:
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
 
-    // Whether the requirements hold in the player's running session; always without them.
-    bool IsAvailable(const LocalPlayer& localPlayer) const;
+    // Whether the requirements hold in the running game the context answers for; always
+    // without them.
+    bool IsAvailable(const RequirementContext& requirementContext) const;
 
     std::int32_t advisorId = 0;
     // Localization ids.

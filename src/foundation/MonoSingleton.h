@@ -2,6 +2,7 @@
 
 #include "foundation/BaseBehaviour.h"
 
+#include <cstdint>
 #include <typeindex>
 #include <unordered_map>
 
@@ -23,14 +24,17 @@ public:
     // A registered instance that implements the port `Port`, or nullptr: how a lower layer
     // reaches a singleton of a higher one through an interface it declares itself. A port is
     // meant to have one implementation alive at a time; with several, any one of them answers.
+    // The answer is searched once and kept until a singleton is registered or removed, since
+    // screens ask for theirs while drawing.
     template <typename Port>
     static Port* FindImplementation() {
-        for (const auto& entry : Instances()) {
-            if (Port* port = dynamic_cast<Port*>(entry.second)) {
-                return port;
-            }
+        static Port* found = nullptr;
+        static std::uint64_t foundInRegistry = 0;
+        if (foundInRegistry != RegistryVersion()) {
+            found = SearchImplementation<Port>();
+            foundInRegistry = RegistryVersion();
         }
-        return nullptr;
+        return found;
     }
 
 protected:
@@ -49,6 +53,18 @@ protected:
 
 private:
     static std::unordered_map<std::type_index, MonoSingleton*>& Instances();
+    // Counts the changes of the registry, from 1.
+    static std::uint64_t& RegistryVersion();
+
+    template <typename Port>
+    static Port* SearchImplementation() {
+        for (const auto& entry : Instances()) {
+            if (Port* port = dynamic_cast<Port*>(entry.second)) {
+                return port;
+            }
+        }
+        return nullptr;
+    }
 };
 
 // Gives a singleton component class its `instance()` accessor.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
 
 #include <cstdint>
 #include <limits>

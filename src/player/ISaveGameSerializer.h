@@ -3,8 +3,8 @@
 // The profile's save, read and written through a store. The profile-level operations take and
 // give the local player; the record-level ones below them take and give its save record.
 
+#include "foundation/ISavable.h"
 #include "player/ESaveGameRecovery.h"
-#include "player/ISavable.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayerData.h"
 

@@ -187,18 +187,20 @@ std::int32_t LocalPlayer::GetInitialGamePhaseId() const {
                                        : GameSession::INITIAL_PHASE_ID;
 }
 
-void LocalPlayer::StartNewGameSession() {
+void LocalPlayer::StartNewGameSession(IDayTurnView* dayTurnView) {
     gameSession = std::make_unique<GameSession>();
+    gameSession->dayTurnView = dayTurnView;
     const std::int32_t initialGamePhaseId = GetInitialGamePhaseId();
-    gameSession->Initialize(*this);
+    gameSession->Initialize(playerSettings.showTutorial);
     gameSession->Start(initialGamePhaseId);
     statistics.IncreaseTotGamesPlayed();
     SendAnalyticsEvent(TarnwickAnalyticsEventName::StartNewGame, statistics.totGamesPlayed,
                        nullptr);
 }
 
-void LocalPlayer::ResumeGameSession() {
+void LocalPlayer::ResumeGameSession(IDayTurnView* dayTurnView) {
     if (gameSession != nullptr) {
+        gameSession->dayTurnView = dayTurnView;
         gameSession->Resume();
     }
 }

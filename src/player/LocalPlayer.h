@@ -18,8 +18,8 @@
 // kill or a window closed while the dialog is up leaves a profile without a game to resume: a
 // restart goes to the menu instead of reaching the same ending and counting it again.
 
+#include "foundation/ISavable.h"
 #include "player/HighScore.h"
-#include "player/ISavable.h"
 #include "player/PlayerSettings.h"
 #include "player/Statistics.h"
 
@@ -31,6 +31,7 @@
 namespace tarnwick {
 
 class GameSession;
+class IDayTurnView;
 
 class LocalPlayer : public ISavable {
 public:
@@ -50,8 +51,10 @@ public:
     // The tutorial phase when the settings ask for it, else the first ordinary phase.
     std::int32_t GetInitialGamePhaseId() const;
 
-    void StartNewGameSession();
-    void ResumeGameSession();
+    // A new game, played on `dayTurnView` (none: on the rules alone).
+    void StartNewGameSession(IDayTurnView* dayTurnView);
+    // The saved game, played on `dayTurnView` from now on; nothing without a session.
+    void ResumeGameSession(IDayTurnView* dayTurnView);
     // Counts the game as quit, whatever its ending, and drops the session; a session whose
     // ending EndGameSession recorded was counted then and is only dropped.
     void QuitGameSession();

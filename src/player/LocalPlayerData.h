@@ -1,10 +1,10 @@
 #pragma once
 
-#include "player/GameData.h"
-#include "player/GameSessionData.h"
+#include "foundation/GameData.h"
 #include "player/HighScoreData.h"
 #include "player/PlayerSettingsData.h"
 #include "player/StatisticsData.h"
+#include "simulation/GameSessionData.h"
 
 #include <optional>
 

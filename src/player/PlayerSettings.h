@@ -1,6 +1,7 @@
 #pragma once
 
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
+#include "services/ILanguageSetting.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +9,7 @@
 namespace tarnwick {
 
 // The player's switches and chosen language, held by the local player and kept in the save.
-class PlayerSettings : public ISavable {
+class PlayerSettings : public ISavable, public ILanguageSetting {
 public:
     // The intro cinematic has been seen: Play goes straight to the game.
     bool skipIntro = false;
@@ -20,8 +21,8 @@ public:
     std::optional<std::string> languageId;
 
     bool HasLanguageId() const;
-    void SetLanguageId(std::optional<std::string> newLanguageId);
-    const std::optional<std::string>& GetLanguageId() const;
+    void SetLanguageId(std::optional<std::string> newLanguageId) override;
+    const std::optional<std::string>& GetLanguageId() const override;
 
     std::unique_ptr<GameData> WriteSaveData() const override;
     // `gameData` must be a PlayerSettingsData.

@@ -8,13 +8,13 @@
 #include "screens/AdvisorEntry.h"
 #include "screens/AdvisorSelectedEvent.h"
 #include "screens/AdvisorsMenu.h"
+#include "screens/CurrentGameSession.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/TutorialDialog.h"
-#include "screens/TutorialDialogExitCompletedEvent.h"
-#include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
+#include "simulation/TutorialDialogExitCompletedEvent.h"
 
 #include <stdexcept>
 
@@ -29,8 +29,7 @@ void AdvisorsManager::DescribeType(engine::ComponentType& type) {
 }
 
 void AdvisorsManager::OnMonoSingletonAwake() {
-    GameManager* manager = GameManager::instance();
-    localPlayer = manager != nullptr ? manager->localPlayer.get() : nullptr;
+    localPlayer = CurrentLocalPlayer();
     selectedAdvisorXmlModel.reset();
     previousSelectedAdvisorXmlModel.reset();
     Subscribe(AdvisorSelectedEvent::EVENT_NAME, this, &AdvisorsManager::OnAdvisorSelectedEvent);
@@ -65,8 +64,8 @@ void AdvisorsManager::ShowAdvisorSuggestion() {
     if (localPlayer == nullptr || !localPlayer->gameSession) {
         throw std::logic_error("AdvisorsManager.ShowAdvisorSuggestion - no game is running");
     }
-    const auto suggestion = localPlayer->gameSession->PickNextAvailableSuggestion(
-        selectedAdvisorXmlModel, *localPlayer);
+    const auto suggestion =
+        localPlayer->gameSession->PickNextAvailableSuggestion(selectedAdvisorXmlModel);
     if (!suggestion) {
         // The policy has logged why; the content guarantees this does not happen.
         engine::Log::Error("AdvisorsManager.ShowAdvisorSuggestion - no suggestion to show for {}",

@@ -27,7 +27,7 @@ public:
 
     engine::Ref<AdvisorsMenu> advisorMenu;
     engine::Ref<SuggestionMenu> suggestionMenu;
-    // The game manager's player, taken when the component is created; none without one.
+    // The profile in play, taken when the component is created; none without one.
     LocalPlayer* localPlayer = nullptr;
     std::shared_ptr<const AdvisorXmlModel> selectedAdvisorXmlModel;
     std::shared_ptr<const AdvisorXmlModel> previousSelectedAdvisorXmlModel;

@@ -6,8 +6,8 @@
 #include "screens/AdvisorEntry.h"
 #include "screens/AdvisorEntryExitCompletedEvent.h"
 #include "screens/AdvisorSelectedEvent.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
 
 #include <algorithm>
 #include <cstddef>

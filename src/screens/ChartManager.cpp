@@ -209,7 +209,7 @@ void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
 // a query never writes to it.
 void ChartManager::PointProjectorAtProfile() {
     if (FutureProjector* projector = FutureProjector::instance()) {
-        projector->localPlayer = CurrentLocalPlayer();
+        projector->runningGameSession = CurrentGameSession();
     }
 }
 

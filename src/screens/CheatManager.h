@@ -7,6 +7,7 @@
 
 #include "foundation/MonoSingleton.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Canvas.h"
 
 #include <cstdint>
 
@@ -27,6 +28,9 @@ public:
     bool showSuggestionParameters = false;
     // The menu pages from the suggestion after this index (-1: from the first).
     std::int32_t suggestionTextsStartIndex = -1;
+    // The canvas the menu opens on: the main scene's, handed over by the main scene when it
+    // creates this manager.
+    engine::Ref<engine::Canvas> uiWorldCanvas;
 
     void ShowCheatMenu();
     void ToggleSuggestionParameters();

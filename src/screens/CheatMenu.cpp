@@ -16,14 +16,13 @@
 #include "screens/AdvisorsManager.h"
 #include "screens/AdvisorsMenu.h"
 #include "screens/CheatManager.h"
+#include "screens/CurrentGameSession.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionEntry.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
 #include "screens/SuggestionMenu.h"
-#include "shell/GameManager.h"
-#include "shell/MainScene.h"
 #include "simulation/GameSession.h"
 #include "simulation/GameSessionFsm.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
 
 #include <stdexcept>
 
@@ -71,8 +70,8 @@ CheatMenu* CheatMenu::Show() {
 }
 
 CheatMenu* CheatMenu::CreateCheatMenu() {
-    MainScene* mainScene = MainScene::instance();
-    engine::Canvas* canvas = mainScene != nullptr ? mainScene->uiWorldCanvas.Get() : nullptr;
+    const CheatManager* manager = CheatManager::instance();
+    engine::Canvas* canvas = manager != nullptr ? manager->uiWorldCanvas.Get() : nullptr;
     if (canvas == nullptr) {
         engine::Log::Warning("CheatMenu - no main scene canvas to open on");
         return nullptr;
@@ -103,11 +102,11 @@ std::int32_t CheatMenu::NextSuggestionIndex(std::int32_t index, std::size_t coun
 }
 
 bool CheatMenu::IsDayWaitingForSuggestionChoice() {
-    const GameManager* manager = GameManager::instance();
-    if (manager == nullptr || !manager->localPlayer || !manager->localPlayer->gameSession) {
+    const LocalPlayer* player = CurrentLocalPlayer();
+    if (player == nullptr || !player->gameSession) {
         return false;
     }
-    const GameSession& session = *manager->localPlayer->gameSession;
+    const GameSession& session = *player->gameSession;
     return session.gameSessionFsm != nullptr &&
            session.gameSessionFsm->IsInState(GameSessionFsm::SuggestionState);
 }

@@ -1,25 +1,25 @@
 #pragma once
 
+// The profile in play and its running game, as the game screen finds them: through the keeper of
+// the profile (IProfileHost), which the shell provides.
+
+#include "player/IProfileHost.h"
 #include "player/LocalPlayer.h"
-#include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 
 namespace tarnwick {
 
-// The game the profile is playing: the game manager's local player's session, or nullptr when
-// there is no game manager, no profile or no game in progress.
-inline GameSession* CurrentGameSession() {
-    const GameManager* manager = GameManager::instance();
-    if (manager == nullptr || !manager->localPlayer || !manager->localPlayer->HasSession()) {
-        return nullptr;
-    }
-    return manager->localPlayer->gameSession.get();
+// The profile of the keeper, or nullptr before there is one.
+inline LocalPlayer* CurrentLocalPlayer() {
+    const IProfileHost* host = IProfileHost::Current();
+    return host != nullptr ? host->GetLocalPlayer() : nullptr;
 }
 
-// The profile of the game manager, or nullptr before it has one.
-inline const LocalPlayer* CurrentLocalPlayer() {
-    const GameManager* manager = GameManager::instance();
-    return manager != nullptr ? manager->localPlayer.get() : nullptr;
+// The game the profile is playing, or nullptr when there is no keeper, no profile or no game in
+// progress.
+inline GameSession* CurrentGameSession() {
+    LocalPlayer* player = CurrentLocalPlayer();
+    return player != nullptr && player->HasSession() ? player->gameSession.get() : nullptr;
 }
 
 }  // namespace tarnwick

@@ -8,11 +8,11 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "player/IProfileHost.h"
 #include "screens/GameOverEntryEnterCompletedEvent.h"
-#include "screens/GameOverEntryExitCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
 #include "services/AudioManager.h"
-#include "shell/GameManager.h"
+#include "simulation/GameOverEntryExitCompletedEvent.h"
 #include "simulation/GameSession.h"
 
 #include <optional>
@@ -65,8 +65,8 @@ void GameOverEntry::SetParameters(bool playerWon, GameSession& session) {
     SetActive(loseTitleGroup, !playerWon);
     // The badge of a won game that beat the best day; a pooled entry may still show it from the
     // last victory, and a defeat never does.
-    const GameManager* manager = GameManager::instance();
-    SetActive(newHighScoreGroup, playerWon && manager != nullptr && manager->newDayHighScore);
+    const IProfileHost* host = IProfileHost::Current();
+    SetActive(newHighScoreGroup, playerWon && host != nullptr && host->HasNewDayHighScore());
     if (daysText) {
         daysText->gameObject().SetActive(playerWon);
     }

@@ -10,12 +10,12 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "screens/CurrentGameSession.h"
 #include "screens/NextDayEntryEnterCompletedEvent.h"
-#include "screens/NextDayEntryExitCompletedEvent.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/ScreenEntryUtils.h"
-#include "shell/GameManager.h"
 #include "simulation/GameSession.h"
+#include "simulation/NextDayEntryExitCompletedEvent.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,11 +23,11 @@
 namespace tarnwick {
 namespace {
 const GameSession& RunningSession() {
-    GameManager* manager = GameManager::instance();
-    if (manager == nullptr || !manager->localPlayer || !manager->localPlayer->gameSession) {
+    const LocalPlayer* player = CurrentLocalPlayer();
+    if (player == nullptr || !player->gameSession) {
         throw std::logic_error("NextDayEntry - no game is running");
     }
-    return *manager->localPlayer->gameSession;
+    return *player->gameSession;
 }
 
 std::int32_t PatientsAt(const GameSession& session, std::int32_t index) {

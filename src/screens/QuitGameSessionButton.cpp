@@ -5,11 +5,12 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
+#include "screens/CurrentGameSession.h"
 #include "screens/GenericDialog.h"
 #include "screens/GenericDialogExitCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
-#include "shell/GameManager.h"
-#include "simulation/IScenesFlow.h"
+#include "simulation/GameSession.h"
+#include "simulation/IDayTurnView.h"
 
 namespace tarnwick {
 
@@ -48,19 +49,20 @@ void QuitGameSessionButton::OnGenericDialogExitCompleted(
         payload->result != EGenericDialogResult::YES) {
         return;
     }
-    if (GameManager* manager = GameManager::instance()) {
-        manager->localPlayer->QuitGameSession();
-        manager->SavePlayer();
-    }
     LeaveMainScene();
 }
 
 void QuitGameSessionButton::LeaveMainScene() {
-    if (IScenesFlow* flow = IScenesFlow::Current()) {
-        flow->UnloadingMainScene();
-    } else {
-        engine::Log::Warning("QuitGameSessionButton - no scene flow: the game screen stays");
+    // The same way out as a game whose game-over dialog has closed: the game is quit, the
+    // profile saved and the menu loaded.
+    GameSession* session = CurrentGameSession();
+    IDayTurnView* view = session != nullptr ? session->dayTurnView : nullptr;
+    if (view == nullptr) {
+        engine::Log::Warning(
+            "QuitGameSessionButton - no game on a view to leave: the screen stays");
+        return;
     }
+    view->LeaveForMenu();
 }
 
 }  // namespace tarnwick

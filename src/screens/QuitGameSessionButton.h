@@ -38,7 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // Asks the scene flow to take the player from the main scene back to the menu.
+    // Asks the view the running game is played on to take the player back to the menu.
     void LeaveMainScene();
 };
 

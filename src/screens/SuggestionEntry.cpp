@@ -10,8 +10,8 @@
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntryEnterCompletedEvent.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
 #include "screens/SuggestionOptionSelectedEvent.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
 
 #include <stdexcept>
 #include <string>

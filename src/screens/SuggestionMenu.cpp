@@ -4,9 +4,9 @@
 #include "platform/scene/ComponentType.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionEntry.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
 #include "screens/SuggestionResultEntry.h"
-#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
+#include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 namespace tarnwick {
 

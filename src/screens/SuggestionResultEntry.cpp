@@ -13,7 +13,7 @@
 #include "screens/OptionParameterEntry.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/SuggestionResultEntryEnterCompletedEvent.h"
-#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 namespace tarnwick {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenEntryUtils.h"
-#include "screens/TutorialDialogExitCompletedEvent.h"
+#include "simulation/TutorialDialogExitCompletedEvent.h"
 
 namespace tarnwick {
 
@@ -105,7 +105,8 @@ void TutorialDialog::Release() {
 }
 
 void TutorialDialog::OnExitRecipeCompleted() {
-    Messages::Broadcast(this, TutorialDialogExitCompletedEvent::CreateInstance(this));
+    Messages::Broadcast(this,
+                        TutorialDialogExitCompletedEvent::CreateInstance(this, advisorXmlModel));
 }
 
 }  // namespace tarnwick

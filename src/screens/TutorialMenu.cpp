@@ -8,14 +8,14 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/TutorialDialog.h"
-#include "screens/TutorialDialogExitCompletedEvent.h"
 #include "screens/UIBlinkCanvas.h"
 #include "screens/VaccineBar.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
+#include "simulation/TutorialDialogExitCompletedEvent.h"
 
 namespace tarnwick {
 namespace {

@@ -11,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextSystem.h"
 #include "platform/ui/UiSystem.h"
-#include "player/PlayerSettings.h"
 #include "services/LanguageChangedEvent.h"
 #include "services/LanguageSelectedEvent.h"
 

@@ -8,13 +8,15 @@
 // field in right-to-left paragraph mode; the manager never reorders words.
 //
 // The game manager owns the profile and is the only one that saves it, so it hands this manager
-// the player settings and its save operation at boot (playerSettings, savePlayer). Until it
-// does, texts come out in the default language and a language selection is not taken.
+// the player's language setting and its save operation at boot (playerSettings, savePlayer).
+// Until it does, texts come out in the default language and a language selection is not taken.
 
 #include "foundation/EventMessage.h"
 #include "foundation/EventMessageHandler.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/ui/TextSystem.h"
+#include "services/ILanguageSetting.h"
 #include "services/LanguageFonts.h"
 #include "services/LocalizationTableReader.h"
 
@@ -33,7 +35,6 @@ class Text;
 }  // namespace engine
 
 class LocalizationXmlModel;
-class PlayerSettings;
 
 class LocalizationManager : public MonoSingletonOf<LocalizationManager> {
 public:
@@ -59,8 +60,9 @@ public:
     // NON_LATIN_FONT_PATH, set by Init().
     std::string nonLatinFont;
 
-    // Set by the game manager at boot: its local player's settings, read at every lookup.
-    PlayerSettings* playerSettings = nullptr;
+    // Set by the game manager at boot: its local player's settings, whose language is read at
+    // every lookup and set when the player picks one.
+    ILanguageSetting* playerSettings = nullptr;
     // Set by the game manager at boot: its SavePlayer, called when the player picks a language.
     std::function<void()> savePlayer;
 

@@ -228,6 +228,21 @@ bool GameManager::TryUpdateHighScore() {
     return false;
 }
 
+void GameManager::RecordGameEnding(bool won) {
+    if (!localPlayer) {
+        return;
+    }
+    localPlayer->EndGameSession();
+    // A high score that improved is saved at once, and that save holds the ending too.
+    const bool saved = won && TryUpdateHighScore();
+    if (!saved) {
+        SavePlayer();
+    }
+    // Reported only once the save holds the ending: a kill in between costs the events, never
+    // a second count.
+    localPlayer->SendGameEndAnalyticsEvents();
+}
+
 void GameManager::SetLanguage() {
     if (localPlayer->HasLanguageId()) {
         return;

@@ -23,6 +23,7 @@
 
 #include "foundation/MonoSingleton.h"
 #include "platform/core/Ref.h"
+#include "player/IProfileHost.h"
 #include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "player/LocalPlayer.h"
@@ -43,7 +44,7 @@ class ComponentType;
 
 class NoticeBanner;
 
-class GameManager : public MonoSingletonOf<GameManager> {
+class GameManager : public MonoSingletonOf<GameManager>, public IProfileHost {
 public:
     static constexpr const char* PROFILE_RESTORED_NOTICE_ID =
         GameLocalizationIds::PROFILE_RESTORED_NOTICE;
@@ -85,7 +86,12 @@ public:
     bool HasPendingGameSession() const;
     // After a victory: tries the three high scores and saves when any improved.
     bool TryUpdateHighScore();
-    bool HasNewDayHighScore() const { return newDayHighScore; }
+    // The game has just been won or lost: the profile counts the ending
+    // (LocalPlayer::EndGameSession), tries the high scores after a victory, is saved, and then
+    // the ending is reported. Nothing without a profile.
+    void RecordGameEnding(bool won);
+    bool HasNewDayHighScore() const override { return newDayHighScore; }
+    LocalPlayer* GetLocalPlayer() const override { return localPlayer.get(); }
     // Gives a profile without a language the device's, or the default one.
     void SetLanguage();
     // The default language; saved with the next save.

@@ -13,6 +13,7 @@
 #include "screens/SuggestionMenu.h"
 #include "shell/GameManager.h"
 #include "shell/InitScene.h"
+#include "shell/MainSceneDayTurnView.h"
 #include "simulation/GameSession.h"
 
 namespace tarnwick {
@@ -52,9 +53,9 @@ void MainSceneFsm::Init_Exit() {
 void MainSceneFsm::Ready_Enter() {
     LocalPlayer& localPlayer = *GameManager::instance()->localPlayer;
     if (localPlayer.HasSession()) {
-        localPlayer.ResumeGameSession();
+        localPlayer.ResumeGameSession(mainScene.dayTurnView.get());
     } else {
-        localPlayer.StartNewGameSession();
+        localPlayer.StartNewGameSession(mainScene.dayTurnView.get());
     }
     mainScene.SetupScene();
     if (ChartManager* chart = ChartManager::instance()) {
@@ -72,6 +73,10 @@ void MainSceneFsm::Play_Update() {
 void MainSceneFsm::Play_Exit() {
     mainScene.UnsetupScene();
 }
+
+MainScene::MainScene() : dayTurnView(std::make_unique<MainSceneDayTurnView>(*this)) {}
+
+MainScene::~MainScene() = default;
 
 void MainScene::DescribeType(engine::ComponentType& type) {
     type.Field("uiWorldCanvas", &MainScene::uiWorldCanvas,
@@ -91,13 +96,28 @@ void MainScene::Init() {
 
 void MainScene::OnMonoSingletonStart() {
 #ifdef TARNWICK_CHEATS
-    engine::Resources::Instantiate(CheatManager::TEMPLATE_PATH, &gameObject());
+    engine::GameObject* cheats =
+        engine::Resources::Instantiate(CheatManager::TEMPLATE_PATH, &gameObject());
+    if (CheatManager* manager =
+            cheats != nullptr ? cheats->GetComponent<CheatManager>() : nullptr) {
+        manager->uiWorldCanvas = uiWorldCanvas;
+    }
 #endif
 }
 
 void MainScene::OnMonoSingletonUpdate() {
     if (sceneFsm) {
         sceneFsm->Update();
+    }
+}
+
+void MainScene::OnMonoSingletonDestroyed() {
+    const GameManager* manager = GameManager::instance();
+    GameSession* session = manager != nullptr && manager->localPlayer
+                               ? manager->localPlayer->gameSession.get()
+                               : nullptr;
+    if (session != nullptr && session->dayTurnView == dayTurnView.get()) {
+        session->dayTurnView = nullptr;
     }
 }
 

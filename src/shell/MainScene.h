@@ -1,8 +1,9 @@
 #pragma once
 
 // The controller of the main scene ("Main"), where a game is played. The scene flow hands it the
-// loaded scene with Init(); its machine then starts or resumes the game, sets up the HUD and the
-// sky, uncovers the screen and drives the day-turn machine every frame tick.
+// loaded scene with Init(); its machine then starts or resumes the game on the scene's day-turn
+// view, sets up the HUD and the sky, uncovers the screen and drives the day-turn machine every
+// frame tick. When the scene goes, a game still holding its view lets go of it.
 
 #include "cookbook/MainSceneChef.h"
 #include "foundation/MonoSingleton.h"
@@ -19,6 +20,7 @@ namespace engine {
 class ComponentType;
 }
 
+class MainSceneDayTurnView;
 class SuggestionMenu;
 
 class MainScene : public MonoSingletonOf<MainScene> {
@@ -26,6 +28,9 @@ public:
     static void DescribeType(engine::ComponentType& type);
 
     static constexpr const char* NAME = "Main";
+
+    MainScene();
+    ~MainScene() override;
 
     // The quit dialog and the cheat menu are created under it.
     engine::Ref<engine::Canvas> uiWorldCanvas;
@@ -35,6 +40,8 @@ public:
     engine::Ref<engine::Image> backgroundSkyImage;
     engine::Color skyDayColor = engine::Color::White();
     std::unique_ptr<MainSceneFsm> sceneFsm;
+    // What the rules show and save through while this scene plays the game.
+    std::unique_ptr<MainSceneDayTurnView> dayTurnView;
 
     void Init();
     void SetupScene();
@@ -47,6 +54,7 @@ protected:
     // In a build with the cheat menu, puts its manager (the F9 key) in the scene.
     void OnMonoSingletonStart() override;
     void OnMonoSingletonUpdate() override;
+    void OnMonoSingletonDestroyed() override;
 };
 
 }  // namespace tarnwick

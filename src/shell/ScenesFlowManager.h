@@ -27,7 +27,7 @@ public:
     // The player starts or resumes a game from the menu.
     void UnloadingMenuScene();
     // The player quit the game, or its victory or defeat dialog closed.
-    void UnloadingMainScene() override;
+    void UnloadingMainScene();
     bool IsPlayerScreenUp() const override;
 
 protected:

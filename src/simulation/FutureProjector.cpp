@@ -2,7 +2,6 @@
 
 #include "foundation/SaturatingInt32.h"
 #include "platform/scene/ComponentType.h"
-#include "player/LocalPlayer.h"
 #include "simulation/GameSession.h"
 
 #include <algorithm>
@@ -128,8 +127,8 @@ std::int32_t FutureProjector::GetPredictedCapacityDeltaForDayInterpolating(
 }
 
 std::int32_t FutureProjector::GetMaxDays(std::int32_t currentDay) const {
-    if (localPlayer != nullptr && localPlayer->HasSession()) {
-        return std::max(currentDay, localPlayer->gameSession->maxDays);
+    if (runningGameSession != nullptr) {
+        return std::max(currentDay, runningGameSession->maxDays);
     }
     return std::max(currentDay, GameSession::INITIAL_MAX_DAYS);
 }

@@ -17,7 +17,6 @@ class ComponentType;
 }
 
 class GameSession;
-class LocalPlayer;
 
 class FutureProjector : public MonoSingletonOf<FutureProjector> {
 public:
@@ -39,7 +38,7 @@ public:
     std::int32_t GetPredictedCapacityDeltaForDayInterpolating(std::int32_t day,
                                                               std::int32_t currentDay,
                                                               std::int32_t currentCapacity) const;
-    // The history length of the profile's running game, at least `currentDay`.
+    // The history length of the running game, at least `currentDay`.
     std::int32_t GetMaxDays(std::int32_t currentDay) const;
 
     // Days before this one belong to stage 1.
@@ -54,9 +53,9 @@ public:
     std::int32_t phase3CapacityDelta = 0;
     std::int32_t capacityInterpolationDays = 0;
 
-    // The profile whose running game GetMaxDays reads: the game manager's local player, set by
-    // the chart each time it freezes its snapshot. Null reads as no game.
-    const LocalPlayer* localPlayer = nullptr;
+    // The profile's running game, whose length GetMaxDays reads; set by the chart before it asks
+    // for a prediction. Null reads as no game.
+    const GameSession* runningGameSession = nullptr;
 };
 
 }  // namespace tarnwick

@@ -4,16 +4,13 @@
 #include "content/XmlModelManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "player/GamePhaseData.h"
-#include "screens/AdvisorsManager.h"
-#include "screens/ChartManager.h"
-#include "screens/Hud.h"
-#include "screens/NextDayEntry.h"
 #include "services/AudioManager.h"
-#include "shell/GameManager.h"
 #include "simulation/AdvisorRandomSpawnPolicy.h"
+#include "simulation/GamePhaseData.h"
+#include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 #include "simulation/GameSessionFsm.h"
+#include "simulation/IDayTurnView.h"
 
 #include <stdexcept>
 
@@ -96,12 +93,12 @@ bool GamePhase::IsFinished() const {
     if (record.endConditions == nullptr || gameSession == nullptr) {
         return false;
     }
-    return record.endConditions->IsSatisfied(*gameSession);
+    return record.endConditions->IsSatisfied(GameRequirementContext(*gameSession));
 }
 
 void GamePhase::DayStart_Enter() {
-    if (Hud* hud = Hud::instance()) {
-        hud->UpdateDayValues();
+    if (IDayTurnView* view = View()) {
+        view->UpdateDayValues();
     }
     SaveProfile();
 }
@@ -116,26 +113,21 @@ void GamePhase::ChangeGamePhase_Enter() {
 
 void GamePhase::Advisor_Enter() {
     GameSession& session = Session();
-    AdvisorsManager* advisors = AdvisorsManager::instance();
-    if (!session.HasAdvisors() && advisors != nullptr) {
-        session.advisors = advisors->PickAdvisors();
+    IDayTurnView* view = View();
+    if (!session.HasAdvisors() && view != nullptr) {
+        session.advisors = view->PickAdvisors();
     }
     SaveProfile();
-    if (advisors != nullptr) {
-        advisors->ShowAdvisors(session.advisors);
+    if (view != nullptr) {
+        view->ShowAdvisors(session.advisors);
     }
 }
 
 void GamePhase::UpdateResult_Enter() {
-    Hud* hud = Hud::instance();
-    if (hud != nullptr) {
-        hud->UpdateSuggestionOptions();
-    }
-    if (ChartManager* chart = ChartManager::instance()) {
-        chart->RestartCurrentDayChartAnimation(true);
-    }
-    if (hud != nullptr) {
-        hud->UpdateDayValues();
+    if (IDayTurnView* view = View()) {
+        view->UpdateSuggestionOptions();
+        view->RestartCurrentDayChartAnimation(true);
+        view->UpdateDayValues();
     }
 }
 
@@ -146,14 +138,12 @@ void GamePhase::UpdateResult_Update(GameSessionFsm& gameSessionFsm) {
 void GamePhase::NextDayConfirmation_Enter() {
     GameSession& session = Session();
     session.UpdateNextDayValues();
-    if (NextDayEntry* entry = session.ShowNextDayEntry()) {
-        entry->PlayEnterRecipe();
-    }
+    session.ShowNextDayEntry();
 }
 
 void GamePhase::NextDayConfirmation_Exit() {
-    if (ChartManager* chart = ChartManager::instance()) {
-        chart->RestartChartAnimation(true);
+    if (IDayTurnView* view = View()) {
+        view->RestartChartAnimation(true);
     }
     Session().NextDay();
 }
@@ -165,9 +155,13 @@ GameSession& GamePhase::Session() const {
     return *gameSession;
 }
 
-void GamePhase::SaveProfile() {
-    if (GameManager* manager = GameManager::instance()) {
-        manager->SavePlayer();
+IDayTurnView* GamePhase::View() const {
+    return gameSession != nullptr ? gameSession->dayTurnView : nullptr;
+}
+
+void GamePhase::SaveProfile() const {
+    if (IDayTurnView* view = View()) {
+        view->SaveProfile();
     }
 }
 

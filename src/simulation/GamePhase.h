@@ -17,6 +17,7 @@ class AudioSource;
 }
 
 class GamePhaseXmlModel;
+class IDayTurnView;
 
 class GamePhase : public IGamePhase {
 public:
@@ -67,8 +68,11 @@ public:
 
 protected:
     GameSession& Session() const;
-    // Through the game manager, the one place that saves; skipped without one.
-    static void SaveProfile();
+    // The view of the session the phase is bound to; none before it is bound or when the rules
+    // run alone.
+    IDayTurnView* View() const;
+    // Through the view; skipped without one.
+    void SaveProfile() const;
     // Start and Resume make the phase's policy here.
     virtual void CreateAdvisorSpawnPolicy();
 

@@ -1,29 +1,35 @@
 #include "simulation/GameRequirementContext.h"
 
-#include "player/LocalPlayer.h"
+#include "content/GameStoryXmlModel.h"
 #include "simulation/GameSession.h"
+#include "simulation/IGamePhase.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace tarnwick {
 
-GameRequirementContext::GameRequirementContext(const LocalPlayer& player) : localPlayer(player) {}
+GameRequirementContext::GameRequirementContext(const GameSession& session) : gameSession(session) {}
 
-const GameRequirementContext& GameRequirementContext::Of(
-    const RequirementContext& requirementContext) {
-    const auto* gameContext = dynamic_cast<const GameRequirementContext*>(&requirementContext);
-    if (gameContext == nullptr) {
-        throw std::invalid_argument(
-            "a phase or story requirement needs a GameRequirementContext to be evaluated");
-    }
-    return *gameContext;
+bool GameRequirementContext::IsGameStoryActive(std::int32_t gameStoryId) const {
+    const auto& stories = gameSession.activeGameStories;
+    return std::any_of(stories.begin(), stories.end(),
+                       [gameStoryId](const auto& story) { return story->id == gameStoryId; });
 }
 
-const GameSession& GameRequirementContext::GetGameSession() const {
-    if (localPlayer.gameSession == nullptr) {
-        throw std::logic_error("a requirement was evaluated while the player has no game session");
-    }
-    return *localPlayer.gameSession;
+std::int32_t GameRequirementContext::GetGamePhaseId() const {
+    return gameSession.GetGamePhase().GetPhaseId();
+}
+
+std::int32_t GameRequirementContext::GetGamePhaseStartDay() const {
+    return gameSession.GetGamePhase().GetStartDay();
+}
+
+std::int32_t GameRequirementContext::GetDay() const {
+    return gameSession.day;
+}
+
+std::int32_t GameRequirementContext::GetGrowthRate() const {
+    return gameSession.growthRate;
 }
 
 }  // namespace tarnwick

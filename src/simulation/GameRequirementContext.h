@@ -1,25 +1,25 @@
 #pragma once
 
-#include "simulation/RequirementContext.h"
+#include "content/RequirementContext.h"
 
 namespace tarnwick {
 
 class GameSession;
-class LocalPlayer;
 
-// Requirements evaluated against the local player's running session.
+// Requirements and phase end conditions evaluated against a running session. It only reads the
+// session, which must outlive it.
 class GameRequirementContext : public RequirementContext {
 public:
-    explicit GameRequirementContext(const LocalPlayer& player);
+    explicit GameRequirementContext(const GameSession& session);
 
-    // `requirementContext` as the game's context; std::invalid_argument for any other kind.
-    static const GameRequirementContext& Of(const RequirementContext& requirementContext);
+    bool IsGameStoryActive(std::int32_t gameStoryId) const override;
+    // std::logic_error when the session has no phase yet.
+    std::int32_t GetGamePhaseId() const override;
+    std::int32_t GetGamePhaseStartDay() const override;
+    std::int32_t GetDay() const override;
+    std::int32_t GetGrowthRate() const override;
 
-    // The player's session; std::logic_error when the player has none, since suggestions are
-    // only drawn during a game.
-    const GameSession& GetGameSession() const;
-
-    const LocalPlayer& localPlayer;
+    const GameSession& gameSession;
 };
 
 }  // namespace tarnwick

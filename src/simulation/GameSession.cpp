@@ -7,18 +7,11 @@
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "foundation/SaturatingInt32.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/log/Log.h"
-#include "player/GameSessionData.h"
-#include "player/LocalPlayer.h"
-#include "screens/GameOverEntry.h"
-#include "screens/NextDayEntry.h"
-#include "screens/SuggestionMenu.h"
-#include "services/GameObjectFactory.h"
-#include "shell/MainScene.h"
 #include "simulation/GamePhase.h"
+#include "simulation/GameSessionData.h"
 #include "simulation/GameSessionFsm.h"
+#include "simulation/IDayTurnView.h"
 #include "simulation/SuggestionSelectionRandomPolicy.h"
 #include "simulation/TutorialGamePhase.h"
 
@@ -40,12 +33,12 @@ GameSession::GameSession()
 
 GameSession::~GameSession() = default;
 
-void GameSession::Initialize(const LocalPlayer& localPlayer) {
+void GameSession::Initialize(bool showTutorial) {
     const GameSessionXmlModel& tuning = Tuning();
     maxDays = INITIAL_MAX_DAYS;
     patients.assign(IndexOf(INITIAL_MAX_DAYS), 0);
     activeGameStories.clear();
-    if (localPlayer.playerSettings.showTutorial) {
+    if (showTutorial) {
         day = 0;
         vaccineDevelopment = tuning.initialTutorialVaccineDevelopment;
         patients[0] = tuning.initialTutorialPatients;
@@ -101,70 +94,24 @@ void GameSession::Dispose() {
     }
 }
 
-NextDayEntry* GameSession::ShowNextDayEntry() {
-    engine::Transform* place = SuggestionMenuTransform();
-    if (place == nullptr) {
-        return nullptr;
+void GameSession::ShowNextDayEntry() {
+    if (dayTurnView != nullptr) {
+        dayTurnView->ShowNextDayEntry(Tuning(), day);
     }
-    GameObjectFactory& factory = GameObjectFactory::instance();
-    for (NextDayEntry* shown : place->gameObject().GetComponentsInChildren<NextDayEntry>()) {
-        factory.ReleaseGameObject(shown->gameObject(), NEXT_DAY_ENTRY_TEMPLATE);
-    }
-    engine::GameObject* instance = factory.InstantiateGameObject(NEXT_DAY_ENTRY_TEMPLATE, place);
-    if (instance == nullptr) {
-        return nullptr;
-    }
-    instance->transform().SetParent(place, true);
-    auto* entry = instance->GetComponent<NextDayEntry>();
-    if (entry == nullptr) {
-        engine::Log::Error("GameSession - the template {} has no NextDayEntry",
-                           NEXT_DAY_ENTRY_TEMPLATE);
-        return nullptr;
-    }
-    entry->SetParameters(Tuning(), day);
-    instance->SetActive(true);
-    instance->transform().SetLocalScale(engine::Vector3::One());
-    return entry;
 }
 
-GameOverEntry* GameSession::ShowWonDialog() {
-    return ShowGameOverEntry(true);
+void GameSession::ShowWonDialog() {
+    ShowGameOverEntry(true);
 }
 
-GameOverEntry* GameSession::ShowLoseDialog() {
-    return ShowGameOverEntry(false);
+void GameSession::ShowLoseDialog() {
+    ShowGameOverEntry(false);
 }
 
-GameOverEntry* GameSession::ShowGameOverEntry(bool hasPlayerWon) {
-    engine::Transform* place = SuggestionMenuTransform();
-    if (place == nullptr) {
-        return nullptr;
+void GameSession::ShowGameOverEntry(bool hasPlayerWon) {
+    if (dayTurnView != nullptr) {
+        dayTurnView->ShowGameOverEntry(hasPlayerWon, *this);
     }
-    engine::GameObject* instance =
-        GameObjectFactory::instance().InstantiateGameObject(GAME_OVER_ENTRY_TEMPLATE, place);
-    if (instance == nullptr) {
-        return nullptr;
-    }
-    instance->transform().SetParent(place, true);
-    auto* entry = instance->GetComponent<GameOverEntry>();
-    if (entry == nullptr) {
-        engine::Log::Error("GameSession - the template {} has no GameOverEntry",
-                           GAME_OVER_ENTRY_TEMPLATE);
-        return nullptr;
-    }
-    entry->SetParameters(hasPlayerWon, *this);
-    entry->RefreshCanvas();
-    entry->PlayEnterRecipe();
-    entry->PlayAudioClip();
-    return entry;
-}
-
-engine::Transform* GameSession::SuggestionMenuTransform() {
-    MainScene* mainScene = MainScene::instance();
-    if (mainScene == nullptr || !mainScene->suggestionMenu) {
-        return nullptr;
-    }
-    return &mainScene->suggestionMenu->transform();
 }
 
 bool GameSession::HasAdvisors() const {
@@ -301,10 +248,10 @@ void GameSession::StartGamePhase(std::int32_t nextGamePhaseId) {
 }
 
 std::shared_ptr<const SuggestionXmlModel> GameSession::PickNextAvailableSuggestion(
-    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel, const LocalPlayer& localPlayer) {
+    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel) {
     if (suggestionSelectionPolicy == nullptr) {
         suggestionSelectionPolicy = std::make_unique<SuggestionSelectionRandomPolicy>();
-        suggestionSelectionPolicy->Initialize(localPlayer);
+        suggestionSelectionPolicy->Initialize(*this);
         suggestionSelectionPolicy->Reset();
     }
     return suggestionSelectionPolicy->GetSuggestion(advisorXmlModel);
@@ -382,10 +329,14 @@ const GameSessionXmlModel& GameSession::Tuning() const {
 }
 
 std::unique_ptr<IGamePhase> GameSession::CreateGamePhase(std::int32_t phaseId) {
+    std::unique_ptr<GamePhase> phase;
     if (phaseId == TUTORIAL_GAME_PHASE_ID) {
-        return std::make_unique<TutorialGamePhase>();
+        phase = std::make_unique<TutorialGamePhase>();
+    } else {
+        phase = std::make_unique<GamePhase>();
     }
-    return std::make_unique<GamePhase>();
+    phase->gameSession = this;
+    return phase;
 }
 
 }  // namespace tarnwick

@@ -7,12 +7,12 @@
 //
 // The session owns its day-turn machine (GameSessionFsm): Start() starts it after the phase,
 // Resume() before the phase resumes, the main scene runs UpdateFsm() once per frame tick, and
-// Dispose() disposes it after the phase. The next-day and game-over entries are pooled
-// instances placed where the main scene's suggestion menu is; without a main scene (rules tests)
-// they are not shown and none is returned.
+// Dispose() disposes it after the phase. Whatever the rules show or save goes through the
+// session's dayTurnView, which its owner sets before Start() or Resume(); without one (the rules
+// alone) nothing is shown or saved.
 
 #include "content/TarnwickGameConstants.h"
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,19 +20,13 @@
 
 namespace tarnwick {
 
-namespace engine {
-class Transform;
-}
-
 class AdvisorXmlModel;
-class GameOverEntry;
 class GameSessionFsm;
-class NextDayEntry;
 class GameSessionXmlModel;
 class GameStoryXmlModel;
+class IDayTurnView;
 class IGamePhase;
 class ISuggestionSelectionPolicy;
-class LocalPlayer;
 class SuggestionOptionXmlModel;
 class SuggestionXmlModel;
 
@@ -52,10 +46,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession() override;
 
-    // The values of a new game, with the tutorial's when the player's settings ask for it.
-    void Initialize(const LocalPlayer& localPlayer);
-    static constexpr const char* NEXT_DAY_ENTRY_TEMPLATE = "GUI/NextDayEntry";
-    static constexpr const char* GAME_OVER_ENTRY_TEMPLATE = "GUI/GameOverEntry";
+    // The values of a new game: the tutorial's when `showTutorial` (the player's setting) is on.
+    void Initialize(bool showTutorial);
 
     void Start(std::int32_t initialGamePhaseId);
     // A new day-turn machine, which enters its first state at once.
@@ -65,12 +57,12 @@ public:
     void Resume();
     void Dispose();
 
-    // The next-day summary of the day that ends; the caller plays its entrance.
-    NextDayEntry* ShowNextDayEntry();
-    GameOverEntry* ShowWonDialog();
-    GameOverEntry* ShowLoseDialog();
+    // The next-day summary of the day that ends, entering.
+    void ShowNextDayEntry();
+    void ShowWonDialog();
+    void ShowLoseDialog();
     // The victory or defeat screen, entering with its sound.
-    GameOverEntry* ShowGameOverEntry(bool hasPlayerWon);
+    void ShowGameOverEntry(bool hasPlayerWon);
 
     bool HasAdvisors() const;
     void DiscardAdvisors();
@@ -104,8 +96,7 @@ public:
 
     // The suggestion the chosen advisor presents today; none when the policy finds none.
     std::shared_ptr<const SuggestionXmlModel> PickNextAvailableSuggestion(
-        const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel,
-        const LocalPlayer& localPlayer);
+        const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel);
 
     // The current phase; std::logic_error when the session has none yet.
     IGamePhase& GetGamePhase() const;
@@ -140,6 +131,9 @@ public:
     std::unique_ptr<ISuggestionSelectionPolicy> suggestionSelectionPolicy;
     // None until started, none again after Dispose().
     std::unique_ptr<GameSessionFsm> gameSessionFsm;
+    // What the game is played on; none plays it on the rules alone. Not owned: the owner of the
+    // view outlives the session's use of it or takes it back.
+    IDayTurnView* dayTurnView = nullptr;
     // Set once the profile has recorded this game's victory or defeat
     // (LocalPlayer::EndGameSession): the session then stays only for its game-over dialog and is
     // never saved again.
@@ -147,9 +141,10 @@ public:
 
 private:
     const GameSessionXmlModel& Tuning() const;
-    static engine::Transform* SuggestionMenuTransform();
-    // The phase object for `phaseId`, not started.
-    static std::unique_ptr<IGamePhase> CreateGamePhase(std::int32_t phaseId);
+    // The phase object for `phaseId`, not started but already this session's: a resumed game's
+    // machine enters its first state before the phase is resumed, and that state's step shows
+    // and saves through this session's view.
+    std::unique_ptr<IGamePhase> CreateGamePhase(std::int32_t phaseId);
 
     // The phase replaced last, kept until the next change, so that a phase may start its
     // successor from one of its own operations.

@@ -5,17 +5,14 @@
 #include "foundation/EventObject.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "screens/AdvisorsManager.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
-#include "screens/GameOverEntryExitCompletedEvent.h"
-#include "screens/NextDayEntryExitCompletedEvent.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
-#include "screens/SuggestionResultEntryExitCompletedEvent.h"
-#include "shell/GameManager.h"
-#include "shell/MainScene.h"
-#include "shell/ScenesFlowManager.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
+#include "simulation/GameOverEntryExitCompletedEvent.h"
 #include "simulation/GameSession.h"
+#include "simulation/IDayTurnView.h"
 #include "simulation/IGamePhase.h"
+#include "simulation/NextDayEntryExitCompletedEvent.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
+#include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 namespace tarnwick {
 
@@ -111,25 +108,10 @@ void GameSessionFsm::DayStart_Update() {
 }
 
 void GameSessionFsm::EndGame(const std::string& finalState) {
-    RecordEnding(finalState == WinningState);
+    if (IDayTurnView* view = gameSession.dayTurnView) {
+        view->SaveGameEnding(finalState == WinningState);
+    }
     TriggerState(finalState);
-}
-
-void GameSessionFsm::RecordEnding(bool won) {
-    GameManager* manager = GameManager::instance();
-    if (manager == nullptr || !manager->localPlayer) {
-        return;
-    }
-    LocalPlayer& localPlayer = *manager->localPlayer;
-    localPlayer.EndGameSession();
-    // A high score that improved is saved at once, and that save holds the ending too.
-    const bool saved = won && manager->TryUpdateHighScore();
-    if (!saved) {
-        manager->SavePlayer();
-    }
-    // Reported only once the save holds the ending: a kill in between costs the events, never
-    // a second count.
-    localPlayer.SendGameEndAnalyticsEvents();
 }
 
 void GameSessionFsm::ChangeGamePhase_Enter() {
@@ -156,8 +138,8 @@ void GameSessionFsm::Advisors_Exit() {
 void GameSessionFsm::Suggestion_Enter() {
     Subscribe(SuggestionEntryExitCompletedEvent::EVENT_NAME,
               &GameSessionFsm::OnSuggestionExitCompletedEvent);
-    if (AdvisorsManager* advisors = AdvisorsManager::instance()) {
-        advisors->ShowAdvisorSuggestion();
+    if (IDayTurnView* view = gameSession.dayTurnView) {
+        view->ShowAdvisorSuggestion();
     }
 }
 
@@ -168,8 +150,8 @@ void GameSessionFsm::Suggestion_Exit() {
 void GameSessionFsm::SuggestionResult_Enter() {
     Subscribe(SuggestionResultEntryExitCompletedEvent::EVENT_NAME,
               &GameSessionFsm::OnSuggestionResultExitCompleted);
-    if (AdvisorsManager* advisors = AdvisorsManager::instance()) {
-        advisors->ShowAdvisorSuggestionResult(selectedSuggestionOption);
+    if (IDayTurnView* view = gameSession.dayTurnView) {
+        view->ShowAdvisorSuggestionResult(selectedSuggestionOption);
     }
 }
 
@@ -202,12 +184,9 @@ void GameSessionFsm::NextDayConfirmation_Exit() {
 }
 
 void GameSessionFsm::CookSkyRecipe(bool night) {
-    MainScene* mainScene = MainScene::instance();
-    if (mainScene == nullptr || !mainScene->mainSceneChef) {
-        return;
+    if (IDayTurnView* view = gameSession.dayTurnView) {
+        view->TurnSky(night);
     }
-    MainSceneChef& chef = *mainScene->mainSceneChef;
-    chef.Cook(night ? chef.skyChangeToNightRecipe : chef.skyChangeToDayRecipe, true);
 }
 
 void GameSessionFsm::Winning_Enter() {
@@ -265,16 +244,10 @@ void GameSessionFsm::OnLosingDialogExit(const Messages::EventMessage& /*eventMes
 }
 
 void GameSessionFsm::CloseGame() {
-    GameManager* manager = GameManager::instance();
-    if (manager == nullptr) {
-        return;
-    }
-    // The ending was counted when it was reached; quitting now only drops the session, which
+    // The ending was counted when it was reached; leaving now only drops the session, which
     // disposes it and this machine: nothing here may touch either afterwards.
-    manager->localPlayer->QuitGameSession();
-    manager->SavePlayer();
-    if (ScenesFlowManager* flow = ScenesFlowManager::instance()) {
-        flow->UnloadingMainScene();
+    if (IDayTurnView* view = gameSession.dayTurnView) {
+        view->LeaveForMenu();
     }
 }
 

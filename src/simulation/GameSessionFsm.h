@@ -3,12 +3,12 @@
 // The day-turn machine: day start with the win and loss tests, an optional phase change, the
 // advisors, the chosen advisor's suggestion, the outcome of the picked option, applying it, the
 // next-day confirmation, and the victory or defeat dialog. The phase-specific steps go to the
-// session's current phase through its day-turn hooks. The machine waits for the screens by
-// listening on the bus for the completion events they send when their exit animations end.
+// session's current phase through its day-turn hooks. What the machine shows or saves goes
+// through the session's view (IDayTurnView), and it waits for the view by listening on the bus
+// for the completion events the view sends when each step is over.
 //
-// Every screen and the game manager are reached through their singletons; one that does not
-// exist (a test of the rules without screens) is skipped, so the machine still moves through its
-// states when the tests send the completion events themselves.
+// A session without a view (a test of the rules alone) skips every call to it, so the machine
+// still moves through its states when the tests send the completion events themselves.
 
 #include "foundation/EventMessage.h"
 #include "foundation/FiniteStateMachine.h"
@@ -78,12 +78,10 @@ private:
     void Subscribe(const char* eventName,
                    void (GameSessionFsm::*handler)(const Messages::EventMessage&));
     void Unsubscribe(const char* eventName);
-    // Records the ending, then enters `finalState`, which shows its dialog.
+    // Records the ending, then enters `finalState`, which shows its dialog. The ending is
+    // settled the moment it is reached, not when its dialog closes (IDayTurnView::SaveGameEnding).
     void EndGame(const std::string& finalState);
-    // The ending is settled the moment it is reached, not when its dialog closes: counted, the
-    // high scores tried after a victory, saved, then reported (LocalPlayer::EndGameSession).
-    void RecordEnding(bool won);
-    // After the victory or defeat dialog: drop the session, save, leave the main scene.
+    // After the victory or defeat dialog: drop the session, save, leave for the menu.
     void CloseGame();
     void CookSkyRecipe(bool night);
 };

@@ -3,7 +3,7 @@
 // The current phase of a game, owned by its session. The day-turn machine hands the phase its
 // own steps of each day through the hooks after IsFinished.
 
-#include "player/ISavable.h"
+#include "foundation/ISavable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,8 @@
 #pragma once
 
 // The scene flow as the game below the shell sees it: a port the shell's scene flow implements,
-// so that a game ending (the player quits, or the game-over dialog closes) can hand the player
-// back to the menu, and a notice can wait for a screen the player sees, without knowing the
-// shell. It is found among the live singletons.
+// so that a notice can wait for a screen the player sees without knowing the shell. (Leaving a
+// game for the menu goes through the day-turn view.) It is found among the live singletons.
 
 #include "foundation/MonoSingleton.h"
 
@@ -16,8 +15,6 @@ public:
     // The live scene flow, or nullptr when none was created (the first scene is not loaded).
     static IScenesFlow* Current() { return MonoSingleton::FindImplementation<IScenesFlow>(); }
 
-    // Covers the screen, takes the main scene down and loads the menu.
-    virtual void UnloadingMainScene() = 0;
     // Whether the menu or the game is up and uncovered: false while the flow has yet to start,
     // during the logo and while the loading panel covers the screen. A flow that does not run
     // (switched off for a scene shown alone) covers nothing, so it answers true.

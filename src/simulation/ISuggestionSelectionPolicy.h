@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 class AdvisorXmlModel;
-class LocalPlayer;
+class GameSession;
 class SuggestionXmlModel;
 
 // Chooses the suggestion the picked advisor presents; each game session owns one.
@@ -13,7 +13,8 @@ class ISuggestionSelectionPolicy {
 public:
     virtual ~ISuggestionSelectionPolicy() = default;
 
-    virtual void Initialize(const LocalPlayer& localPlayer) = 0;
+    // Binds the policy to the session whose requirements its suggestions are drawn under.
+    virtual void Initialize(const GameSession& gameSession) = 0;
     virtual void Reset() = 0;
     // None when the advisor has no suggestion available now.
     virtual std::shared_ptr<const SuggestionXmlModel> GetSuggestion(

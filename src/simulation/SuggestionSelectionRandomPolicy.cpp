@@ -5,7 +5,7 @@
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
-#include "player/LocalPlayer.h"
+#include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
 
@@ -27,8 +27,8 @@ std::vector<std::shared_ptr<const SuggestionXmlModel>> SuggestionsOf(
 
 }  // namespace
 
-void SuggestionSelectionRandomPolicy::Initialize(const LocalPlayer& player) {
-    localPlayer = &player;
+void SuggestionSelectionRandomPolicy::Initialize(const GameSession& session) {
+    gameSession = &session;
 }
 
 void SuggestionSelectionRandomPolicy::Reset() {
@@ -47,18 +47,19 @@ void SuggestionSelectionRandomPolicy::Reset() {
 
 std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::GetSuggestion(
     const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel) {
-    if (localPlayer == nullptr) {
+    if (gameSession == nullptr) {
         throw std::logic_error("the suggestion selection policy has not been initialized");
     }
     if (advisorXmlModel == nullptr) {
         return nullptr;
     }
+    const GameRequirementContext requirementContext(*gameSession);
     // An advisor the bags were not built for has an empty bag: it has no suggestion to offer.
     auto& bag = advisorSuggestionDictionary[advisorXmlModel];
     int exhaustedCycles = 0;
     while (true) {
         auto suggestion = bag.Next();
-        if (suggestion != nullptr && suggestion->IsAvailable(*localPlayer)) {
+        if (suggestion != nullptr && suggestion->IsAvailable(requirementContext)) {
             return suggestion;
         }
         if (bag.IsBagEmpty()) {
@@ -70,31 +71,29 @@ std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::GetSu
             }
         }
     }
-    engine::Log::Error("{}", ReturnNoAvailableSuggestionErrorLog(*advisorXmlModel, *localPlayer));
+    engine::Log::Error("{}", ReturnNoAvailableSuggestionErrorLog(*advisorXmlModel, *gameSession));
     return nullptr;
 }
 
 std::string SuggestionSelectionRandomPolicy::ReturnNoAvailableSuggestionErrorLog(
-    const AdvisorXmlModel& advisorXmlModel, const LocalPlayer& player) const {
-    const GameSession* gameSession = player.gameSession.get();
+    const AdvisorXmlModel& advisorXmlModel, const GameSession& session) const {
     std::string text =
         fmt::format("No available suggestion for Advisor:{}\n", advisorXmlModel.name.value_or(""));
-    if (gameSession != nullptr && gameSession->gamePhase != nullptr) {
-        text += fmt::format("Game Phase --> ID:{} Name:{}\n", gameSession->gamePhase->GetPhaseId(),
-                            gameSession->gamePhase->GetName());
+    if (session.gamePhase != nullptr) {
+        text += fmt::format("Game Phase --> ID:{} Name:{}\n", session.gamePhase->GetPhaseId(),
+                            session.gamePhase->GetName());
     }
     text += "Active Game Stories: [\n";
-    if (gameSession != nullptr) {
-        for (const auto& story : gameSession->activeGameStories) {
-            text += fmt::format("{};", story->id);
-        }
+    for (const auto& story : session.activeGameStories) {
+        text += fmt::format("{};", story->id);
     }
     text += "]\n";
     text += "Advisor Suggestions:\n";
     for (const auto& suggestion : SuggestionsOf(advisorXmlModel)) {
-        text += fmt::format(">> ID:{} Title:{} Is Available Now:{}\n", suggestion->id,
-                            suggestion->title.value_or(""),
-                            suggestion->IsAvailable(player) ? "True" : "False");
+        text += fmt::format(
+            ">> ID:{} Title:{} Is Available Now:{}\n", suggestion->id,
+            suggestion->title.value_or(""),
+            suggestion->IsAvailable(GameRequirementContext(session)) ? "True" : "False");
     }
     return text;
 }

@@ -16,7 +16,7 @@ namespace tarnwick {
 
 class SuggestionSelectionRandomPolicy : public ISuggestionSelectionPolicy {
 public:
-    void Initialize(const LocalPlayer& player) override;
+    void Initialize(const GameSession& session) override;
     // One freshly shuffled bag per advisor record, holding that advisor's suggestions.
     void Reset() override;
     std::shared_ptr<const SuggestionXmlModel> GetSuggestion(
@@ -24,13 +24,13 @@ public:
     // The advisor, the session's phase and stories, and every suggestion of the advisor with
     // whether it is available now; each line ends with a line feed.
     std::string ReturnNoAvailableSuggestionErrorLog(const AdvisorXmlModel& advisorXmlModel,
-                                                    const LocalPlayer& player) const;
+                                                    const GameSession& session) const;
 
     // Keyed by the advisor record itself.
     std::map<std::shared_ptr<const AdvisorXmlModel>,
              ShuffleBag<std::shared_ptr<const SuggestionXmlModel>>>
         advisorSuggestionDictionary;
-    const LocalPlayer* localPlayer = nullptr;
+    const GameSession* gameSession = nullptr;
 };
 
 }  // namespace tarnwick

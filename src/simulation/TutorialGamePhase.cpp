@@ -5,18 +5,11 @@
 #include "foundation/EventMessageHandler.h"
 #include "foundation/EventMessageManager.h"
 #include "platform/log/Log.h"
-#include "player/LocalPlayer.h"
-#include "screens/AdvisorsManager.h"
-#include "screens/ChartManager.h"
-#include "screens/Hud.h"
-#include "screens/NextDayEntry.h"
-#include "screens/TutorialDialog.h"
-#include "screens/TutorialDialogExitCompletedEvent.h"
-#include "screens/TutorialMenu.h"
-#include "shell/GameManager.h"
 #include "simulation/GameSession.h"
 #include "simulation/GameSessionFsm.h"
+#include "simulation/IDayTurnView.h"
 #include "simulation/TutorialAdvisorSpawnPolicy.h"
+#include "simulation/TutorialDialogExitCompletedEvent.h"
 
 #include <stdexcept>
 
@@ -41,8 +34,8 @@ void TutorialGamePhase::Resume(GameSession& session) {
 void TutorialGamePhase::Stop() {
     ShowHudElements(true);
     UnregisterEventSubscribers();
-    if (TutorialMenu* menu = TutorialMenu::instance()) {
-        menu->HideAdvisorPortrait();
+    if (IDayTurnView* view = View()) {
+        view->HideAdvisorPortrait();
     }
     StopMusic();
 }
@@ -69,29 +62,27 @@ void TutorialGamePhase::UnregisterEventSubscribers() {
 }
 
 void TutorialGamePhase::ShowHudElements(bool shown) {
-    TutorialMenu* menu = TutorialMenu::instance();
-    if (menu == nullptr) {
+    IDayTurnView* view = View();
+    if (view == nullptr) {
         return;
     }
-    menu->ShowEvolutionChart(shown);
-    menu->ShowDayPanel(shown);
-    menu->ShowMoneyPanel(shown);
-    menu->ShowVaccineBar(shown);
-    menu->ShowPublicOpinionPanel(shown);
+    view->ShowEvolutionChart(shown);
+    view->ShowDayPanel(shown);
+    view->ShowMoneyPanel(shown);
+    view->ShowVaccineBar(shown);
+    view->ShowPublicOpinionPanel(shown);
 }
 
 void TutorialGamePhase::DayStart_Enter() {
-    if (Hud* hud = Hud::instance()) {
-        hud->UpdateDayValues();
+    if (IDayTurnView* view = View()) {
+        view->UpdateDayValues();
     }
     currentAdvisor.reset();
 }
 
 void TutorialGamePhase::ChangeGamePhase_Enter() {
-    if (GameManager* manager = GameManager::instance();
-        manager != nullptr && manager->localPlayer) {
-        manager->localPlayer->playerSettings.showTutorial = false;
-        manager->SavePlayer();
+    if (IDayTurnView* view = View()) {
+        view->SaveTutorialFinished();
     }
     GamePhase::ChangeGamePhase_Enter();
 }
@@ -107,21 +98,19 @@ void TutorialGamePhase::Advisor_Enter() {
             "ended: its end conditions must hold at the day start after the last advisor");
     }
     currentAdvisor = session.advisors.front();
-    Menu().ShowAdvisorPresentation(currentAdvisor);
+    RequiredView().ShowAdvisorPresentation(currentAdvisor);
 }
 
 void TutorialGamePhase::UpdateResult_Enter() {
-    Hud* hud = Hud::instance();
-    if (hud != nullptr) {
-        hud->UpdateSuggestionOptions();
+    IDayTurnView* view = View();
+    if (view == nullptr) {
+        return;
     }
-    ChartManager* chart = ChartManager::instance();
-    if (chart != nullptr && IsLastAdvisor()) {
-        chart->RestartCurrentDayChartAnimation(true);
+    view->UpdateSuggestionOptions();
+    if (IsLastAdvisor()) {
+        view->RestartCurrentDayChartAnimation(true);
     }
-    if (hud != nullptr) {
-        hud->UpdateDayValues();
-    }
+    view->UpdateDayValues();
 }
 
 void TutorialGamePhase::UpdateResult_Update(GameSessionFsm& gameSessionFsm) {
@@ -131,9 +120,9 @@ void TutorialGamePhase::UpdateResult_Update(GameSessionFsm& gameSessionFsm) {
 
 void TutorialGamePhase::NextDayConfirmation_Enter() {
     Session().UpdateNextDayValues();
-    TutorialMenu& menu = Menu();
-    menu.HideAdvisorPortrait();
-    menu.ShowNextDayTipDialog();
+    IDayTurnView& view = RequiredView();
+    view.HideAdvisorPortrait();
+    view.ShowNextDayTipDialog();
 }
 
 void TutorialGamePhase::OnTutorialDialogExitCompleted(const Messages::EventMessage& eventMessage) {
@@ -146,14 +135,11 @@ void TutorialGamePhase::OnTutorialDialogExitCompleted(const Messages::EventMessa
         return;
     }
     // Presentations are the tutorial menu's; a dialog already destroyed went with its scene.
-    const TutorialDialog* dialog = payload->tutorialDialog.Get();
-    if (dialog == nullptr || dialog->advisorXmlModel != nullptr) {
+    if (!payload->tutorialDialog || payload->advisorXmlModel != nullptr) {
         return;
     }
-    Menu().ShowDayPanel(true);
-    if (NextDayEntry* entry = Session().ShowNextDayEntry()) {
-        entry->PlayEnterRecipe();
-    }
+    RequiredView().ShowDayPanel(true);
+    Session().ShowNextDayEntry();
 }
 
 void TutorialGamePhase::CreateAdvisorSpawnPolicy() {
@@ -166,20 +152,21 @@ bool TutorialGamePhase::IsLastAdvisor() const {
 }
 
 AdvisorList TutorialGamePhase::PickAdvisor() {
-    // The advisors manager keeps the pick as the advisor to avoid, as on any day; without the
-    // game screen (the rules alone) the policy is asked directly.
-    if (AdvisorsManager* advisors = AdvisorsManager::instance()) {
-        return advisors->PickAdvisors();
+    // The view keeps the pick as the advisor to avoid, as on any day; without a view (the rules
+    // alone) the policy is asked directly.
+    if (IDayTurnView* view = View()) {
+        return view->PickAdvisors();
     }
     return GetAdvisorSpawnPolicy().GetAdvisors();
 }
 
-TutorialMenu& TutorialGamePhase::Menu() {
-    TutorialMenu* menu = TutorialMenu::instance();
-    if (menu == nullptr) {
-        throw std::logic_error("TutorialGamePhase - the scene holds no tutorial menu");
+IDayTurnView& TutorialGamePhase::RequiredView() const {
+    IDayTurnView* view = View();
+    if (view == nullptr) {
+        throw std::logic_error(
+            "TutorialGamePhase - the tutorial needs a view to be played on: the session has none");
     }
-    return *menu;
+    return *view;
 }
 
 }  // namespace tarnwick

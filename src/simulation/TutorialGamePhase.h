@@ -7,7 +7,9 @@
 // ends by its record's end conditions; ending it switches the tutorial off for good, while
 // quitting the game during it leaves the tutorial on for the next game.
 //
-// The music, the record, the end conditions and the save record are the ordinary phase's.
+// The music, the record, the end conditions and the save record are the ordinary phase's. The
+// presentations, the tip and the next-day summary need the session's view: without one those
+// steps fail with std::logic_error, while hiding and showing the HUD elements is skipped.
 
 #include "content/TarnwickGameConstants.h"
 #include "simulation/GamePhase.h"
@@ -22,7 +24,6 @@ class EventMessage;
 }
 
 class AdvisorXmlModel;
-class TutorialMenu;
 
 class TutorialGamePhase : public GamePhase {
 public:
@@ -41,8 +42,7 @@ public:
 
     void RegisterEventSubscribers();
     void UnregisterEventSubscribers();
-    // Shows or hides the chart, day, money, vaccine and public opinion; nothing without a
-    // tutorial menu.
+    // Shows or hides the chart, day, money, vaccine and public opinion; nothing without a view.
     void ShowHudElements(bool shown);
 
     // Refreshes the HUD; no save.
@@ -72,8 +72,8 @@ protected:
 private:
     bool IsLastAdvisor() const;
     AdvisorList PickAdvisor();
-    // The tutorial menu of the main scene; std::logic_error without one.
-    static TutorialMenu& Menu();
+    // The session's view; std::logic_error without one.
+    IDayTurnView& RequiredView() const;
 };
 
 }  // namespace tarnwick

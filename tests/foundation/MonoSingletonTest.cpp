@@ -139,6 +139,10 @@ TEST_F(MonoSingletonTest, APortFindsTheLiveSingletonThatImplementsItUntilItIsDes
 
     engine::Object::DestroyImmediate(&porter);
     EXPECT_EQ(MonoSingleton::FindImplementation<IDoorbell>(), nullptr);
+
+    auto& relief = Make("Relief").AddComponent<Porter>();
+    EXPECT_EQ(MonoSingleton::FindImplementation<IDoorbell>(), static_cast<IDoorbell*>(&relief))
+        << "the next one to take the port over answers";
 }
 
 TEST_F(MonoSingletonTest, HooksRunAtCreationFirstFrameEveryFrameAndDestruction) {

@@ -363,21 +363,21 @@ TEST_F(ChartManagerTest, AGrowingHistoryCompressesTheCurveOnTheNextRedraw) {
     EXPECT_EQ(chart().GetXForDay(2), 32);
 }
 
-// The projector's history length is the profile's game's; the chart points it at the profile
-// when it freezes, and its queries only read.
-TEST_F(ChartManagerTest, FreezingPointsTheProjectorAtTheProfileAndQueriesLeaveItAlone) {
+// The projector's history length is the running game's; the chart points it at that game when
+// it freezes, and its queries only read.
+TEST_F(ChartManagerTest, FreezingPointsTheProjectorAtTheRunningGameAndQueriesLeaveItAlone) {
     BuildChart();
     FutureProjector& projector = *FutureProjector::instance();
     StartSession(2, {100, 190}, 200, 50);
     chart().FreezeDrawingData(2);
-    EXPECT_EQ(projector.localPlayer, manager->localPlayer.get());
+    EXPECT_EQ(projector.runningGameSession, manager->localPlayer->gameSession.get());
 
-    const LocalPlayer otherProfile;
-    projector.localPlayer = &otherProfile;
+    const GameSession otherGame;
+    projector.runningGameSession = &otherGame;
     EXPECT_TRUE(chart().IsGrowthRateInWarningZone());
     EXPECT_TRUE(chart().IsCapacityInWarningZone());
     EXPECT_LT(chart().GetPredictionPoint(5).y, chart().GetPredictionPoint(3).y);
-    EXPECT_EQ(projector.localPlayer, &otherProfile);
+    EXPECT_EQ(projector.runningGameSession, &otherGame);
 }
 
 TEST_F(ChartManagerTest, RestartWhileAnimatingStartsOverWithSoundAndNewSnapshot) {

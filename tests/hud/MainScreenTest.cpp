@@ -79,7 +79,7 @@ protected:
         player.playerSettings.showTutorial = false;
         player.gameSession = std::make_unique<GameSession>();
         GameSession& session = *player.gameSession;
-        session.Initialize(player);
+        session.Initialize(player.playerSettings.showTutorial);
         for (int day = 1; day < 24; ++day) {
             if (day == 14) {
                 session.growthRate = -6;
@@ -101,7 +101,7 @@ protected:
         player.playerSettings.showTutorial = false;
         player.gameSession = std::make_unique<GameSession>();
         GameSession& session = *player.gameSession;
-        session.Initialize(player);
+        session.Initialize(player.playerSettings.showTutorial);
         for (std::int32_t day = 1; day < lastDay; ++day) {
             if (day >= 14) {
                 session.growthRate -= 2;

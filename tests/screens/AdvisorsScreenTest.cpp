@@ -8,8 +8,8 @@
 #include "screens/AdvisorSelectedEvent.h"
 #include "screens/AdvisorsManager.h"
 #include "screens/AdvisorsMenu.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
 #include "screens/ScreensFixture.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -10,15 +10,15 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "screens/GameOverEntry.h"
-#include "screens/GameOverEntryExitCompletedEvent.h"
 #include "screens/GenericDialog.h"
 #include "screens/GenericDialogExitCompletedEvent.h"
 #include "screens/NextDayEntry.h"
-#include "screens/NextDayEntryExitCompletedEvent.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/QuitGameSessionButton.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/ScreensFixture.h"
+#include "simulation/GameOverEntryExitCompletedEvent.h"
+#include "simulation/NextDayEntryExitCompletedEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Shared by the game screen's tests: the real Init scene booted in a temporary data folder on a
 // headless screen of the size the test asks for (1920x1080 unless told), the profile's language
 // set when the test names one, the Main scene loaded beside it, a game set up by hand on the
-// first ordinary phase or in the tutorial, the end-of-day and end-of-game entries shown as the
-// session shows them, taps through real hit testing, and a recorder of the events the screens
-// send.
+// first ordinary phase or in the tutorial and played on the main scene's view, the end-of-day
+// and end-of-game entries shown as the session shows them, taps through real hit testing, and a
+// recorder of the events the screens send.
 
 #include "content/AdvisorXmlModel.h"
 #include "content/GameSessionXmlModel.h"
@@ -29,6 +29,8 @@
 #include "services/LocalizationManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "shell/MainScene.h"
+#include "shell/MainSceneDayTurnView.h"
 #include "simulation/GameSession.h"
 #include "support/EngineFixture.h"
 #include "support/TestDataFolder.h"
@@ -76,7 +78,8 @@ protected:
         LocalPlayer& player = *manager().localPlayer;
         player.playerSettings.showTutorial = false;
         player.gameSession = std::make_unique<GameSession>();
-        player.gameSession->Initialize(player);
+        player.gameSession->dayTurnView = MainScene::instance()->dayTurnView.get();
+        player.gameSession->Initialize(player.playerSettings.showTutorial);
         player.gameSession->StartGamePhase(GameSession::INITIAL_PHASE_ID);
         return *player.gameSession;
     }
@@ -86,7 +89,8 @@ protected:
         LocalPlayer& player = *manager().localPlayer;
         player.playerSettings.showTutorial = true;
         player.gameSession = std::make_unique<GameSession>();
-        player.gameSession->Initialize(player);
+        player.gameSession->dayTurnView = MainScene::instance()->dayTurnView.get();
+        player.gameSession->Initialize(player.playerSettings.showTutorial);
         player.gameSession->StartGamePhase(GameSession::TUTORIAL_GAME_PHASE_ID);
         return *player.gameSession;
     }

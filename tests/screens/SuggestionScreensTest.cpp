@@ -12,11 +12,11 @@
 #include "screens/ScreensFixture.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/SuggestionOptionSelectedEvent.h"
 #include "screens/SuggestionResultEntry.h"
-#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
+#include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -9,15 +9,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/AdvisorsManager.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
 #include "screens/Hud.h"
 #include "screens/NextDayEntry.h"
 #include "screens/ScreensFixture.h"
 #include "screens/TutorialDialog.h"
-#include "screens/TutorialDialogExitCompletedEvent.h"
 #include "screens/TutorialMenu.h"
 #include "screens/UIBlinkCanvas.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
 #include "simulation/IGamePhase.h"
+#include "simulation/TutorialDialogExitCompletedEvent.h"
 
 #include <gtest/gtest.h>
 

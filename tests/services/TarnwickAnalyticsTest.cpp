@@ -183,7 +183,7 @@ protected:
 // dropped when the dialog closes, which reports nothing more.
 TEST_F(LocalPlayerAnalyticsTest, AGameLostForPublicOpinionSendsStartLossAndQuitInOrder) {
     player.statistics.totGamesPlayed = 4;
-    player.StartNewGameSession();
+    player.StartNewGameSession(nullptr);
     session().day = 9;
     session().publicOpinion = 0;
     player.EndGameSession();

@@ -214,15 +214,16 @@ TEST_F(FutureProjectorTest, AGrowthBelowMinus100PercentEmptiesTheWardsAndStopsAt
     EXPECT_EQ(projector.GetPredictedPatients(9, &game), 0);
 }
 
-TEST_F(FutureProjectorTest, NoSessionMeansNoPredictionAndGetMaxDaysFollowsTheProfile) {
+TEST_F(FutureProjectorTest, NoSessionMeansNoPredictionAndGetMaxDaysFollowsTheRunningGame) {
     EXPECT_EQ(projector.GetPredictedPatients(6, nullptr), 0);
     EXPECT_FALSE(projector.IsCurvePredictedToOverflow(nullptr));
 
-    EXPECT_EQ(projector.GetMaxDays(5), 110) << "no profile";
+    EXPECT_EQ(projector.GetMaxDays(5), 110) << "no running game";
     EXPECT_EQ(projector.GetMaxDays(130), 130);
-    projector.localPlayer = &player;
-    EXPECT_EQ(projector.GetMaxDays(5), 110) << "the profile has no game";
-    StartGame().maxDays = 120;
+    GameSession& game = StartGame();
+    projector.runningGameSession = &game;
+    EXPECT_EQ(projector.GetMaxDays(5), 110) << "a new game's length";
+    game.maxDays = 120;
     EXPECT_EQ(projector.GetMaxDays(5), 120);
     EXPECT_EQ(projector.GetMaxDays(125), 125);
 }

@@ -4,9 +4,9 @@
 #include "SimulationFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "player/GamePhaseData.h"
 #include "services/AudioManager.h"
 #include "simulation/GamePhase.h"
+#include "simulation/GamePhaseData.h"
 #include "simulation/IAdvisorSpawnPolicy.h"
 #include "support/EngineFixture.h"
 
@@ -145,7 +145,7 @@ protected:
         manager->musicAudioSource = source;
         player.playerSettings.showTutorial = false;
         player.gameSession = std::make_unique<GameSession>();
-        player.gameSession->Initialize(player);
+        player.gameSession->Initialize(player.playerSettings.showTutorial);
     }
     void TearDown() override {
         player.gameSession.reset();

@@ -1,19 +1,19 @@
-// The day-turn machine on the rules alone (no screens): the day-start tests in their order, the
-// phase change on the same day, a resumed lost day, a whole day driven by the screens'
-// completion events, a payload of the wrong kind, and a disposed machine that hears nothing.
+// The day-turn machine on the rules alone (no view): the day-start tests in their order, the
+// phase change on the same day, a resumed lost day, a whole day driven by the completion events
+// a view sends, a payload of the wrong kind, and a disposed machine that hears nothing.
 
 #include "SimulationFixture.h"
 #include "foundation/EventMessageManager.h"
 #include "foundation/EventObject.h"
 #include "platform/log/LogCapture.h"
-#include "player/GamePhaseData.h"
-#include "player/GameSessionData.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
-#include "screens/NextDayEntryExitCompletedEvent.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
-#include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
+#include "simulation/GamePhaseData.h"
+#include "simulation/GameSessionData.h"
 #include "simulation/GameSessionFsm.h"
 #include "simulation/IGamePhase.h"
+#include "simulation/NextDayEntryExitCompletedEvent.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
+#include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST_F(GameSessionFsmTest, AResumedLostDayShowsTheDefeatOnItsFirstUpdate) {
     EXPECT_EQ(State(), GameSessionFsm::LosingState);
 }
 
-TEST_F(GameSessionFsmTest, TheScreensCompletionEventsCarryADayToTheNext) {
+TEST_F(GameSessionFsmTest, TheViewsCompletionEventsCarryADayToTheNext) {
     LoadContent(R"(<content>
       <suggestion id="4001" advisorId="2001" title="T" description="D">
         <suggestionOptions>

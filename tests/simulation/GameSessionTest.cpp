@@ -5,7 +5,7 @@
 
 #include "SimulationFixture.h"
 #include "platform/log/LogCapture.h"
-#include "player/GameSessionData.h"
+#include "simulation/GameSessionData.h"
 #include "simulation/IGamePhase.h"
 
 #include <gmock/gmock.h>

@@ -31,7 +31,7 @@ protected:
         profile.SetLanguageId("English");
         profile.highScore.day = 40;
         profile.statistics.gamesWon = 2;
-        profile.StartNewGameSession();
+        profile.StartNewGameSession(nullptr);
         profile.gameSession->day = 3;
         profile.gameSession->patients[2] = 260;
         profile.gameSession->advisors = {Find<AdvisorXmlModel>(2002)};
@@ -50,7 +50,7 @@ TEST_F(LocalPlayerTest, AFreshProfileStartsItsFirstGameInTheTutorial) {
     EXPECT_EQ(fresh.GetInitialGamePhaseId(), GameSession::TUTORIAL_GAME_PHASE_ID);
 
     engine::LogCapture log;
-    fresh.StartNewGameSession();
+    fresh.StartNewGameSession(nullptr);
     ASSERT_TRUE(fresh.HasSession());
     EXPECT_EQ(fresh.gameSession->day, 0);
     EXPECT_EQ(fresh.gameSession->capacity, 900);
@@ -64,7 +64,7 @@ TEST_F(LocalPlayerTest, AFreshProfileStartsItsFirstGameInTheTutorial) {
     EXPECT_EQ(fresh.statistics.gamesQuit, 1);
 
     fresh.playerSettings.showTutorial = false;
-    fresh.StartNewGameSession();
+    fresh.StartNewGameSession(nullptr);
     EXPECT_EQ(fresh.gameSession->day, 1);
     EXPECT_EQ(fresh.gameSession->gamePhaseId, GameSession::INITIAL_PHASE_ID);
     EXPECT_EQ(fresh.statistics.totGamesPlayed, 2);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 // saved from then on is the ended game's counts without the game, and dropping the session when
 // the dialog closes counts nothing more.
 TEST_F(LocalPlayerTest, DefeatForPublicOpinionCountsOnceInEachOfItsCounters) {
-    player.StartNewGameSession();
+    player.StartNewGameSession(nullptr);
     session().publicOpinion = 0;
     player.EndGameSession();
     player.EndGameSession();

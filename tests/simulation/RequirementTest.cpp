@@ -1,6 +1,7 @@
 // Requirements as the selection policy sees them: a suggestion's group is a conjunction, each
 // phase or story list a disjunction, nested groups join the outer conjunction, empty lists and
-// groups always hold, and a story requirement follows the stories options start and stop.
+// groups always hold, and a story requirement follows the stories options start and stop. The
+// session answers the requirements' questions through its GameRequirementContext.
 
 #include "SimulationFixture.h"
 #include "content/GamePhaseRequirementXmlModel.h"
@@ -67,8 +68,9 @@ protected:
     }
 
     bool IsAvailable(std::int32_t suggestionId) {
-        return Find<SuggestionXmlModel>(suggestionId)->IsAvailable(player);
+        return Find<SuggestionXmlModel>(suggestionId)->IsAvailable(Context());
     }
+    GameRequirementContext Context() { return GameRequirementContext(session()); }
 };
 
 class AvailabilityTableTest : public RequirementTest,
@@ -96,25 +98,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RequirementTest, HoldsWhileEitherStoryIsActiveAndStopsWithTheLastOfThem) {
     StartGame();
     const auto suggestion = Find<SuggestionXmlModel>(4004);
-    EXPECT_FALSE(suggestion->IsAvailable(player));
+    EXPECT_FALSE(suggestion->IsAvailable(Context()));
 
     session().ApplySuggestionOption(StoryOption(10, 0));
-    EXPECT_TRUE(suggestion->IsAvailable(player)) << "started by an option";
+    EXPECT_TRUE(suggestion->IsAvailable(Context())) << "started by an option";
     session().ApplySuggestionOption(StoryOption(11, 0));
     session().ApplySuggestionOption(StoryOption(0, 10));
-    EXPECT_TRUE(suggestion->IsAvailable(player)) << "story 11 is still active";
+    EXPECT_TRUE(suggestion->IsAvailable(Context())) << "story 11 is still active";
     session().ApplySuggestionOption(StoryOption(0, 11));
-    EXPECT_FALSE(suggestion->IsAvailable(player)) << "the last of its stories was stopped";
+    EXPECT_FALSE(suggestion->IsAvailable(Context())) << "the last of its stories was stopped";
 }
 
-TEST_F(RequirementTest, PhaseAndStoryRequirementsNeedTheGameContextAndASession) {
-    const auto& requirements = Find<SuggestionXmlModel>(4003)->requirements;
-    ASSERT_NE(requirements, nullptr);
-    EXPECT_THROW(requirements->IsSatisfied(RequirementContext()), std::invalid_argument);
-    EXPECT_THROW(requirements->IsSatisfied(GameRequirementContext(player)), std::logic_error)
-        << "the player has no session";
-    EXPECT_TRUE(Find<SuggestionXmlModel>(4002)->requirements->IsSatisfied(RequirementContext()))
-        << "an empty group asks nothing of the context";
+TEST_F(RequirementTest, TheGameContextAnswersFromTheSessionsCurrentPhaseDayAndStories) {
+    GameSession& game = StartGame();
+    game.day = 7;
+    game.StartGamePhase(2);
+    game.day = 9;
+    game.growthRate = -13;
+    SetActiveStories({11, 12});
+    const GameRequirementContext context = Context();
+    EXPECT_EQ(context.GetGamePhaseId(), 2);
+    EXPECT_EQ(context.GetGamePhaseStartDay(), 7);
+    EXPECT_EQ(context.GetDay(), 9);
+    EXPECT_EQ(context.GetGrowthRate(), -13);
+    EXPECT_FALSE(context.IsGameStoryActive(10));
+    EXPECT_TRUE(context.IsGameStoryActive(11));
+    EXPECT_TRUE(context.IsGameStoryActive(12));
+
+    GameSession unstarted;
+    EXPECT_THROW(GameRequirementContext(unstarted).GetGamePhaseId(), std::logic_error)
+        << "a session without a phase has no phase to answer with";
 }
 
 }  // namespace

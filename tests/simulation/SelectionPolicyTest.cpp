@@ -139,7 +139,7 @@ protected:
         SimulationTest::SetUp();
         LoadContent(SUGGESTIONS);
         StartGame();
-        policy.Initialize(player);
+        policy.Initialize(session());
         policy.Reset();
     }
 
@@ -251,7 +251,7 @@ TEST_F(SuggestionSelectionTest, NoAvailableSuggestionGivesTwoWarningsThenTheDiag
 TEST_F(SuggestionSelectionTest,
        DiagnosticListsStoriesWithSemicolonsAndEachSuggestionsAvailability) {
     SetActiveStories({10, 12});
-    EXPECT_EQ(policy.ReturnNoAvailableSuggestionErrorLog(*Find<AdvisorXmlModel>(2002), player),
+    EXPECT_EQ(policy.ReturnNoAvailableSuggestionErrorLog(*Find<AdvisorXmlModel>(2002), session()),
               "No available suggestion for Advisor:Advisor_Treasurer\n"
               "Game Phase --> ID:1 Name:Outbreak\n"
               "Active Game Stories: [\n"
@@ -279,10 +279,10 @@ TEST_F(SuggestionSelectionTest,
 TEST_F(SuggestionSelectionTest, TheSessionMakesItsPolicyOnceAndKeepsItsBags) {
     const auto scientist = Find<AdvisorXmlModel>(2003);
     EXPECT_EQ(session().suggestionSelectionPolicy, nullptr);
-    EXPECT_EQ(session().PickNextAvailableSuggestion(scientist, player)->id, 4005);
+    EXPECT_EQ(session().PickNextAvailableSuggestion(scientist)->id, 4005);
     const ISuggestionSelectionPolicy* made = session().suggestionSelectionPolicy.get();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(session().PickNextAvailableSuggestion(scientist, player)->id, 4005);
+    EXPECT_EQ(session().PickNextAvailableSuggestion(scientist)->id, 4005);
     EXPECT_EQ(session().suggestionSelectionPolicy.get(), made);
 }
 

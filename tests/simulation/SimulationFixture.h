@@ -90,7 +90,7 @@ protected:
     // A new game of the player, started in `phaseId`.
     GameSession& StartGame(std::int32_t phaseId = GameSession::INITIAL_PHASE_ID) {
         player.gameSession = std::make_unique<GameSession>();
-        player.gameSession->Initialize(player);
+        player.gameSession->Initialize(player.playerSettings.showTutorial);
         player.gameSession->Start(phaseId);
         return *player.gameSession;
     }

@@ -3,8 +3,8 @@
 // resumed game.
 
 #include "SimulationFixture.h"
-#include "player/GameSessionData.h"
 #include "simulation/GamePhase.h"
+#include "simulation/GameSessionData.h"
 #include "simulation/TutorialAdvisorSpawnPolicy.h"
 #include "simulation/TutorialGamePhase.h"
 

@@ -17,15 +17,15 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/ISaveGameStorage.h"
-#include "screens/AllAdvisorsExitCompletedEvent.h"
-#include "screens/NextDayEntryExitCompletedEvent.h"
-#include "screens/SuggestionEntryExitCompletedEvent.h"
-#include "screens/SuggestionResultEntryExitCompletedEvent.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
+#include "simulation/AllAdvisorsExitCompletedEvent.h"
 #include "simulation/GameSession.h"
-#include "simulation/GameSessionFsm.h"
+#include "simulation/IDayTurnView.h"
 #include "simulation/IGamePhase.h"
+#include "simulation/NextDayEntryExitCompletedEvent.h"
+#include "simulation/SuggestionEntryExitCompletedEvent.h"
+#include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -77,60 +77,40 @@ Outcome LossCause(const GameSession& session) {
     return session.HasPlayerLoseDueMoney() ? Outcome::LostMoney : Outcome::LostPublicOpinion;
 }
 
-// One game's days, state by state of its day-turn machine.
-class DayTurns {
+// The view a simulated game is played on: where the screens would show a step, the strategy
+// plays it at once and the step's completion event is queued, as the screens queue it when their
+// exit animation ends. Saves go to the game manager as in the game; nothing is drawn.
+class HeadlessDayTurns : public IDayTurnView {
 public:
-    DayTurns(LocalPlayer& player, Strategy& strategy, std::uint64_t seed, GameRecord& record)
+    HeadlessDayTurns(LocalPlayer& player, Strategy& strategy, std::uint64_t seed,
+                     GameRecord& record)
         : player_(player), strategy_(strategy), random_(seed), record_(record) {}
 
-    // Moves the machine on by one of its states; false once the game has ended.
-    bool Step() {
-        GameSession& session = *player_.gameSession;
-        const std::string state = session.gameSessionFsm->GetCurrentState();
-        if (state == GameSessionFsm::AdvisorsState) {
-            ChooseAdvisor(session);
-        } else if (state == GameSessionFsm::SuggestionState) {
-            ChooseOption(session);
-        } else if (state == GameSessionFsm::SuggestionResultState) {
-            Messages::Broadcast(this, SuggestionResultEntryExitCompletedEvent::CreateInstance());
-            Pump();
-        } else if (state == GameSessionFsm::NextDayConfirmationState) {
-            NoteStartedStories(session);
-            Messages::Broadcast(this, NextDayEntryExitCompletedEvent::CreateInstance());
-            Pump();
-        } else if (state == GameSessionFsm::WinningState || state == GameSessionFsm::LosingState) {
-            record_.outcome =
-                state == GameSessionFsm::WinningState ? Outcome::Won : LossCause(session);
-            record_.length = session.day;
-            return false;
-        } else {
-            session.UpdateFsm();
-        }
-        return true;
+    // Whether the victory or defeat dialog has come up: the game is over.
+    bool Ended() const { return ended_; }
+
+    // What the advisors screen does: avoid the advisor chosen the day before.
+    AdvisorList PickAdvisors() override {
+        const AdvisorList avoid{previousAdvisor_};
+        return Session().GetGamePhase().GetAdvisorSpawnPolicy().GetAdvisors(&avoid);
     }
 
-private:
-    void ChooseAdvisor(GameSession& session) {
+    void ShowAdvisors(const AdvisorList& advisors) override {
+        const GameSession& session = Session();
         NotePhase(session.gamePhaseId);
-        if (!session.HasAdvisors()) {
-            // What the advisors screen does: avoid the advisor chosen the day before.
-            const AdvisorList avoid{previousAdvisor_};
-            session.advisors = session.GetGamePhase().GetAdvisorSpawnPolicy().GetAdvisors(&avoid);
-        }
-        if (session.advisors.empty()) {
+        if (advisors.empty()) {
             throw std::runtime_error(
                 fmt::format("day {}: the phase offered no advisor", session.day));
         }
-        chosenAdvisor_ =
-            session.advisors[strategy_.ChooseAdvisor(player_, session.advisors, random_)];
+        chosenAdvisor_ = advisors[strategy_.ChooseAdvisor(player_, advisors, random_)];
         previousAdvisor_ = chosenAdvisor_;
         Messages::Broadcast(this, AllAdvisorsExitCompletedEvent::CreateInstance(chosenAdvisor_));
-        Pump();
     }
 
-    void ChooseOption(GameSession& session) {
+    void ShowAdvisorSuggestion() override {
+        GameSession& session = Session();
         storiesBefore_ = StoryIds(session);
-        const auto suggestion = session.PickNextAvailableSuggestion(chosenAdvisor_, player_);
+        const auto suggestion = session.PickNextAvailableSuggestion(chosenAdvisor_);
         std::shared_ptr<const SuggestionOptionXmlModel> option;
         if (suggestion == nullptr) {
             NoteNoSuggestion(session);
@@ -143,8 +123,61 @@ private:
         }
         // Without a suggestion the day passes with nothing applied.
         Messages::Broadcast(this, SuggestionEntryExitCompletedEvent::CreateInstance(option));
-        Pump();
     }
+
+    void ShowAdvisorSuggestionResult(
+        const std::shared_ptr<const SuggestionOptionXmlModel>& /*option*/) override {
+        Messages::Broadcast(this, SuggestionResultEntryExitCompletedEvent::CreateInstance());
+    }
+
+    void ShowNextDayEntry(const GameSessionXmlModel& /*tuning*/, std::int32_t /*day*/) override {
+        NoteStartedStories(Session());
+        Messages::Broadcast(this, NextDayEntryExitCompletedEvent::CreateInstance());
+    }
+
+    // The game ends here: its dialog would wait for a tap that no bot gives.
+    void ShowGameOverEntry(bool hasPlayerWon, GameSession& session) override {
+        record_.outcome = hasPlayerWon ? Outcome::Won : LossCause(session);
+        record_.length = session.day;
+        ended_ = true;
+    }
+
+    // Nothing is drawn: the sky, the HUD, the chart and the tutorial's elements stay unseen.
+    void TurnSky(bool /*night*/) override {}
+    void UpdateDayValues() override {}
+    void UpdateSuggestionOptions() override {}
+    void RestartChartAnimation(bool /*drawPrediction*/) override {}
+    void RestartCurrentDayChartAnimation(bool /*drawPrediction*/) override {}
+    void ShowEvolutionChart(bool /*shown*/) override {}
+    void ShowDayPanel(bool /*shown*/) override {}
+    void ShowMoneyPanel(bool /*shown*/) override {}
+    void ShowVaccineBar(bool /*shown*/) override {}
+    void ShowPublicOpinionPanel(bool /*shown*/) override {}
+    void HideAdvisorPortrait() override {}
+
+    // Simulated games start without the tutorial (HeadlessGame::Play).
+    void ShowAdvisorPresentation(
+        const std::shared_ptr<const AdvisorXmlModel>& /*advisor*/) override {
+        throw std::logic_error("the simulator does not play the tutorial");
+    }
+    void ShowNextDayTipDialog() override {
+        throw std::logic_error("the simulator does not play the tutorial");
+    }
+
+    void SaveProfile() override { GameManager::instance()->SavePlayer(); }
+    void SaveTutorialFinished() override {
+        player_.playerSettings.showTutorial = false;
+        GameManager::instance()->SavePlayer();
+    }
+    void SaveGameEnding(bool won) override { GameManager::instance()->RecordGameEnding(won); }
+    // There is no menu to go back to: the game is over and dropped.
+    void LeaveForMenu() override {
+        ended_ = true;
+        player_.QuitGameSession();
+    }
+
+private:
+    GameSession& Session() const { return *player_.gameSession; }
 
     void NotePhase(std::int32_t phaseId) {
         auto& phases = record_.phasesReached;
@@ -180,6 +213,7 @@ private:
     std::shared_ptr<const AdvisorXmlModel> chosenAdvisor_;
     std::shared_ptr<const AdvisorXmlModel> previousAdvisor_;
     std::vector<std::int32_t> storiesBefore_;
+    bool ended_ = false;
 };
 
 std::uint64_t SplitMix(std::uint64_t value) {
@@ -251,11 +285,18 @@ GameRecord HeadlessGame::Play(std::uint64_t seed, Strategy& strategy) {
     engine::Random::SetProcessSeed(seed);
     LocalPlayer& player = Player();
     player.playerSettings.showTutorial = false;
-    player.StartNewGameSession();
     GameRecord record;
-    DayTurns turns(player, strategy, SplitMix(seed), record);
-    while (turns.Step()) {
-        if (player.gameSession->day > MAX_DAYS) {
+    HeadlessDayTurns view(player, strategy, SplitMix(seed), record);
+    player.StartNewGameSession(&view);
+    // The day-turn machine runs as in the game, without frames: each pass delivers what the view
+    // announced, then gives the machine's current state its update.
+    while (!view.Ended()) {
+        Pump();
+        if (view.Ended()) {
+            break;
+        }
+        player.gameSession->UpdateFsm();
+        if (player.gameSession != nullptr && player.gameSession->day > MAX_DAYS) {
             player.QuitGameSession();
             throw std::runtime_error(fmt::format("a game did not end within {} days", MAX_DAYS));
         }

@@ -5,10 +5,10 @@
 // the profile and localization as it does in the game, but no menu or main scene ever loads.
 // Profile saves go to memory and analytics are off, so the games leave nothing on disk.
 //
-// A game is played by driving its day-turn machine: the simulator sends the completion events
-// the screens would send after their exit animations and pumps the bus, and fills the day's
-// advisors through the phase's spawn policy the way the advisors screen does. No frame runs, so
-// no screen, chart or sound does either.
+// A game is played on a view of its own (IDayTurnView): where the screens would show a step,
+// the strategy plays it and the view announces the step's end with the completion event the
+// day-turn machine waits for; it picks the day's advisors through the phase's spawn policy the
+// way the advisors screen does. No frame runs, so no screen, chart or sound does either.
 
 #include "GameRecord.h"
 

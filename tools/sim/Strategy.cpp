@@ -14,6 +14,7 @@
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "player/LocalPlayer.h"
+#include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 
 #include <algorithm>
@@ -169,10 +170,11 @@ private:
             [advisorId](const SuggestionXmlModel& suggestion) {
                 return suggestion.advisorId == advisorId;
             });
+        const GameRequirementContext requirementContext(*player.gameSession);
         double total = 0.0;
         int available = 0;
         for (const auto& suggestion : suggestions) {
-            if (ShownOptionCount(*suggestion) > 0 && suggestion->IsAvailable(player)) {
+            if (ShownOptionCount(*suggestion) > 0 && suggestion->IsAvailable(requirementContext)) {
                 total += BestOption(*player.gameSession, *suggestion).second;
                 ++available;
             }

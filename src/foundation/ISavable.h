@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/GameData.h"
+#include "foundation/GameData.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/GameData.h"
-#include "player/GamePhaseData.h"
+#include "foundation/GameData.h"
+#include "simulation/GamePhaseData.h"
 
 #include <cstdint>
 #include <optional>
