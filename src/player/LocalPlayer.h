@@ -50,6 +50,8 @@ public:
     // The tutorial phase when the settings ask for it, else the first ordinary phase.
     std::int32_t GetInitialGamePhaseId() const;
 
+    // Counts the game as started, then starts it (a first day start that saves the profile),
+    // then sends "StartNewGame".
     void StartNewGameSession();
     void ResumeGameSession();
     // Counts the game as quit, whatever its ending, and drops the session; a session whose
