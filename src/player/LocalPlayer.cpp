@@ -192,8 +192,10 @@ void LocalPlayer::StartNewGameSession(IDayTurnView* dayTurnView) {
     gameSession->dayTurnView = dayTurnView;
     const std::int32_t initialGamePhaseId = GetInitialGamePhaseId();
     gameSession->Initialize(playerSettings.showTutorial);
-    gameSession->Start(initialGamePhaseId);
+    // Counted before it starts: the first day start saves the profile with the new game in it,
+    // and that save must count it, or a kill then leaves a game that was never started.
     statistics.IncreaseTotGamesPlayed();
+    gameSession->Start(initialGamePhaseId);
     SendAnalyticsEvent(TarnwickAnalyticsEventName::StartNewGame, statistics.totGamesPlayed,
                        nullptr);
 }

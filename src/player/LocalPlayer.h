@@ -51,7 +51,8 @@ public:
     // The tutorial phase when the settings ask for it, else the first ordinary phase.
     std::int32_t GetInitialGamePhaseId() const;
 
-    // A new game, played on `dayTurnView` (none: on the rules alone).
+    // A new game, played on `dayTurnView` (none: on the rules alone): counts it as started, then
+    // starts it (a first day start that saves the profile), then sends "StartNewGame".
     void StartNewGameSession(IDayTurnView* dayTurnView);
     // The saved game, played on `dayTurnView` from now on; nothing without a session.
     void ResumeGameSession(IDayTurnView* dayTurnView);

@@ -282,6 +282,45 @@ TEST_F(DayTurnTest, TheQuitDialogKeepsPlayingOnNoAndOnYesReturnsToTheMenuForANew
     }
 }
 
+TEST_F(DayTurnTest, EverySaveOfANewGameFromTheMenuCountsItAsStarted) {
+    // One game played and lost, none in progress. A kill at any frame from Play to the first
+    // cards leaves the last save, and a stop writes the last save point, the same record: either
+    // must hold the new game only with it counted as started.
+    LocalPlayerData profile = *JsonGameSerializer::Deserialize(TutorialDoneProfile());
+    profile.statisticsData->totGamesPlayed = 1;
+    profile.statisticsData->gamesQuit = 1;
+    profile.statisticsData->gamesLostForMoney = 1;
+    WriteProfile(JsonGameSerializer::Serialize(profile));
+    BootThroughTheFlow();
+    ASSERT_TRUE(WaitUntilTheMenuTakesATap()) << "the menu never took a tap";
+    ASSERT_NE(MenuScene::instance(), nullptr);
+    Tap(*MenuScene::instance()->playButton);
+
+    int framesWithTheNewGameSaved = 0;
+    std::optional<std::string> firstUncounted;
+    const auto checkTheSave = [&] {
+        const std::optional<LocalPlayerData> saved = SavedProfile();
+        if (!saved.has_value() || saved->gameSessionData->patients.empty()) {
+            return;
+        }
+        ++framesWithTheNewGameSaved;
+        const StatisticsData& counted = *saved->statisticsData;
+        if (counted.totGamesPlayed != counted.gamesQuit + 1 && !firstUncounted) {
+            firstUncounted = std::to_string(counted.totGamesPlayed) + " started, " +
+                             std::to_string(counted.gamesQuit) + " ended, day " +
+                             std::to_string(saved->gameSessionData->day);
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        checkTheSave();
+        return InState(GameSessionFsm::AdvisorsState);
+    }));
+    EXPECT_GT(framesWithTheNewGameSaved, 0) << "the new game was never saved before its cards";
+    EXPECT_EQ(firstUncounted, std::nullopt) << "a save holds a game that was never counted";
+    EXPECT_EQ(Player().statistics.totGamesPlayed, 2);
+    EXPECT_EQ(Player().statistics.gamesQuit, 1);
+}
+
 TEST_F(DayTurnTest, ADaySavedAtTheCardsResumesAfterARestartWithTheSameCards) {
     WriteProfile(TutorialDoneProfile());
     const pid_t child = ::fork();
