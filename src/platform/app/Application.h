@@ -2,10 +2,10 @@
 
 #include "platform/app/IdlePacing.h"
 #include "platform/core/CaughtExceptions.h"
-#include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 
 #include <cstdint>

@@ -5,10 +5,10 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
