@@ -3,6 +3,7 @@
 // percentile over the measured frames, and the cost of a frame with nothing to redraw.
 
 #include "platform/app/Application.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/ChangeTracker.h"
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"

@@ -4,6 +4,7 @@
 #include "foundation/FoundationComponents.h"
 #include "foundation/Timer.h"
 #include "foundation/TimerComponent.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectTemplate.h"

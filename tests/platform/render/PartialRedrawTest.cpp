@@ -2,6 +2,7 @@
 // exactly the pixels of a whole redraw, offscreen, in a window drawn in software, and (under a
 // virtual X display, see CMakeLists.txt) in a window drawn with OpenGL.
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/FrameChanges.h"
