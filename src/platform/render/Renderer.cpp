@@ -2,9 +2,9 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FrameChanges.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextSystem.h"
 #include "platform/ui/UiSystem.h"

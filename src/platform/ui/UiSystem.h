@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
-#include "platform/ui/DrawList.h"
+#include "platform/render/DrawList.h"
 
 #include <cstdint>
 #include <vector>
