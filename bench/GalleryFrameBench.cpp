@@ -31,7 +31,7 @@ std::unique_ptr<Application> GalleryApplication() {
     auto app = std::make_unique<Application>(options);
     app->sceneManager().LoadScene("Gallery");
     app->RunOneFrame();
-    app->renderer().DrawFrame(app->backgroundColor);  // warm the atlas and textures
+    app->DrawFrame();  // warm the atlas and textures
     return app;
 }
 
@@ -41,7 +41,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         app->RunOneFrame();
-        app->renderer().DrawFrame(app->backgroundColor);
+        app->DrawFrame();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());

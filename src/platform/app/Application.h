@@ -89,6 +89,9 @@ public:
     // Draws the current frame (offscreen when headless) and writes it as a PNG; false, logged,
     // when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
+    // Draws the UI as it stands into the renderer now (offscreen when headless), whether or not
+    // anything changed.
+    void DrawFrame();
     // The pixels of the current frame, drawn now.
     std::shared_ptr<Texture> CaptureFrame();
     Renderer& renderer();

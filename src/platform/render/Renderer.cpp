@@ -5,9 +5,6 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameChanges.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/TextSystem.h"
-#include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
 
@@ -293,36 +290,20 @@ void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<Quad
     }
 }
 
-void Renderer::BuildLayerLists() {
-    const std::vector<UiSystem::Layer>& layers = UiSystem::Layers();
-    layerLists_.resize(layers.size());
-    layerScales_.resize(layers.size());
-    for (std::size_t index = 0; index < layers.size(); ++index) {
-        DrawList& list = layerLists_[index];
-        list.Clear();
-        list.SetPixelsPerUnit(layers[index].scale);
-        layerScales_[index] = layers[index].scale;
-        for (Graphic* graphic : layers[index].graphics) {
-            graphic->Draw(list);
-        }
-        TextSystem::Instance().SyncAtlas();
-    }
-}
-
 std::vector<DrawnQuad> Renderer::CollectDrawnQuads() const {
     std::size_t count = 0;
-    for (const DrawList& list : layerLists_) {
+    for (const DrawList& list : layers_) {
         count += list.vertexCount() / 4;
     }
     std::vector<DrawnQuad> quads;
     quads.reserve(count);
-    for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
-        for (const DrawList::Batch& batch : layerLists_[layer].batches()) {
+    for (const DrawList& list : layers_) {
+        for (const DrawList::Batch& batch : list.batches()) {
             const std::uint64_t id = batch.texture ? batch.texture->id() : 0;
             const std::uint64_t version = batch.texture ? batch.texture->version() : 0;
             for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
                 DrawnQuad& quad = quads.emplace_back(DrawnQuad{id, version, {}});
-                ToScreenQuad(&batch.vertices[first], layerScales_[layer], quad.corners.data());
+                ToScreenQuad(&batch.vertices[first], list.pixelsPerUnit(), quad.corners.data());
             }
         }
     }
@@ -353,7 +334,7 @@ PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const std::vector<Drawn
         grown = false;
         // The quads were collected from the lists in this same order.
         std::size_t next = 0;
-        for (const DrawList& list : layerLists_) {
+        for (const DrawList& list : layers_) {
             for (const DrawList::Batch& batch : list.batches()) {
                 for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
                     const SDL_Vertex* quad = quads[next++].corners.data();
@@ -389,16 +370,15 @@ void Renderer::DrawLayers(Color background, const PixelArea& area, const PixelAr
         }
         cleared = true;
     };
-    for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
+    for (const DrawList& list : layers_) {
         // Whatever an opaque full-screen picture (the sky) hides is not drawn, nor the
         // background under it when it belongs to the first layer.
-        const std::optional<QuadPosition> cover =
-            LastOpaqueCover(layerLists_[layer], layerScales_[layer]);
+        const std::optional<QuadPosition> cover = LastOpaqueCover(list, list.pixelsPerUnit());
         if (!cleared && !cover) {
             clear();
         }
         cleared = true;
-        DrawBatches(layerLists_[layer], layerScales_[layer], cover, partial ? &area : nullptr);
+        DrawBatches(list, list.pixelsPerUnit(), cover, partial ? &area : nullptr);
     }
     if (!cleared) {
         clear();
@@ -408,11 +388,10 @@ void Renderer::DrawLayers(Color background, const PixelArea& area, const PixelAr
     }
 }
 
-void Renderer::DrawFrame(Color background) {
+void Renderer::DrawFrame(std::vector<DrawList> layers, Color background) {
     lastTriangles_ = 0;
     ++framesDrawn_;
-    UiSystem::Layout();
-    BuildLayerLists();
+    layers_ = std::move(layers);
     const int width = outputWidth();
     const int height = outputHeight();
     const PixelArea whole = PixelArea::Whole(width, height);
@@ -436,9 +415,7 @@ void Renderer::DrawFrame(Color background) {
     }
     lastRedrawn_ = area;
     // The lists let go of their textures, so that those nobody holds any more are released.
-    for (DrawList& list : layerLists_) {
-        list.Clear();
-    }
+    layers_.clear();
     textures_.ReleaseDead();
     if (area == whole) {
         stretched_.ReleaseUndrawn();

@@ -22,9 +22,10 @@ namespace tarnwick::engine {
 class Texture;
 struct DrawnQuad;
 
-// Draws the UI through SDL_Renderer: the window's renderer, or a software renderer into an
-// offscreen surface for headless runs and screenshots. Each canvas layer's triangles are mapped
-// from canvas space to pixels and drawn batch by batch, axis-aligned quads of one colour as
+// Draws the draw lists it is handed (the application's UI, one list per canvas layer) through
+// SDL_Renderer: the window's renderer, or a software renderer into an offscreen surface for
+// headless runs and screenshots. Each list's triangles are mapped from canvas space to pixels at
+// the list's pixels per unit and drawn batch by batch, axis-aligned quads of one colour as
 // (scaled) copies or filled rectangles, which every SDL backend draws much faster than general
 // triangles. Textures reach the GPU through the texture cache; the software renderer's scaled
 // copies of pictures that keep their pixels come from the stretched-copy cache; with partial
@@ -42,9 +43,10 @@ public:
     int outputHeight() const;
     bool isOffscreen() const { return surface_ != nullptr; }
 
-    // Lays out and draws every UI layer (the changed part only, with partial redraw); presents
-    // when drawing to a window.
-    void DrawFrame(Color background);
+    // Draws `layers` in order over `background` (the changed part only, with partial redraw);
+    // presents when drawing to a window. The lists are let go of once drawn, so that the copies
+    // of textures nobody holds any more are released.
+    void DrawFrame(std::vector<DrawList> layers, Color background);
     // On by default for a window whose renderer can draw into textures, off offscreen.
     void SetPartialRedraw(bool enabled) { kept_.SetEnabled(enabled); }
     bool partialRedraw() const { return kept_.enabled(); }
@@ -75,8 +77,6 @@ private:
     // Draws into `renderer`, owning it and `surface` when they are given as owned.
     Renderer(SDL_Renderer* renderer, SdlRendererPtr ownedRenderer, SdlSurfacePtr surface,
              bool software, bool partialRedraw);
-    // Fills one draw list per UI layer.
-    void BuildLayerLists();
     // Every quad of this frame's lists, as drawn.
     std::vector<DrawnQuad> CollectDrawnQuads() const;
     // `area`, grown until each software-scaled copy it touches lies wholly inside it (a cut copy
@@ -118,8 +118,7 @@ private:
     TextureCache textures_;
     StretchedCopyCache stretched_;
     KeptFrame kept_;
-    std::vector<DrawList> layerLists_;
-    std::vector<float> layerScales_;
+    std::vector<DrawList> layers_;  // this frame's, while it is drawn
     std::size_t lastTriangles_ = 0;
     std::uint64_t framesDrawn_ = 0;
     PixelArea lastRedrawn_;
