@@ -4,7 +4,7 @@
 
 #include "FlowSupport.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "shell/AutoplayBot.h"
 
 #include <benchmark/benchmark.h>

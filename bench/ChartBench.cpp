@@ -57,7 +57,7 @@ struct MainScreen {
         Hud::instance()->Setup();
         ChartManager::instance()->FirstDraw();
         app->RunOneFrame();
-        app->renderer().DrawFrame(app->backgroundColor);
+        app->DrawFrame();
     }
     ~MainScreen() {
         app.reset();
@@ -108,7 +108,7 @@ void RunChartAnimationFrames(benchmark::State& state, bool draw) {
         const auto start = std::chrono::steady_clock::now();
         screen.app->RunOneFrame();
         if (draw) {
-            screen.app->renderer().DrawFrame(screen.app->backgroundColor);
+            screen.app->DrawFrame();
         }
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -3,6 +3,7 @@
 // percentile over the measured frames, and the cost of a frame with nothing to redraw.
 
 #include "platform/app/Application.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/ChangeTracker.h"
 #include "platform/device/Screen.h"
 #include "platform/log/Log.h"
@@ -33,7 +34,7 @@ std::unique_ptr<Application> GalleryApplication() {
     auto app = std::make_unique<Application>(options);
     app->sceneManager().LoadScene("Gallery");
     app->RunOneFrame();
-    app->renderer().DrawFrame(app->backgroundColor);  // warm the atlas and textures
+    app->DrawFrame();  // warm the atlas and textures
     return app;
 }
 
@@ -43,7 +44,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         app->RunOneFrame();
-        app->renderer().DrawFrame(app->backgroundColor);
+        app->DrawFrame();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());

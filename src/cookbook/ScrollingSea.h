@@ -6,7 +6,7 @@
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace tarnwick {
 namespace engine {

@@ -1,11 +1,11 @@
 #include "services/GameObjectPool.h"
 
 #include "foundation/BaseBehaviour.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tarnwick {
 

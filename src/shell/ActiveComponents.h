@@ -4,7 +4,7 @@
 // bot and the web build's test probe.
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"

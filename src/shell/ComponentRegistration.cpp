@@ -3,6 +3,7 @@
 #include "content/ContentComponents.h"
 #include "cookbook/CookbookComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "screens/HudComponents.h"
 #include "screens/ScreensComponents.h"

@@ -1,10 +1,10 @@
 #include "shell/MainScene.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/SceneManager.h"
 #include "screens/ChartManager.h"
 #ifdef TARNWICK_CHEATS
 #include "screens/CheatManager.h"

@@ -1,8 +1,8 @@
 #include "shell/MenuSceneFsm.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "services/AudioManager.h"
 #include "shell/MenuScene.h"
 #include "shell/ScenesFlowManager.h"

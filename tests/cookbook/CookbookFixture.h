@@ -6,6 +6,7 @@
 
 #include "cookbook/CookbookComponents.h"
 #include "cookbook/Ingredient.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"

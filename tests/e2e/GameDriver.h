@@ -8,11 +8,11 @@
 // active ones.
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/device/DataFolder.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/UiSystem.h"
 #include "shell/AutoplayBot.h"
 #include "simulation/GameSession.h"
 #include "support/PixelDifference.h"
@@ -45,8 +46,8 @@ TEST_F(PartialRedrawGameTest, ThreeDaysOfTheGameLookTheSameRedrawnInParts) {
     const bool reachedDayFour = RunUntil(
         [&] {
             if (app->framesRun() % 2 == 0) {
-                whole->DrawFrame(app->backgroundColor);
-                kept->DrawFrame(app->backgroundColor);
+                whole->DrawFrame(engine::UiSystem::BuildDrawLists(), app->backgroundColor);
+                kept->DrawFrame(engine::UiSystem::BuildDrawLists(), app->backgroundColor);
                 const engine::PixelArea& area = kept->lastRedrawnArea();
                 ++(area.empty() ? unchangedFrames : area == screen ? wholeFrames : partFrames);
                 if (firstDifference.empty()) {

@@ -7,7 +7,7 @@
 #include "platform/animation/AnimationFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

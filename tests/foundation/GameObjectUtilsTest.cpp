@@ -7,9 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,11 @@
 #include "foundation/FoundationComponents.h"
 #include "foundation/Timer.h"
 #include "foundation/TimerComponent.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
 

@@ -6,8 +6,8 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/IdlePacing.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/CaughtExceptions.h"
 #include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,7 @@
 // Scene and template files: typed fields, references bound before Awake, listeners, independent
 // copies, asynchronous scene loads, and every load error reported with file, line and chain.
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/LogCapture.h"

@@ -5,7 +5,7 @@
 
 #include "content/GameSessionXmlModel.h"
 #include "content/GenericDialogXmlModel.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"

@@ -4,6 +4,7 @@
 // manager authored in a scene as the Init scene holds it.
 
 #include "platform/app/Application.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTestSupport.h"

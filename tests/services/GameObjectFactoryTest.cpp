@@ -2,6 +2,7 @@
 // point, releases under unknown paths, double releases, missing templates and the pool hooks.
 
 #include "foundation/BaseBehaviour.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/LogCapture.h"

@@ -8,6 +8,7 @@
 #include "content/XmlModelManager.h"
 #include "content/XmlModelTypeMappings.h"
 #include "foundation/EventMessageManager.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/log/LogCapture.h"

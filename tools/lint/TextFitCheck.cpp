@@ -1,11 +1,11 @@
 #include "TextFitCheck.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "services/LocalizationManager.h"
 #include "services/UITextLocalizer.h"

@@ -1,42 +1,16 @@
 #pragma once
 
 // A keyframed animation of an object and its children, loaded from data/animations/<Name>.xml by
-// the resource path "animations/<Name>". Clips are cached by path; Resources::UnloadUnusedAssets
-// frees the ones nothing else holds. The file format:
-//
-//   <animation name="CardEnter" length="0.4" wrap="Once">
-//     <curve property="scale" interpolation="EaseOut">
-//       <key time="0" value="0.6,0.6,1"/>
-//       <key time="0.4" value="1,1,1"/>
-//     </curve>
-//     <curve path="Frame/Glow" property="alpha">
-//       <key time="0" value="0"/>
-//       <key time="0.4" value="1"/>
-//     </curve>
-//     <event time="0.4" method="OnEntered" string="left"/>
-//   </animation>
-//
-// - `name` defaults to the file name; `length` (seconds) to the last key or event time; `wrap`
-//   is Once (the default) or Loop.
-// - A curve's `path` names a descendant of the animated object by child names separated by '/'
-//   (empty or absent: the object itself); it never goes up.
-// - Properties with one value per key: position.x|y|z, scale.x|y|z, rotation.x|y|z (local Euler
-//   angles in degrees), color.r|g|b|a and alpha (the colour channels of the object's Graphic),
-//   active (a value of 0.5 or more is active). Properties with several: position, scale and
-//   rotation take "x,y,z"; color takes "#rrggbb[aa]" or "r,g,b[,a]".
-// - `interpolation` is Linear (the default), EaseIn, EaseOut, EaseInOut or Step (each key holds
-//   until the next); it shapes every segment of the curve. Keys must be in increasing time.
-//   Before the first key a curve holds the first value, after the last key the last one.
-// - An event calls the method registered under `method` on every component of the animated object
-//   that has one, with at most one argument: int="…", float="…" or string="…".
-// Malformed files, unknown properties and bad paths raise LoadError with the file and line.
+// the resource path "animations/<Name>" (AnimationClipReader.h reads the file and describes its
+// format). Clips are cached by path; Resources::UnloadUnusedAssets frees the ones nothing else
+// holds. Sampling evaluates every curve at a time and sets the values on the objects the curves'
+// paths name; events call the methods they name on the animated object's components.
 
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/MethodArgument.h"
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -100,11 +74,13 @@ struct AnimatedValue {
 
 class AnimationClip {
 public:
+    // A clip of these curves and events; the events are kept in increasing time.
+    AnimationClip(std::string name, float length, WrapMode wrapMode,
+                  std::vector<AnimationBinding> bindings, std::vector<AnimationEvent> events);
+
     // The clip at a resource path ("animations/CardEnter"), cached; nullptr when there is no such
     // file; LoadError when it does not parse.
     static std::shared_ptr<const AnimationClip> Load(const std::string& path);
-    // A clip from XML text; `file` names it in errors and gives the default name.
-    static std::shared_ptr<AnimationClip> Parse(std::string_view xml, const std::string& file);
     // Frees cached clips nothing else holds; the number freed.
     static int UnloadUnused();
     static void Clear();

@@ -283,13 +283,16 @@ void Application::Render() {
         return;  // nothing visible changed since the last drawn frame
     }
     drawnChanges_ = ChangeTracker::count();
-    renderer_->DrawFrame(backgroundColor);
+    DrawFrame();
+}
+
+void Application::DrawFrame() {
+    renderer().DrawFrame(UiSystem::BuildDrawLists(), backgroundColor);
 }
 
 std::shared_ptr<Texture> Application::CaptureFrame() {
-    Renderer& target = renderer();
-    target.DrawFrame(backgroundColor);
-    return target.ReadPixels();
+    DrawFrame();
+    return renderer_->ReadPixels();
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file) {

@@ -2,10 +2,10 @@
 
 #include "platform/app/IdlePacing.h"
 #include "platform/core/CaughtExceptions.h"
-#include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 
 #include <cstdint>
@@ -89,6 +89,9 @@ public:
     // Draws the current frame (offscreen when headless) and writes it as a PNG; false, logged,
     // when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
+    // Draws the UI as it stands into the renderer now (offscreen when headless), whether or not
+    // anything changed.
+    void DrawFrame();
     // The pixels of the current frame, drawn now.
     std::shared_ptr<Texture> CaptureFrame();
     Renderer& renderer();

@@ -3,7 +3,7 @@
 #include "platform/core/CaughtExceptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform/core/Object.h"
 
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tarnwick::engine {
 namespace {

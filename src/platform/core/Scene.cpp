@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "platform/render/PngIo.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/SdlHandles.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
@@ -21,12 +22,6 @@
 
 namespace tarnwick::engine {
 namespace {
-
-// Frees an SDL surface when it goes out of scope.
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Copies `height` rows of `rowBytes` between buffers of different pitches.
 void CopyRows(const std::uint8_t* from, std::size_t fromPitch, std::uint8_t* to,
@@ -100,7 +95,8 @@ std::vector<std::uint8_t> RgbaPixelsOf(SDL_Surface& surface) {
     const std::size_t rowBytes = width * Texture::BYTES_PER_PIXEL;
     const std::uint32_t format = surface.format->format;
     if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
-        const SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        const SdlSurfacePtr converted(
+            SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
         return converted ? RgbaPixelsOf(*converted) : std::vector<std::uint8_t>{};
     }
     if (SDL_LockSurface(&surface) != 0) {
@@ -136,7 +132,7 @@ std::vector<std::uint8_t> DecodePngPixels(const std::filesystem::path& file, int
         Log::Warning("Cannot open image {}: {}", file.string(), SDL_GetError());
         return {};
     }
-    const SurfacePtr decoded(IMG_LoadPNG_RW(stream));
+    const SdlSurfacePtr decoded(IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded) {
         Log::Warning("Cannot load image {}: {}", file.string(), IMG_GetError());
@@ -179,8 +175,8 @@ bool SavePngTexture(const Texture& texture, const std::filesystem::path& file) {
         Log::Warning("Cannot save {}: the texture is empty", file.string());
         return false;
     }
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(),
-                                                            32, SDL_PIXELFORMAT_RGBA32));
+    const SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(),
+                                                               32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::Warning("Cannot save {}: {}", file.string(), SDL_GetError());
         return false;

@@ -2,12 +2,9 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FrameChanges.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/DrawList.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/TextSystem.h"
-#include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
 
@@ -16,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tarnwick::engine {
 namespace {
@@ -23,9 +21,7 @@ Uint8 ToByte(float channel) {
     const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
     return static_cast<Uint8>(clamped * 255.0f + 0.5f);
 }
-}  // namespace
 
-namespace {
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -33,45 +29,34 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* windowRenderer)
-    : renderer_(windowRenderer),
-      software_(IsSoftware(windowRenderer)),
-      partialRedraw_(SDL_RenderTargetSupported(windowRenderer) == SDL_TRUE) {}
+    : Renderer(windowRenderer, nullptr, nullptr, IsSoftware(windowRenderer),
+               SDL_RenderTargetSupported(windowRenderer) == SDL_TRUE) {}
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), ownsRenderer_(true), software_(true) {}
+Renderer::Renderer(SDL_Renderer* renderer, SdlRendererPtr ownedRenderer, SdlSurfacePtr surface,
+                   bool software, bool partialRedraw)
+    : surface_(std::move(surface)),
+      ownedRenderer_(std::move(ownedRenderer)),
+      renderer_(renderer),
+      software_(software),
+      textures_(renderer),
+      stretched_(renderer),
+      kept_(renderer, software, partialRedraw) {}
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SdlSurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface == nullptr) {
         throw std::runtime_error(std::string("cannot make an offscreen surface: ") +
                                  SDL_GetError());
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (renderer == nullptr) {
-        SDL_FreeSurface(surface);
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<Renderer>(new Renderer(renderer, surface));
-}
-
-Renderer::~Renderer() {
-    if (keptFrame_ != nullptr) {
-        SDL_DestroyTexture(keptFrame_);
-    }
-    for (auto& [key, stretched] : stretched_) {
-        SDL_DestroyTexture(stretched.texture);
-    }
-    for (auto& [id, cached] : textures_) {
-        SDL_DestroyTexture(cached.texture);
-    }
-    if (ownsRenderer_) {
-        SDL_DestroyRenderer(renderer_);
-    }
-    if (surface_ != nullptr) {
-        SDL_FreeSurface(surface_);
-    }
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_Renderer* drawing = renderer.get();
+    return std::unique_ptr<Renderer>(
+        new Renderer(drawing, std::move(renderer), std::move(surface), true, false));
 }
 
 int Renderer::outputWidth() const {
@@ -88,69 +73,8 @@ int Renderer::outputHeight() const {
     return height;
 }
 
-namespace {
-// Plain-colour pictures are tiny (a 4×4 white square); larger ones, redrawn every frame like the
-// chart, are not worth a scan at each upload.
-constexpr std::size_t MAX_PLAIN_COLOUR_PIXELS = 4096;
-
-bool EveryPixelTheSame(const Texture& texture) {
-    const std::vector<std::uint8_t>& pixels = texture.pixels();
-    if (pixels.size() > MAX_PLAIN_COLOUR_PIXELS * Texture::BYTES_PER_PIXEL) {
-        return false;
-    }
-    for (std::size_t i = 4; i < pixels.size(); ++i) {
-        if (pixels[i] != pixels[i % 4]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool EveryPixelOpaque(const Texture& texture) {
-    const std::vector<std::uint8_t>& pixels = texture.pixels();
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
-        if (pixels[alpha] != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 SDL_Texture* Renderer::Bind(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) {
-        return nullptr;
-    }
-    CachedTexture& cached = textures_[texture->id()];
-    if (cached.texture == nullptr) {
-        cached.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              texture->width(), texture->height());
-        if (cached.texture == nullptr) {
-            Log::Error("Cannot make a {}x{} texture: {}", texture->width(), texture->height(),
-                       SDL_GetError());
-            textures_.erase(texture->id());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(cached.texture, texture->filterMode == FilterMode::Point
-                                                    ? SDL_ScaleModeNearest
-                                                    : SDL_ScaleModeLinear);
-        cached.source = texture;
-        cached.version = 0;
-    }
-    if (cached.version != texture->version()) {
-        SDL_UpdateTexture(cached.texture, nullptr, texture->pixels().data(), texture->width() * 4);
-        cached.version = texture->version();
-        cached.uploadedInFrame = framesDrawn_;
-        cached.opaque = EveryPixelOpaque(*texture);
-        cached.uniform = EveryPixelTheSame(*texture);
-        if (cached.uniform && !texture->pixels().empty()) {
-            std::copy_n(texture->pixels().begin(), 4, cached.uniformPixel.begin());
-        }
-    }
-    return cached.texture;
+    return textures_.Bind(texture, framesDrawn_);
 }
 
 namespace {
@@ -216,13 +140,13 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
     }
     const SDL_FRect destination{left, top, right - left, bottom - top};
     const SDL_Color& colour = v[0].color;
-    const auto cached = source != nullptr ? textures_.find(source->id()) : textures_.end();
-    if (texture == nullptr || (cached != textures_.end() && cached->second.uniform)) {
+    const TextureCache::Entry* cached = source != nullptr ? textures_.Find(source->id()) : nullptr;
+    if (texture == nullptr || (cached != nullptr && cached->uniform)) {
         // A plain colour: the texture's one pixel tinted by the vertex colour, filled directly
         // (stretching a tiny texture over the screen is far slower in the software renderer).
         std::array<std::uint8_t, 4> pixel{255, 255, 255, 255};
         if (texture != nullptr) {
-            pixel = cached->second.uniformPixel;
+            pixel = cached->uniformPixel;
         }
         const auto tint = [](std::uint8_t a, std::uint8_t b) {
             return static_cast<std::uint8_t>((a * b + 127) / 255);
@@ -240,28 +164,19 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
         return;
     }
     const SDL_Rect& region = placement->region;
-    SDL_Texture* stretched = cached != textures_.end()
-                                 ? StretchedCopy(cached->second, *source, region, placement->target)
-                                 : nullptr;
+    SDL_Texture* stretched =
+        cached != nullptr ? StretchedCopy(*cached, *source, region, placement->target) : nullptr;
     SDL_Texture* drawn = stretched != nullptr ? stretched : texture;
     SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(drawn, colour.a);
     // An opaque picture at full alpha is copied, not blended: the same pixels, far cheaper in
     // the software renderer (the full-screen sky).
-    const bool opaque = colour.a == 255 && cached != textures_.end() && cached->second.opaque;
+    const bool opaque = colour.a == 255 && cached != nullptr && cached->opaque;
     SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, drawn, stretched != nullptr ? nullptr : &region, &destination);
 }
 
-std::size_t Renderer::StretchKeyHash::operator()(const StretchKey& key) const {
-    std::size_t hash = std::hash<std::uint64_t>{}(key.textureId) ^ (key.version << 1);
-    for (const int value : key.rects) {
-        hash = hash * 31 + std::hash<int>{}(value);
-    }
-    return hash;
-}
-
-bool Renderer::TakesStretchedCopy(const CachedTexture& cached, const Texture& source,
+bool Renderer::TakesStretchedCopy(const TextureCache::Entry& cached, const Texture& source,
                                   const RectanglePlacement& placement) const {
     const SDL_Rect& region = placement.region;
     const SDL_Rect& target = placement.target;
@@ -274,48 +189,12 @@ bool Renderer::TakesStretchedCopy(const CachedTexture& cached, const Texture& so
     return software_ && scaled && inside && still && source.filterMode == FilterMode::Linear;
 }
 
-SDL_Texture* Renderer::StretchedCopy(const CachedTexture& cached, const Texture& source,
+SDL_Texture* Renderer::StretchedCopy(const TextureCache::Entry& cached, const Texture& source,
                                      const SDL_Rect& region, const SDL_Rect& target) {
     if (!TakesStretchedCopy(cached, source, {region, target})) {
         return nullptr;
     }
-    const StretchKey key{source.id(),
-                         source.version(),
-                         {region.x, region.y, region.w, region.h, target.w, target.h}};
-    if (const auto found = stretched_.find(key); found != stretched_.end()) {
-        found->second.drawnThisFrame = true;
-        return found->second.texture;
-    }
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(source.pixels().data()), source.width(), source.height(), 32,
-        source.width() * Texture::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* copy =
-        SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* stretched = nullptr;
-    if (whole != nullptr && copy != nullptr &&
-        SDL_SoftStretchLinear(whole, &region, copy, nullptr) == 0) {
-        stretched = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      target.w, target.h);
-    }
-    if (stretched != nullptr) {
-        SDL_UpdateTexture(stretched, nullptr, copy->pixels, copy->pitch);
-        stretched_.emplace(key, Stretched{stretched, true});
-    }
-    SDL_FreeSurface(copy);
-    SDL_FreeSurface(whole);
-    return stretched;
-}
-
-void Renderer::ReleaseUndrawnStretches() {
-    for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (!it->second.drawnThisFrame) {
-            SDL_DestroyTexture(it->second.texture);
-            it = stretched_.erase(it);
-        } else {
-            it->second.drawnThisFrame = false;
-            ++it;
-        }
-    }
+    return stretched_.CopyOf(source, region, target.w, target.h);
 }
 
 void Renderer::ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const {
@@ -341,9 +220,8 @@ bool Renderer::CoversOutputOpaquely(const Texture* source, const SDL_Vertex* qua
     if (source == nullptr) {
         return true;
     }
-    const auto cached = textures_.find(source->id());
-    return cached != textures_.end() &&
-           (cached->second.uniform ? cached->second.uniformPixel[3] == 255 : cached->second.opaque);
+    const TextureCache::Entry* cached = textures_.Find(source->id());
+    return cached != nullptr && (cached->uniform ? cached->uniformPixel[3] == 255 : cached->opaque);
 }
 
 std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& list, float scale) {
@@ -412,94 +290,32 @@ void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<Quad
     }
 }
 
-void Renderer::SetPartialRedraw(bool enabled) {
-    partialRedraw_ = enabled;
-    wholeFrameNext_ = true;
-}
-
-void Renderer::BuildLayerLists() {
-    const std::vector<UiSystem::Layer>& layers = UiSystem::Layers();
-    layerLists_.resize(layers.size());
-    layerScales_.resize(layers.size());
-    for (std::size_t index = 0; index < layers.size(); ++index) {
-        DrawList& list = layerLists_[index];
-        list.Clear();
-        list.SetPixelsPerUnit(layers[index].scale);
-        layerScales_[index] = layers[index].scale;
-        for (Graphic* graphic : layers[index].graphics) {
-            graphic->Draw(list);
-        }
-        TextSystem::Instance().SyncAtlas();
-    }
-}
-
 std::vector<DrawnQuad> Renderer::CollectDrawnQuads() const {
+    std::size_t count = 0;
+    for (const DrawList& list : layers_) {
+        count += list.vertexCount() / 4;
+    }
     std::vector<DrawnQuad> quads;
-    quads.reserve(lastQuads_.size());
-    for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
-        for (const DrawList::Batch& batch : layerLists_[layer].batches()) {
+    quads.reserve(count);
+    for (const DrawList& list : layers_) {
+        for (const DrawList::Batch& batch : list.batches()) {
             const std::uint64_t id = batch.texture ? batch.texture->id() : 0;
             const std::uint64_t version = batch.texture ? batch.texture->version() : 0;
             for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
                 DrawnQuad& quad = quads.emplace_back(DrawnQuad{id, version, {}});
-                ToScreenQuad(&batch.vertices[first], layerScales_[layer], quad.corners.data());
+                ToScreenQuad(&batch.vertices[first], list.pixelsPerUnit(), quad.corners.data());
             }
         }
     }
     return quads;
 }
 
-bool Renderer::KeepFrame(int width, int height) {
-    const bool sameSize = keptWidth_ == width && keptHeight_ == height;
-    if (!sameSize) {
-        wholeFrameNext_ = true;
-        keptWidth_ = width;
-        keptHeight_ = height;
-    }
-    if (software_) {
-        return true;  // the surface drawn into (offscreen, or the window's) keeps its pixels
-    }
-    if (keptFrame_ != nullptr && sameSize) {
-        return true;
-    }
-    if (keptFrame_ != nullptr) {
-        SDL_DestroyTexture(keptFrame_);
-    }
-    keptFrame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   width, height);
-    if (keptFrame_ == nullptr) {
-        Log::Warning("Cannot keep the frame in a {}x{} texture ({}): every frame is drawn whole",
-                     width, height, SDL_GetError());
-        partialRedraw_ = false;
-        return false;
-    }
-    SDL_SetTextureBlendMode(keptFrame_, SDL_BLENDMODE_NONE);
-    return true;
-}
-
-PixelArea Renderer::AreaToRedraw(std::vector<DrawnQuad>& quads, Color background, int width,
-                                 int height) {
-    const PixelArea whole = PixelArea::Whole(width, height);
-    const bool keeps = partialRedraw_ && KeepFrame(width, height);
-    PixelArea area = whole;
-    if (keeps && !wholeFrameNext_ && background == lastBackground_) {
-        area = ChangedArea(lastQuads_, quads, whole);
-        if (software_) {
-            area = GrowOverScaledCopies(area, quads, whole);
-        }
-    }
-    wholeFrameNext_ = !keeps;
-    lastBackground_ = background;
-    lastQuads_.swap(quads);
-    return area;
-}
-
 bool Renderer::IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* quad) const {
     if (source == nullptr || !IsPlainRectangle(quad)) {
         return false;
     }
-    const auto cached = textures_.find(source->id());
-    if (cached != textures_.end() && cached->second.uniform) {
+    const TextureCache::Entry* cached = textures_.Find(source->id());
+    if (cached != nullptr && cached->uniform) {
         return false;  // filled, not copied
     }
     const std::optional<RectanglePlacement> placement = PlaceRectangle(*source, quad);
@@ -508,8 +324,7 @@ bool Renderer::IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* qua
     }
     const bool scaled =
         placement->region.w != placement->target.w || placement->region.h != placement->target.h;
-    return scaled &&
-           (cached == textures_.end() || !TakesStretchedCopy(cached->second, *source, *placement));
+    return scaled && (cached == nullptr || !TakesStretchedCopy(*cached, *source, *placement));
 }
 
 PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const std::vector<DrawnQuad>& quads,
@@ -519,7 +334,7 @@ PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const std::vector<Drawn
         grown = false;
         // The quads were collected from the lists in this same order.
         std::size_t next = 0;
-        for (const DrawList& list : layerLists_) {
+        for (const DrawList& list : layers_) {
             for (const DrawList::Batch& batch : list.batches()) {
                 for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
                     const SDL_Vertex* quad = quads[next++].corners.data();
@@ -555,16 +370,15 @@ void Renderer::DrawLayers(Color background, const PixelArea& area, const PixelAr
         }
         cleared = true;
     };
-    for (std::size_t layer = 0; layer < layerLists_.size(); ++layer) {
+    for (const DrawList& list : layers_) {
         // Whatever an opaque full-screen picture (the sky) hides is not drawn, nor the
         // background under it when it belongs to the first layer.
-        const std::optional<QuadPosition> cover =
-            LastOpaqueCover(layerLists_[layer], layerScales_[layer]);
+        const std::optional<QuadPosition> cover = LastOpaqueCover(list, list.pixelsPerUnit());
         if (!cleared && !cover) {
             clear();
         }
         cleared = true;
-        DrawBatches(layerLists_[layer], layerScales_[layer], cover, partial ? &area : nullptr);
+        DrawBatches(list, list.pixelsPerUnit(), cover, partial ? &area : nullptr);
     }
     if (!cleared) {
         clear();
@@ -574,52 +388,37 @@ void Renderer::DrawLayers(Color background, const PixelArea& area, const PixelAr
     }
 }
 
-void Renderer::ShowKeptFrame() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, keptFrame_, nullptr, nullptr);
-}
-
-void Renderer::DrawFrame(Color background) {
+void Renderer::DrawFrame(std::vector<DrawList> layers, Color background) {
     lastTriangles_ = 0;
     ++framesDrawn_;
-    UiSystem::Layout();
-    BuildLayerLists();
+    layers_ = std::move(layers);
     const int width = outputWidth();
     const int height = outputHeight();
-    std::vector<DrawnQuad> quads = partialRedraw_ ? CollectDrawnQuads() : std::vector<DrawnQuad>{};
-    const PixelArea area = AreaToRedraw(quads, background, width, height);
-    const bool throughKeptFrame = partialRedraw_ && keptFrame_ != nullptr;
+    const PixelArea whole = PixelArea::Whole(width, height);
+    std::vector<DrawnQuad> quads = kept_.enabled() ? CollectDrawnQuads() : std::vector<DrawnQuad>{};
+    const PixelArea area =
+        kept_.AreaToRedraw(quads, background, width, height, [&](PixelArea changed) {
+            return software_ ? GrowOverScaledCopies(changed, quads, whole) : changed;
+        });
+    const bool throughKeptFrame = kept_.drawsIntoTexture();
     if (throughKeptFrame) {
-        SDL_SetRenderTarget(renderer_, keptFrame_);
+        kept_.Target();
     }
     if (!area.empty()) {
-        DrawLayers(background, area, PixelArea::Whole(width, height));
+        DrawLayers(background, area, whole);
     }
     if (throughKeptFrame) {
-        ShowKeptFrame();
+        kept_.CopyToWindow();
     }
     if (!isOffscreen()) {
         SDL_RenderPresent(renderer_);
     }
     lastRedrawn_ = area;
     // The lists let go of their textures, so that those nobody holds any more are released.
-    for (DrawList& list : layerLists_) {
-        list.Clear();
-    }
-    ReleaseDeadTextures();
-    if (area == PixelArea::Whole(width, height)) {
-        ReleaseUndrawnStretches();
-    }
-}
-
-void Renderer::ReleaseDeadTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.source.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
+    layers_.clear();
+    textures_.ReleaseDead();
+    if (area == whole) {
+        stretched_.ReleaseUndrawn();
     }
 }
 
@@ -628,14 +427,14 @@ std::shared_ptr<Texture> Renderer::ReadPixels() const {
     const int height = outputHeight();
     auto image = std::make_shared<Texture>(width, height, Color::Black());
     // A window's presented buffer is not to be read back; the kept frame holds the same pixels.
-    const bool fromKeptFrame = partialRedraw_ && keptFrame_ != nullptr;
+    const bool fromKeptFrame = kept_.drawsIntoTexture();
     if (fromKeptFrame) {
-        SDL_SetRenderTarget(renderer_, keptFrame_);
+        kept_.Target();
     }
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image->mutablePixels().data(),
                          width * 4);
     if (fromKeptFrame) {
-        SDL_SetRenderTarget(renderer_, nullptr);
+        kept_.Untarget();
     }
     image->MarkChanged();
     return image;

@@ -1,9 +1,9 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 
 #include <SDL.h>
 

@@ -13,9 +13,9 @@
 namespace tarnwick::engine {
 
 // Every component type that data files can name. Each layer registers its types in one explicit
-// function called at start-up (RegisterPlatformComponents and the game's own); nothing registers
-// itself from a static initializer. A class describes its fields and methods once, in a static
-// `DescribeType(ComponentType&)` next to it.
+// function called at start-up (RegisterPlatformComponents in platform/app and the game's own);
+// nothing registers itself from a static initializer. A class describes its fields and methods
+// once, in a static `DescribeType(ComponentType&)` next to it.
 class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
@@ -59,8 +59,5 @@ private:
     std::unordered_map<std::string, ComponentType*> byName_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
 };
-
-// The engine's own component types (Transform; the UI types as they arrive).
-void RegisterPlatformComponents(ComponentRegistry& registry);
 
 }  // namespace tarnwick::engine

@@ -7,11 +7,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/ValueText.h"
-#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <memory>

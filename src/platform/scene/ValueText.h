@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <optional>

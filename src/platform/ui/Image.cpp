@@ -1,11 +1,11 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/SpriteLoader.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>

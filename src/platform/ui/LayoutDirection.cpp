@@ -3,8 +3,8 @@
 #include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tarnwick::engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/ui/RawImage.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/SpriteLoader.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tarnwick::engine {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Rect.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Transform.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/Rect.h"
 
 #include <array>
 

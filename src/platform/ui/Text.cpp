@@ -1,13 +1,13 @@
 #include "platform/ui/Text.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/text/FontStack.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayoutCache.h"
 #include "platform/text/TextLayoutEngine.h"
-#include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextSystem.h"
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextSystem.h"
 
 #include <algorithm>
 
@@ -91,6 +92,22 @@ void UiSystem::Layout() {
         };
         WalkLayer(canvas->gameObject(), *canvas, visit);
     }
+}
+
+std::vector<DrawList> UiSystem::BuildDrawLists() {
+    Layout();
+    const std::vector<Layer> layers = Layers();
+    std::vector<DrawList> lists(layers.size());
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        lists[index].SetPixelsPerUnit(layers[index].scale);
+        for (Graphic* graphic : layers[index].graphics) {
+            graphic->Draw(lists[index]);
+        }
+        // Texts put their glyphs into the atlas as they draw; its page textures are brought up
+        // to date after each layer.
+        TextSystem::Instance().SyncAtlas();
+    }
+    return lists;
 }
 
 std::vector<UiSystem::Layer> UiSystem::Layers() {

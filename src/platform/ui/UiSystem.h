@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
-#include "platform/ui/DrawList.h"
+#include "platform/render/DrawList.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +29,9 @@ public:
 
     // Sizes root canvases for the screen, then runs layout groups parents first.
     static void Layout();
+    // Lays out, then draws every layer's graphics into a draw list of its own at the layer's
+    // scale: what the renderer draws, in draw order.
+    static std::vector<DrawList> BuildDrawLists();
     // The layers as they stand now, in draw order.
     static std::vector<Layer> Layers();
     // The top raycast target under a point in screen pixels (origin top-left), or nullptr.

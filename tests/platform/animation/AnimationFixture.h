@@ -3,6 +3,7 @@
 // An engine fixture with a data folder of its own, where a test writes the clip and controller
 // files it needs, and a component that records the animation events it receives.
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"

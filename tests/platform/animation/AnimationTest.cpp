@@ -5,12 +5,12 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

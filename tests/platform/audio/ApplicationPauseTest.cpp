@@ -4,6 +4,7 @@
 
 #include "platform/app/AppLifecycle.h"
 #include "platform/app/Application.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/Mixer.h"

@@ -3,6 +3,7 @@
 // mute, the component's lifecycle and its authored fields.
 
 #include "platform/app/Application.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTestSupport.h"

@@ -2,6 +2,7 @@
 // exactly the pixels of a whole redraw, offscreen, in a window drawn in software, and (under a
 // virtual X display, see CMakeLists.txt) in a window drawn with OpenGL.
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/FrameChanges.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 #include "support/GameFontFamilies.h"
 #include "support/PixelDifference.h"
@@ -187,34 +189,34 @@ TEST_F(PartialRedrawTest, AKeptFrameRedrawnWhereItChangedShowsTheWholeRedrawsPix
     auto whole = Renderer::CreateOffscreen(WIDTH, HEIGHT);
     auto kept = Renderer::CreateOffscreen(WIDTH, HEIGHT);
     kept->SetPartialRedraw(true);
-    whole->DrawFrame(app->backgroundColor);
-    kept->DrawFrame(app->backgroundColor);
+    whole->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
     EXPECT_EQ(kept->lastRedrawnArea(), PixelArea::Whole(WIDTH, HEIGHT)) << "the first frame";
     for (const Step& step : Steps()) {
         step.change();
         RunFrames(1);
-        whole->DrawFrame(app->backgroundColor);
-        kept->DrawFrame(app->backgroundColor);
+        whole->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
+        kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
         EXPECT_EQ(testing::FirstPixelDifference(*whole->ReadPixels(), *kept->ReadPixels()), "")
             << step.name;
         ExpectRedrawn(step, kept->lastRedrawnArea(), WIDTH, HEIGHT);
     }
-    kept->DrawFrame(app->backgroundColor);
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
     EXPECT_TRUE(kept->lastRedrawnArea().empty()) << "nothing changed";
-    kept->DrawFrame({0.5f, 0.1f, 0.1f, 1.0f});
+    kept->DrawFrame(UiSystem::BuildDrawLists(), {0.5f, 0.1f, 0.1f, 1.0f});
     EXPECT_EQ(kept->lastRedrawnArea(), PixelArea::Whole(WIDTH, HEIGHT)) << "a new background";
     kept->InvalidateFrame();
-    kept->DrawFrame({0.5f, 0.1f, 0.1f, 1.0f});
+    kept->DrawFrame(UiSystem::BuildDrawLists(), {0.5f, 0.1f, 0.1f, 1.0f});
     EXPECT_EQ(kept->lastRedrawnArea(), PixelArea::Whole(WIDTH, HEIGHT)) << "after invalidation";
 }
 
 TEST_F(PartialRedrawTest, TheSunsScaledCopyIsNeverCutByARedraw) {
     auto kept = Renderer::CreateOffscreen(WIDTH, HEIGHT);
     kept->SetPartialRedraw(true);
-    kept->DrawFrame(app->backgroundColor);
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
     Move("Card", 820.0f, 250.0f);
     RunFrames(1);
-    kept->DrawFrame(app->backgroundColor);
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
     // The sun's on-screen part: from its left edge (centre 900 of 1920, 333 wide) to the edge.
     const int sunLeft = static_cast<int>((960.0f + 900.0f - 333.0f / 2) / 3.0f);
     EXPECT_LE(kept->lastRedrawnArea().left, sunLeft);
@@ -246,9 +248,9 @@ void PartialRedrawTest::ExpectKeptWindowMatchesWholeRedraws(const Window& keepin
     for (const Step& step : Steps()) {
         step.change();
         RunFrames(1);
-        kept.DrawFrame(app->backgroundColor);
+        kept.DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
         redrawn.InvalidateFrame();
-        redrawn.DrawFrame(app->backgroundColor);
+        redrawn.DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
         EXPECT_EQ(testing::FirstPixelDifference(*redrawn.ReadPixels(), *kept.ReadPixels()), "")
             << step.name;
         if (step.redrawn != Redrawn::Nothing) {

@@ -2,6 +2,7 @@
 // hit testing and press/release semantics, keyboard shortcuts and focus, and what actually gets
 // drawn.
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"

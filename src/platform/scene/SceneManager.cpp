@@ -1,4 +1,4 @@
-#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -34,7 +34,8 @@ public:
                  const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
                  Color color);
     void Clear() { batches_.clear(); }
-    // Pixels per canvas unit of the layer being drawn (texts rasterise at that size).
+    // Pixels per canvas unit of the layer: the renderer maps canvas space to pixels with it, and
+    // texts rasterise at that size.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float scale) { pixelsPerUnit_ = scale > 0.0f ? scale : 1.0f; }
     const std::vector<Batch>& batches() const { return batches_; }

@@ -1,4 +1,4 @@
-#include "platform/ui/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace tarnwick::engine {
 

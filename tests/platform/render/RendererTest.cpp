@@ -1,0 +1,72 @@
+// The renderer draws the lists it is handed and nothing else: each at its own pixels per unit, in
+// order, over the background; and it lets go of them once drawn, so that the copy of a texture
+// only they held is released.
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tarnwick::engine {
+namespace {
+
+constexpr int WIDTH = 64;
+constexpr int HEIGHT = 48;
+
+const Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+const Color GREEN{0.0f, 1.0f, 0.0f, 1.0f};
+const Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
+
+// A rectangle from `low` to `high` in canvas units (y up), the whole texture on it.
+void AddRectangle(DrawList& list, const std::shared_ptr<const Texture>& texture, Vector2 low,
+                  Vector2 high, Color color) {
+    list.AddQuad(texture,
+                 {Vector2{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}},
+                 {Vector2{0, 1}, {0, 0}, {1, 0}, {1, 1}}, color);
+}
+
+TEST(RendererTest, DrawsEachListAtItsOwnScaleOverTheBackground) {
+    const auto renderer = Renderer::CreateOffscreen(WIDTH, HEIGHT);
+    std::vector<DrawList> layers(2);
+    layers[0].SetPixelsPerUnit(1.0f);
+    AddRectangle(layers[0], nullptr, {0, 0}, {10, 10}, RED);
+    layers[1].SetPixelsPerUnit(2.0f);
+    AddRectangle(layers[1], nullptr, {5, 5}, {15, 10}, GREEN);  // pixels 10..30 across
+    AddRectangle(layers[1], nullptr, {0, 0}, {2, 2}, GREEN);    // over the red, drawn later
+    renderer->DrawFrame(std::move(layers), BLUE);
+
+    const auto frame = renderer->ReadPixels();
+    EXPECT_EQ(frame->PixelAt(8, HEIGHT - 8), ToRgba8(RED));
+    EXPECT_EQ(frame->PixelAt(2, HEIGHT - 2), ToRgba8(GREEN)) << "the later layer on top";
+    EXPECT_EQ(frame->PixelAt(25, HEIGHT - 15), ToRgba8(GREEN)) << "mapped at two pixels a unit";
+    EXPECT_EQ(frame->PixelAt(40, 5), ToRgba8(BLUE)) << "the background where nothing is drawn";
+    EXPECT_EQ(renderer->lastTriangleCount(), 6u);
+}
+
+TEST(RendererTest, TheCopyOfATextureOnlyTheListsHeldIsReleasedAfterTheFrame) {
+    const auto renderer = Renderer::CreateOffscreen(WIDTH, HEIGHT);
+    const auto kept = std::make_shared<Texture>(4, 4, RED);
+    std::vector<DrawList> layers(1);
+    AddRectangle(layers[0], kept, {0, 0}, {8, 8}, Color::White());
+    AddRectangle(layers[0], std::make_shared<Texture>(4, 4, GREEN), {20, 20}, {28, 28},
+                 Color::White());
+    renderer->DrawFrame(std::move(layers), BLUE);
+
+    EXPECT_EQ(renderer->ReadPixels()->PixelAt(24, HEIGHT - 24), ToRgba8(GREEN));
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u) << "only the copy of the texture held here";
+    renderer->DrawFrame({}, BLUE);
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+    EXPECT_EQ(renderer->ReadPixels()->PixelAt(4, HEIGHT - 4), ToRgba8(BLUE))
+        << "an empty frame draws the background alone";
+}
+
+}  // namespace
+}  // namespace tarnwick::engine
