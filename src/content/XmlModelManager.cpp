@@ -1,6 +1,7 @@
 #include "content/XmlModelManager.h"
 
 #include "content/ContentErrors.h"
+#include "content/SuggestionXmlModel.h"
 #include "content/XmlDocumentReader.h"
 #include "content/XmlModelGroup.h"
 #include "platform/log/Log.h"
@@ -52,6 +53,7 @@ void XmlModelManager::RegisterModel(std::shared_ptr<XmlModel> xmlModel) {
             fmt::format("a content record with id {} is registered already", id));
     }
     xmlModels.emplace(id, xmlModel);
+    IndexRecord(xmlModel);
     registrationOrder.push_back(std::move(xmlModel));
 }
 
@@ -66,6 +68,7 @@ bool XmlModelManager::RemoveModel(std::int32_t id) {
     if (it == xmlModels.end()) {
         return false;
     }
+    UnindexRecord(it->second);
     registrationOrder.erase(
         std::find(registrationOrder.begin(), registrationOrder.end(), it->second));
     xmlModels.erase(it);
@@ -75,6 +78,40 @@ bool XmlModelManager::RemoveModel(std::int32_t id) {
 void XmlModelManager::UnregisterAllModels() {
     xmlModels.clear();
     registrationOrder.clear();
+    suggestionsByAdvisor.clear();
+}
+
+const std::vector<std::shared_ptr<const SuggestionXmlModel>>&
+XmlModelManager::FindSuggestionsOfAdvisor(std::int32_t advisorId) const {
+    static const std::vector<std::shared_ptr<const SuggestionXmlModel>> none;
+    const auto found = suggestionsByAdvisor.find(advisorId);
+    return found != suggestionsByAdvisor.end() ? found->second : none;
+}
+
+void XmlModelManager::IndexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
+    if (auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel)) {
+        const std::int32_t advisorId = suggestion->advisorId;
+        suggestionsByAdvisor[advisorId].push_back(std::move(suggestion));
+    }
+}
+
+void XmlModelManager::UnindexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
+    const auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel);
+    if (suggestion == nullptr) {
+        return;
+    }
+    const auto list = suggestionsByAdvisor.find(suggestion->advisorId);
+    if (list == suggestionsByAdvisor.end()) {
+        return;
+    }
+    auto& suggestions = list->second;
+    if (const auto at = std::find(suggestions.begin(), suggestions.end(), suggestion);
+        at != suggestions.end()) {
+        suggestions.erase(at);
+    }
+    if (suggestions.empty()) {
+        suggestionsByAdvisor.erase(list);
+    }
 }
 
 std::shared_ptr<const XmlModel> XmlModelManager::FindModel(std::int32_t id) const {

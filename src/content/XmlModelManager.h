@@ -3,6 +3,11 @@
 // The registry of every top-level content record, keyed by id. It owns the records for the
 // rest of the process and hands them out read-only. Lookups by kind follow registration order,
 // which is the order of the documents and of the records within each document.
+//
+// A lookup by kind scans the whole registry, which is fine once per game but not once per draw:
+// the suggestions of each advisor, asked for at every draw, are indexed instead. The index is
+// kept as records are registered and removed, so it never goes stale; a record must therefore
+// be complete when it is registered (the document reader registers it once it is parsed).
 
 #include "content/XmlModel.h"
 #include "foundation/Singleton.h"
@@ -14,6 +19,8 @@
 #include <vector>
 
 namespace tarnwick {
+
+class SuggestionXmlModel;
 
 class XmlModelManager : public SingletonOf<XmlModelManager> {
 public:
@@ -65,13 +72,23 @@ public:
         return models;
     }
 
+    // Every suggestion of the advisor with `advisorId`, in registration order, without a scan:
+    // the same records as FindModels<SuggestionXmlModel> keeping those with that advisor id.
+    const std::vector<std::shared_ptr<const SuggestionXmlModel>>& FindSuggestionsOfAdvisor(
+        std::int32_t advisorId) const;
+
     // A new blank record of the class of the record under `id`; nullptr when there is none, or,
     // with an error line, when the blank record cannot be made.
     std::shared_ptr<XmlModel> CreateInstanceFromId(std::int32_t id) const;
 
 private:
+    void IndexRecord(const std::shared_ptr<XmlModel>& xmlModel);
+    void UnindexRecord(const std::shared_ptr<XmlModel>& xmlModel);
+
     std::unordered_map<std::int32_t, std::shared_ptr<XmlModel>> xmlModels;
     std::vector<std::shared_ptr<XmlModel>> registrationOrder;
+    std::unordered_map<std::int32_t, std::vector<std::shared_ptr<const SuggestionXmlModel>>>
+        suggestionsByAdvisor;
 };
 
 }  // namespace tarnwick

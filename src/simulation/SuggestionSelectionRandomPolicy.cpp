@@ -16,13 +16,9 @@
 namespace tarnwick {
 namespace {
 
-std::vector<std::shared_ptr<const SuggestionXmlModel>> SuggestionsOf(
+const std::vector<std::shared_ptr<const SuggestionXmlModel>>& SuggestionsOf(
     const AdvisorXmlModel& advisor) {
-    const std::int32_t advisorId = advisor.id;
-    return XmlModelManager::instance().FindModels<SuggestionXmlModel>(
-        [advisorId](const SuggestionXmlModel& suggestion) {
-            return suggestion.advisorId == advisorId;
-        });
+    return XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
 }
 
 }  // namespace
@@ -34,7 +30,7 @@ void SuggestionSelectionRandomPolicy::Initialize(const LocalPlayer& player) {
 void SuggestionSelectionRandomPolicy::Reset() {
     advisorSuggestionDictionary.clear();
     for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
-        const auto suggestions = SuggestionsOf(*advisor);
+        const auto& suggestions = SuggestionsOf(*advisor);
         auto& bag =
             advisorSuggestionDictionary.try_emplace(advisor, static_cast<int>(suggestions.size()))
                 .first->second;

@@ -207,6 +207,70 @@ TEST_F(XmlModelManagerTest, FilteredLookupAsksTheMatchOncePerRecordOfTheKind) {
                     .empty());
 }
 
+// The ids of `suggestions`, in order.
+std::vector<std::int32_t> IdsOf(
+    const std::vector<std::shared_ptr<const SuggestionXmlModel>>& list) {
+    std::vector<std::int32_t> ids;
+    for (const auto& suggestion : list) {
+        ids.push_back(suggestion->id);
+    }
+    return ids;
+}
+
+// The advisor's suggestions by a scan of the whole registry.
+std::vector<std::int32_t> ScannedSuggestionIds(const XmlModelManager& registry,
+                                               std::int32_t advisorId) {
+    return IdsOf(
+        registry.FindModels<SuggestionXmlModel>([advisorId](const SuggestionXmlModel& suggestion) {
+            return suggestion.advisorId == advisorId;
+        }));
+}
+
+TEST_F(XmlModelManagerTest, AnAdvisorsSuggestionsAreIndexedInRegistrationOrderThroughEveryChange) {
+    registry().LoadXml(R"(<content>
+      <suggestion id="4003" advisorId="2002"/>
+      <advisor id="2001"/>
+      <suggestion id="4001" advisorId="2001"/>
+      <suggestion id="4005" advisorId="2002"/>
+      <gameStory id="3001"/>
+      <suggestion id="4002" advisorId="2001"/>
+    </content>)");
+    const auto agreesWithAScan = [this](std::int32_t advisorId) {
+        EXPECT_EQ(IdsOf(registry().FindSuggestionsOfAdvisor(advisorId)),
+                  ScannedSuggestionIds(registry(), advisorId))
+            << advisorId;
+    };
+    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002));
+    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2002)), ElementsAre(4003, 4005));
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2009).empty());
+    for (const std::int32_t advisorId : {2001, 2002}) {
+        agreesWithAScan(advisorId);
+    }
+
+    // A refused duplicate stays out of the index as it stays out of the registry.
+    auto duplicate = Record<SuggestionXmlModel>(4001);
+    duplicate->advisorId = 2002;
+    LogCapture quiet;
+    EXPECT_THROW(registry().RegisterModel(duplicate), DuplicateKeyError);
+    auto added = Record<SuggestionXmlModel>(4000);
+    added->advisorId = 2001;
+    registry().RegisterModel(added);
+    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002, 4000));
+
+    EXPECT_TRUE(registry().RemoveModel(4001));
+    EXPECT_TRUE(registry().RemoveModel(2001)) << "removing the advisor keeps its suggestions";
+    EXPECT_TRUE(registry().RemoveModel(4003));
+    EXPECT_TRUE(registry().RemoveModel(4005));
+    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4002, 4000));
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2002).empty());
+    for (const std::int32_t advisorId : {2001, 2002}) {
+        agreesWithAScan(advisorId);
+    }
+
+    registry().UnregisterAllModels();
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2001).empty());
+}
+
 TEST_F(XmlModelManagerTest, CreateInstanceFromIdMakesABlankRecordOfTheSameClass) {
     auto phase = Record<GamePhaseXmlModel>(4, "spread");
     phase->nextPhaseId = 5;

@@ -164,11 +164,7 @@ private:
     // The mean best score over the advisor's suggestions available now; an advisor with none
     // is worth the least.
     static double AdvisorValue(const LocalPlayer& player, const AdvisorXmlModel& advisor) {
-        const std::int32_t advisorId = advisor.id;
-        const auto suggestions = XmlModelManager::instance().FindModels<SuggestionXmlModel>(
-            [advisorId](const SuggestionXmlModel& suggestion) {
-                return suggestion.advisorId == advisorId;
-            });
+        const auto& suggestions = XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
         double total = 0.0;
         int available = 0;
         for (const auto& suggestion : suggestions) {
