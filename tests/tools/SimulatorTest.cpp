@@ -55,6 +55,11 @@ TEST(Simulator, TheSameSeedGivesTheSameGamesWhateverTheWorkers) {
     }
 }
 
+TEST(Simulator, SerializingTheSavesPlaysTheSameGames) {
+    const std::string run = "--games 12 --seed 5 --jobs 2 --strategy heuristic";
+    EXPECT_EQ(GameFigures(RunJson(run)), GameFigures(RunJson(run + " --serialize-saves")));
+}
+
 TEST(Simulator, AnotherSeedPlaysOtherGames) {
     const std::string run = "--games 12 --strategy random --jobs 2 --seed ";
     EXPECT_NE(GameFigures(RunJson(run + "1")), GameFigures(RunJson(run + "2")));

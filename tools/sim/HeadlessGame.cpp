@@ -16,6 +16,7 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
 #include "screens/AllAdvisorsExitCompletedEvent.h"
 #include "screens/NextDayEntryExitCompletedEvent.h"
@@ -56,6 +57,27 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> files_;
+};
+
+// Drops every save and reads no profile, for games whose saves no one reads back.
+class SkippedSaveGameSerializer : public ISaveGameSerializer {
+public:
+    void DeleteSaveGame(ISaveGameStorage& /*saveGameStorage*/) override {}
+    void WriteSaveGame(ISaveGameStorage& /*saveGameStorage*/,
+                       const ISavable& /*savableObject*/) override {}
+    std::unique_ptr<ISavable> ReadSaveGame(ISaveGameStorage& /*saveGameStorage*/) override {
+        return nullptr;
+    }
+    bool WriteSaveGameAtLastSavePoint(ISaveGameStorage& /*saveGameStorage*/,
+                                      const ISavable& /*savableObject*/) override {
+        return false;
+    }
+    void WriteSaveGameData(ISaveGameStorage& /*saveGameStorage*/,
+                           const LocalPlayerData& /*data*/) override {}
+    std::optional<LocalPlayerData> ReadSaveGameData(
+        ISaveGameStorage& /*saveGameStorage*/) override {
+        return std::nullopt;
+    }
 };
 
 void Pump() {
@@ -209,7 +231,7 @@ HeadlessGame::ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& gameData) {
+HeadlessGame::HeadlessGame(const std::filesystem::path& gameData, ProfileSaves saves) {
     engine::Log::SetStderrEnabled(false);
     engine::DataFolder::Use(dataFolder_.path());
     engine::ApplicationOptions options;
@@ -236,6 +258,9 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& gameData) {
                                       : ": " + engine::CaughtExceptions::All().back().message));
     }
     GameManager::instance()->saveGameStorage = std::make_unique<MemorySaveGameStorage>();
+    if (saves == ProfileSaves::Skipped) {
+        GameManager::instance()->gameSerializer = std::make_unique<SkippedSaveGameSerializer>();
+    }
     if (engine::Analytics* analytics = engine::Analytics::Current()) {
         analytics->OptOut();
     }

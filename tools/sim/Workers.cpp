@@ -41,7 +41,7 @@ bool WriteAll(int fd, const std::string& text) {
 // The body of worker `workerIndex`: its exit code.
 int RunWorker(const RunOptions& options, int workerIndex, int fd) {
     try {
-        HeadlessGame game(options.gameData);
+        HeadlessGame game(options.gameData, options.profileSaves);
         const auto strategy = MakeStrategy(options.strategy);
         for (std::int64_t index = workerIndex; index < options.games; index += options.jobs) {
             GameRecord record = game.Play(GameSeed(options.seed, index), *strategy);

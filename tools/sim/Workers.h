@@ -7,6 +7,7 @@
 // in game order, which, with one seed per game, makes a run's figures independent of J.
 
 #include "GameRecord.h"
+#include "HeadlessGame.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,8 @@ struct RunOptions {
     std::uint64_t seed = 0;
     int jobs = 1;
     std::filesystem::path gameData;
+    // Whether the games serialize the profile at their save points (see HeadlessGame).
+    ProfileSaves profileSaves = ProfileSaves::Skipped;
 };
 
 // The workers a run starts: J, but never more than its games.

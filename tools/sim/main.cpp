@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     std::string histogram;
     std::string gameData;
     bool json = false;
+    bool serializeSaves = false;
     cli.add_option("--games", options.games, "Games to play")
         ->required()
         ->check(CLI::PositiveNumber);
@@ -63,12 +64,15 @@ int main(int argc, char** argv) {
     cli.add_flag("--json", json, "Print the figures as one JSON object");
     cli.add_option("--data", gameData, "The game's data folder (default: the build's own)")
         ->check(CLI::ExistingDirectory);
+    cli.add_flag("--serialize-saves", serializeSaves,
+                 "Serialize the profile at every save point, as the game does (kept in memory)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
     options.gameData = gameData;
+    options.profileSaves = serializeSaves ? ProfileSaves::Serialized : ProfileSaves::Skipped;
     try {
         return Run(options, histogram, json);
     } catch (const std::exception& error) {
