@@ -33,6 +33,22 @@ bool IsSameClass(const XmlModel& left, const XmlModel& right) {
     return typeid(left) == typeid(right);
 }
 
+// Takes `record` out of the list under `key`, and the list out of `index` once it is empty.
+template <typename Index, typename Key, typename Record>
+void EraseFrom(Index& index, const Key& key, const Record& record) {
+    const auto list = index.find(key);
+    if (list == index.end()) {
+        return;
+    }
+    auto& records = list->second;
+    if (const auto at = std::find(records.begin(), records.end(), record); at != records.end()) {
+        records.erase(at);
+    }
+    if (records.empty()) {
+        index.erase(list);
+    }
+}
+
 }  // namespace
 
 void XmlModelManager::LoadXml(std::string_view xmlText, [[maybe_unused]] std::string_view name) {
@@ -78,40 +94,48 @@ bool XmlModelManager::RemoveModel(std::int32_t id) {
 void XmlModelManager::UnregisterAllModels() {
     xmlModels.clear();
     registrationOrder.clear();
+    recordsByClass.clear();
     suggestionsByAdvisor.clear();
 }
 
-const std::vector<std::shared_ptr<const SuggestionXmlModel>>&
-XmlModelManager::FindSuggestionsOfAdvisor(std::int32_t advisorId) const {
-    static const std::vector<std::shared_ptr<const SuggestionXmlModel>> none;
+std::shared_ptr<const XmlModelManager::SuggestionList> XmlModelManager::FindSuggestionsOfAdvisor(
+    std::int32_t advisorId) const {
+    static const auto none = std::make_shared<const SuggestionList>();
     const auto found = suggestionsByAdvisor.find(advisorId);
     return found != suggestionsByAdvisor.end() ? found->second : none;
 }
 
 void XmlModelManager::IndexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
+    recordsByClass[std::type_index(typeid(*xmlModel))].push_back(xmlModel);
     if (auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel)) {
-        const std::int32_t advisorId = suggestion->advisorId;
-        suggestionsByAdvisor[advisorId].push_back(std::move(suggestion));
+        WritableSuggestionsOf(suggestion->advisorId).push_back(std::move(suggestion));
     }
 }
 
 void XmlModelManager::UnindexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
+    EraseFrom(recordsByClass, std::type_index(typeid(*xmlModel)), xmlModel);
     const auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel);
-    if (suggestion == nullptr) {
+    if (suggestion == nullptr || suggestionsByAdvisor.count(suggestion->advisorId) == 0) {
         return;
     }
-    const auto list = suggestionsByAdvisor.find(suggestion->advisorId);
-    if (list == suggestionsByAdvisor.end()) {
-        return;
-    }
-    auto& suggestions = list->second;
+    SuggestionList& suggestions = WritableSuggestionsOf(suggestion->advisorId);
     if (const auto at = std::find(suggestions.begin(), suggestions.end(), suggestion);
         at != suggestions.end()) {
         suggestions.erase(at);
     }
     if (suggestions.empty()) {
-        suggestionsByAdvisor.erase(list);
+        suggestionsByAdvisor.erase(suggestion->advisorId);
     }
+}
+
+XmlModelManager::SuggestionList& XmlModelManager::WritableSuggestionsOf(std::int32_t advisorId) {
+    std::shared_ptr<SuggestionList>& list = suggestionsByAdvisor[advisorId];
+    if (list == nullptr) {
+        list = std::make_shared<SuggestionList>();
+    } else if (list.use_count() > 1) {
+        list = std::make_shared<SuggestionList>(*list);
+    }
+    return *list;
 }
 
 std::shared_ptr<const XmlModel> XmlModelManager::FindModel(std::int32_t id) const {

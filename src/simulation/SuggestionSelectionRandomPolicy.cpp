@@ -16,7 +16,7 @@
 namespace tarnwick {
 namespace {
 
-const std::vector<std::shared_ptr<const SuggestionXmlModel>>& SuggestionsOf(
+std::shared_ptr<const XmlModelManager::SuggestionList> SuggestionsOf(
     const AdvisorXmlModel& advisor) {
     return XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
 }
@@ -30,13 +30,8 @@ void SuggestionSelectionRandomPolicy::Initialize(const LocalPlayer& player) {
 void SuggestionSelectionRandomPolicy::Reset() {
     advisorSuggestionDictionary.clear();
     for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
-        const auto& suggestions = SuggestionsOf(*advisor);
-        auto& bag =
-            advisorSuggestionDictionary.try_emplace(advisor, static_cast<int>(suggestions.size()))
-                .first->second;
-        for (const auto& suggestion : suggestions) {
-            bag.Add(suggestion);
-        }
+        auto& bag = advisorSuggestionDictionary.try_emplace(advisor).first->second;
+        bag.AddEach(SuggestionsOf(*advisor));
         bag.Shuffle();
     }
 }
@@ -87,7 +82,7 @@ std::string SuggestionSelectionRandomPolicy::ReturnNoAvailableSuggestionErrorLog
     }
     text += "]\n";
     text += "Advisor Suggestions:\n";
-    for (const auto& suggestion : SuggestionsOf(advisorXmlModel)) {
+    for (const auto& suggestion : *SuggestionsOf(advisorXmlModel)) {
         text += fmt::format(">> ID:{} Title:{} Is Available Now:{}\n", suggestion->id,
                             suggestion->title.value_or(""),
                             suggestion->IsAvailable(player) ? "True" : "False");

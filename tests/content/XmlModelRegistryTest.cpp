@@ -236,16 +236,18 @@ TEST_F(XmlModelManagerTest, AnAdvisorsSuggestionsAreIndexedInRegistrationOrderTh
       <suggestion id="4002" advisorId="2001"/>
     </content>)");
     const auto agreesWithAScan = [this](std::int32_t advisorId) {
-        EXPECT_EQ(IdsOf(registry().FindSuggestionsOfAdvisor(advisorId)),
+        EXPECT_EQ(IdsOf(*registry().FindSuggestionsOfAdvisor(advisorId)),
                   ScannedSuggestionIds(registry(), advisorId))
             << advisorId;
     };
-    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002));
-    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2002)), ElementsAre(4003, 4005));
-    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2009).empty());
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002));
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2002)), ElementsAre(4003, 4005));
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2009)->empty());
     for (const std::int32_t advisorId : {2001, 2002}) {
         agreesWithAScan(advisorId);
     }
+
+    const auto held = registry().FindSuggestionsOfAdvisor(2001);
 
     // A refused duplicate stays out of the index as it stays out of the registry.
     auto duplicate = Record<SuggestionXmlModel>(4001);
@@ -255,20 +257,21 @@ TEST_F(XmlModelManagerTest, AnAdvisorsSuggestionsAreIndexedInRegistrationOrderTh
     auto added = Record<SuggestionXmlModel>(4000);
     added->advisorId = 2001;
     registry().RegisterModel(added);
-    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002, 4000));
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002, 4000));
 
     EXPECT_TRUE(registry().RemoveModel(4001));
     EXPECT_TRUE(registry().RemoveModel(2001)) << "removing the advisor keeps its suggestions";
     EXPECT_TRUE(registry().RemoveModel(4003));
     EXPECT_TRUE(registry().RemoveModel(4005));
-    EXPECT_THAT(IdsOf(registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4002, 4000));
-    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2002).empty());
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4002, 4000));
+    EXPECT_THAT(IdsOf(*held), ElementsAre(4001, 4002)) << "a list handed out never changes";
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2002)->empty());
     for (const std::int32_t advisorId : {2001, 2002}) {
         agreesWithAScan(advisorId);
     }
 
     registry().UnregisterAllModels();
-    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2001).empty());
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2001)->empty());
 }
 
 TEST_F(XmlModelManagerTest, CreateInstanceFromIdMakesABlankRecordOfTheSameClass) {

@@ -164,10 +164,10 @@ private:
     // The mean best score over the advisor's suggestions available now; an advisor with none
     // is worth the least.
     static double AdvisorValue(const LocalPlayer& player, const AdvisorXmlModel& advisor) {
-        const auto& suggestions = XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
+        const auto suggestions = XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
         double total = 0.0;
         int available = 0;
-        for (const auto& suggestion : suggestions) {
+        for (const auto& suggestion : *suggestions) {
             if (ShownOptionCount(*suggestion) > 0 && suggestion->IsAvailable(player)) {
                 total += BestOption(*player.gameSession, *suggestion).second;
                 ++available;
