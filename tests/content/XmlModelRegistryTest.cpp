@@ -187,6 +187,27 @@ TEST_F(XmlModelManagerTest, LookupsByKindFollowRegistrationOrderNotIdOrder) {
     EXPECT_EQ(registry().FindModel(10), nullptr);
 }
 
+// A record class derived from a kind, as a test double or a variant would be.
+class VeteranAdvisorRecord : public AdvisorXmlModel {};
+
+TEST_F(XmlModelManagerTest, AKindMadeOfSeveralClassesIsFoundInRegistrationOrder) {
+    registry().RegisterModels(
+        {Record<VeteranAdvisorRecord>(2003, "veteran"), Record<GameStoryXmlModel>(10, "lockdown"),
+         Record<AdvisorXmlModel>(2001, "doctor"), Record<VeteranAdvisorRecord>(2004, "elder")});
+
+    EXPECT_THAT(NamesOf(registry().FindModels<AdvisorXmlModel>()),
+                ElementsAre("veteran", "doctor", "elder"));
+    EXPECT_THAT(NamesOf(registry().FindModels<VeteranAdvisorRecord>()),
+                ElementsAre("veteran", "elder"));
+    EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, "veteran");
+
+    EXPECT_TRUE(registry().RemoveModel(2003));
+    EXPECT_TRUE(registry().RemoveModel(2004));
+    EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, "doctor");
+    EXPECT_TRUE(registry().FindModels<VeteranAdvisorRecord>().empty());
+    EXPECT_EQ(registry().FindModel<VeteranAdvisorRecord>(), nullptr);
+}
+
 TEST_F(XmlModelManagerTest, FilteredLookupAsksTheMatchOncePerRecordOfTheKind) {
     registry().RegisterModels({Record<AdvisorXmlModel>(2001, "doctor"),
                                Record<GameStoryXmlModel>(10, "lockdown"),
