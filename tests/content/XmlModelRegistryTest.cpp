@@ -191,21 +191,35 @@ TEST_F(XmlModelManagerTest, LookupsByKindFollowRegistrationOrderNotIdOrder) {
 class VeteranAdvisorRecord : public AdvisorXmlModel {};
 
 TEST_F(XmlModelManagerTest, AKindMadeOfSeveralClassesIsFoundInRegistrationOrder) {
-    registry().RegisterModels(
-        {Record<VeteranAdvisorRecord>(2003, "veteran"), Record<GameStoryXmlModel>(10, "lockdown"),
-         Record<AdvisorXmlModel>(2001, "doctor"), Record<VeteranAdvisorRecord>(2004, "elder")});
+    // Either class first, so a lookup that reads one class's records cannot pass by chance.
+    for (const bool veteranFirst : {true, false}) {
+        SCOPED_TRACE(veteranFirst ? "veteran first" : "doctor first");
+        registry().UnregisterAllModels();
+        std::vector<std::shared_ptr<XmlModel>> records = {
+            Record<VeteranAdvisorRecord>(2003, "veteran"),
+            Record<GameStoryXmlModel>(10, "lockdown"), Record<AdvisorXmlModel>(2001, "doctor"),
+            Record<VeteranAdvisorRecord>(2004, "elder")};
+        if (!veteranFirst) {
+            std::swap(records[0], records[2]);
+        }
+        registry().RegisterModels(records);
+        const std::vector<std::string> advisors =
+            veteranFirst ? std::vector<std::string>{"veteran", "doctor", "elder"}
+                         : std::vector<std::string>{"doctor", "veteran", "elder"};
 
-    EXPECT_THAT(NamesOf(registry().FindModels<AdvisorXmlModel>()),
-                ElementsAre("veteran", "doctor", "elder"));
-    EXPECT_THAT(NamesOf(registry().FindModels<VeteranAdvisorRecord>()),
-                ElementsAre("veteran", "elder"));
-    EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, "veteran");
+        EXPECT_EQ(NamesOf(registry().FindModels<AdvisorXmlModel>()), advisors);
+        EXPECT_THAT(NamesOf(registry().FindModels<VeteranAdvisorRecord>()),
+                    ElementsAre("veteran", "elder"));
+        EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, advisors.front());
 
-    EXPECT_TRUE(registry().RemoveModel(2003));
-    EXPECT_TRUE(registry().RemoveModel(2004));
-    EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, "doctor");
-    EXPECT_TRUE(registry().FindModels<VeteranAdvisorRecord>().empty());
-    EXPECT_EQ(registry().FindModel<VeteranAdvisorRecord>(), nullptr);
+        EXPECT_TRUE(registry().RemoveModel(2003));
+        EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, "doctor");
+        EXPECT_THAT(NamesOf(registry().FindModels<AdvisorXmlModel>()),
+                    ElementsAre("doctor", "elder"));
+        EXPECT_TRUE(registry().RemoveModel(2004));
+        EXPECT_TRUE(registry().FindModels<VeteranAdvisorRecord>().empty());
+        EXPECT_EQ(registry().FindModel<VeteranAdvisorRecord>(), nullptr);
+    }
 }
 
 TEST_F(XmlModelManagerTest, FilteredLookupAsksTheMatchOncePerRecordOfTheKind) {
