@@ -20,13 +20,10 @@ using namespace tarnwick::sim;
 
 int Run(const RunOptions& options, const std::string& histogram, bool json) {
     const auto start = std::chrono::steady_clock::now();
-    Summary summary;
+    Summary summary = PlayInWorkers(options);
     summary.strategy = options.strategy;
     summary.seed = options.seed;
     summary.jobs = EffectiveJobs(options);
-    for (const GameRecord& record : PlayInWorkers(options)) {
-        summary.Add(record);
-    }
     summary.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!histogram.empty()) {
