@@ -22,6 +22,7 @@
 #include "screens/NextDayEntryExitCompletedEvent.h"
 #include "screens/SuggestionEntryExitCompletedEvent.h"
 #include "screens/SuggestionResultEntryExitCompletedEvent.h"
+#include "services/AudioManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/GameSession.h"
@@ -263,6 +264,12 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& gameData, ProfileSaves s
     }
     if (engine::Analytics* analytics = engine::Analytics::Current()) {
         analytics->OptOut();
+    }
+    // Nothing here is heard, and the mixer lets go of a stopped voice only in a frame, which
+    // never runs: with the audio manager each game's music would stay in memory for good and
+    // every stop would walk all of it. Without it the phases start no music.
+    if (AudioManager* audio = AudioManager::instance()) {
+        engine::Object::DestroyImmediate(&audio->gameObject());
     }
 }
 

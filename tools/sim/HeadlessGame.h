@@ -3,9 +3,10 @@
 // The game booted without its screens, for playing many games in one process: the first scene
 // loads headless in virtual time with its scene flow held, so the game manager boots the content,
 // the profile and localization as it does in the game, but no menu or main scene ever loads.
-// Analytics are off and the profile is never written to disk. Its save points are skipped
-// unless asked for: nothing reads a simulated game's save back, and serializing the whole
-// profile at every save point was half the time of a game. Asked for, each save point
+// Analytics and audio are off (no frame runs to retire the music's voices, so the audio manager
+// is taken out and the phases start none) and the profile is never written to disk. Its save points
+// are skipped unless asked for: nothing reads a simulated game's save back, and serializing the
+// whole profile at every save point was half the time of a game. Asked for, each save point
 // serializes the profile as the game does and keeps the text in memory.
 //
 // A game is played by driving its day-turn machine: the simulator sends the completion events
