@@ -1,6 +1,7 @@
 #include "content/XmlModelManager.h"
 
 #include "content/ContentErrors.h"
+#include "content/SuggestionXmlModel.h"
 #include "content/XmlDocumentReader.h"
 #include "content/XmlModelGroup.h"
 #include "platform/log/Log.h"
@@ -32,6 +33,22 @@ bool IsSameClass(const XmlModel& left, const XmlModel& right) {
     return typeid(left) == typeid(right);
 }
 
+// Takes `record` out of the list under `key`, and the list out of `index` once it is empty.
+template <typename Index, typename Key, typename Record>
+void EraseFrom(Index& index, const Key& key, const Record& record) {
+    const auto list = index.find(key);
+    if (list == index.end()) {
+        return;
+    }
+    auto& records = list->second;
+    if (const auto at = std::find(records.begin(), records.end(), record); at != records.end()) {
+        records.erase(at);
+    }
+    if (records.empty()) {
+        index.erase(list);
+    }
+}
+
 }  // namespace
 
 void XmlModelManager::LoadXml(std::string_view xmlText, [[maybe_unused]] std::string_view name) {
@@ -52,6 +69,7 @@ void XmlModelManager::RegisterModel(std::shared_ptr<XmlModel> xmlModel) {
             fmt::format("a content record with id {} is registered already", id));
     }
     xmlModels.emplace(id, xmlModel);
+    IndexRecord(xmlModel);
     registrationOrder.push_back(std::move(xmlModel));
 }
 
@@ -66,6 +84,7 @@ bool XmlModelManager::RemoveModel(std::int32_t id) {
     if (it == xmlModels.end()) {
         return false;
     }
+    UnindexRecord(it->second);
     registrationOrder.erase(
         std::find(registrationOrder.begin(), registrationOrder.end(), it->second));
     xmlModels.erase(it);
@@ -75,6 +94,48 @@ bool XmlModelManager::RemoveModel(std::int32_t id) {
 void XmlModelManager::UnregisterAllModels() {
     xmlModels.clear();
     registrationOrder.clear();
+    recordsByClass.clear();
+    suggestionsByAdvisor.clear();
+}
+
+std::shared_ptr<const XmlModelManager::SuggestionList> XmlModelManager::FindSuggestionsOfAdvisor(
+    std::int32_t advisorId) const {
+    static const auto none = std::make_shared<const SuggestionList>();
+    const auto found = suggestionsByAdvisor.find(advisorId);
+    return found != suggestionsByAdvisor.end() ? found->second : none;
+}
+
+void XmlModelManager::IndexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
+    recordsByClass[std::type_index(typeid(*xmlModel))].push_back(xmlModel);
+    if (auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel)) {
+        WritableSuggestionsOf(suggestion->advisorId).push_back(std::move(suggestion));
+    }
+}
+
+void XmlModelManager::UnindexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
+    EraseFrom(recordsByClass, std::type_index(typeid(*xmlModel)), xmlModel);
+    const auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel);
+    if (suggestion == nullptr || suggestionsByAdvisor.count(suggestion->advisorId) == 0) {
+        return;
+    }
+    SuggestionList& suggestions = WritableSuggestionsOf(suggestion->advisorId);
+    if (const auto at = std::find(suggestions.begin(), suggestions.end(), suggestion);
+        at != suggestions.end()) {
+        suggestions.erase(at);
+    }
+    if (suggestions.empty()) {
+        suggestionsByAdvisor.erase(suggestion->advisorId);
+    }
+}
+
+XmlModelManager::SuggestionList& XmlModelManager::WritableSuggestionsOf(std::int32_t advisorId) {
+    std::shared_ptr<SuggestionList>& list = suggestionsByAdvisor[advisorId];
+    if (list == nullptr) {
+        list = std::make_shared<SuggestionList>();
+    } else if (list.use_count() > 1) {
+        list = std::make_shared<SuggestionList>(*list);
+    }
+    return *list;
 }
 
 std::shared_ptr<const XmlModel> XmlModelManager::FindModel(std::int32_t id) const {

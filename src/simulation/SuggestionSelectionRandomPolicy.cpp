@@ -16,13 +16,9 @@
 namespace tarnwick {
 namespace {
 
-std::vector<std::shared_ptr<const SuggestionXmlModel>> SuggestionsOf(
+std::shared_ptr<const XmlModelManager::SuggestionList> SuggestionsOf(
     const AdvisorXmlModel& advisor) {
-    const std::int32_t advisorId = advisor.id;
-    return XmlModelManager::instance().FindModels<SuggestionXmlModel>(
-        [advisorId](const SuggestionXmlModel& suggestion) {
-            return suggestion.advisorId == advisorId;
-        });
+    return XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
 }
 
 }  // namespace
@@ -34,13 +30,8 @@ void SuggestionSelectionRandomPolicy::Initialize(const GameSession& session) {
 void SuggestionSelectionRandomPolicy::Reset() {
     advisorSuggestionDictionary.clear();
     for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
-        const auto suggestions = SuggestionsOf(*advisor);
-        auto& bag =
-            advisorSuggestionDictionary.try_emplace(advisor, static_cast<int>(suggestions.size()))
-                .first->second;
-        for (const auto& suggestion : suggestions) {
-            bag.Add(suggestion);
-        }
+        auto& bag = advisorSuggestionDictionary.try_emplace(advisor).first->second;
+        bag.AddEach(SuggestionsOf(*advisor));
         bag.Shuffle();
     }
 }
@@ -89,7 +80,7 @@ std::string SuggestionSelectionRandomPolicy::ReturnNoAvailableSuggestionErrorLog
     }
     text += "]\n";
     text += "Advisor Suggestions:\n";
-    for (const auto& suggestion : SuggestionsOf(advisorXmlModel)) {
+    for (const auto& suggestion : *SuggestionsOf(advisorXmlModel)) {
         text += fmt::format(
             ">> ID:{} Title:{} Is Available Now:{}\n", suggestion->id,
             suggestion->title.value_or(""),

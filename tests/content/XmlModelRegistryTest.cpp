@@ -187,6 +187,41 @@ TEST_F(XmlModelManagerTest, LookupsByKindFollowRegistrationOrderNotIdOrder) {
     EXPECT_EQ(registry().FindModel(10), nullptr);
 }
 
+// A record class derived from a kind, as a test double or a variant would be.
+class VeteranAdvisorRecord : public AdvisorXmlModel {};
+
+TEST_F(XmlModelManagerTest, AKindMadeOfSeveralClassesIsFoundInRegistrationOrder) {
+    // Either class first, so a lookup that reads one class's records cannot pass by chance.
+    for (const bool veteranFirst : {true, false}) {
+        SCOPED_TRACE(veteranFirst ? "veteran first" : "doctor first");
+        registry().UnregisterAllModels();
+        std::vector<std::shared_ptr<XmlModel>> records = {
+            Record<VeteranAdvisorRecord>(2003, "veteran"),
+            Record<GameStoryXmlModel>(10, "lockdown"), Record<AdvisorXmlModel>(2001, "doctor"),
+            Record<VeteranAdvisorRecord>(2004, "elder")};
+        if (!veteranFirst) {
+            std::swap(records[0], records[2]);
+        }
+        registry().RegisterModels(records);
+        const std::vector<std::string> advisors =
+            veteranFirst ? std::vector<std::string>{"veteran", "doctor", "elder"}
+                         : std::vector<std::string>{"doctor", "veteran", "elder"};
+
+        EXPECT_EQ(NamesOf(registry().FindModels<AdvisorXmlModel>()), advisors);
+        EXPECT_THAT(NamesOf(registry().FindModels<VeteranAdvisorRecord>()),
+                    ElementsAre("veteran", "elder"));
+        EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, advisors.front());
+
+        EXPECT_TRUE(registry().RemoveModel(2003));
+        EXPECT_EQ(registry().FindModel<AdvisorXmlModel>()->name, "doctor");
+        EXPECT_THAT(NamesOf(registry().FindModels<AdvisorXmlModel>()),
+                    ElementsAre("doctor", "elder"));
+        EXPECT_TRUE(registry().RemoveModel(2004));
+        EXPECT_TRUE(registry().FindModels<VeteranAdvisorRecord>().empty());
+        EXPECT_EQ(registry().FindModel<VeteranAdvisorRecord>(), nullptr);
+    }
+}
+
 TEST_F(XmlModelManagerTest, FilteredLookupAsksTheMatchOncePerRecordOfTheKind) {
     registry().RegisterModels({Record<AdvisorXmlModel>(2001, "doctor"),
                                Record<GameStoryXmlModel>(10, "lockdown"),
@@ -205,6 +240,73 @@ TEST_F(XmlModelManagerTest, FilteredLookupAsksTheMatchOncePerRecordOfTheKind) {
     EXPECT_TRUE(registry()
                     .FindModels<GameStoryXmlModel>(XmlModel::FindById<GameStoryXmlModel>(2002))
                     .empty());
+}
+
+// The ids of `suggestions`, in order.
+std::vector<std::int32_t> IdsOf(
+    const std::vector<std::shared_ptr<const SuggestionXmlModel>>& list) {
+    std::vector<std::int32_t> ids;
+    for (const auto& suggestion : list) {
+        ids.push_back(suggestion->id);
+    }
+    return ids;
+}
+
+// The advisor's suggestions by a scan of the whole registry.
+std::vector<std::int32_t> ScannedSuggestionIds(const XmlModelManager& registry,
+                                               std::int32_t advisorId) {
+    return IdsOf(
+        registry.FindModels<SuggestionXmlModel>([advisorId](const SuggestionXmlModel& suggestion) {
+            return suggestion.advisorId == advisorId;
+        }));
+}
+
+TEST_F(XmlModelManagerTest, AnAdvisorsSuggestionsAreIndexedInRegistrationOrderThroughEveryChange) {
+    registry().LoadXml(R"(<content>
+      <suggestion id="4003" advisorId="2002"/>
+      <advisor id="2001"/>
+      <suggestion id="4001" advisorId="2001"/>
+      <suggestion id="4005" advisorId="2002"/>
+      <gameStory id="3001"/>
+      <suggestion id="4002" advisorId="2001"/>
+    </content>)");
+    const auto agreesWithAScan = [this](std::int32_t advisorId) {
+        EXPECT_EQ(IdsOf(*registry().FindSuggestionsOfAdvisor(advisorId)),
+                  ScannedSuggestionIds(registry(), advisorId))
+            << advisorId;
+    };
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002));
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2002)), ElementsAre(4003, 4005));
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2009)->empty());
+    for (const std::int32_t advisorId : {2001, 2002}) {
+        agreesWithAScan(advisorId);
+    }
+
+    const auto held = registry().FindSuggestionsOfAdvisor(2001);
+
+    // A refused duplicate stays out of the index as it stays out of the registry.
+    auto duplicate = Record<SuggestionXmlModel>(4001);
+    duplicate->advisorId = 2002;
+    LogCapture quiet;
+    EXPECT_THROW(registry().RegisterModel(duplicate), DuplicateKeyError);
+    auto added = Record<SuggestionXmlModel>(4000);
+    added->advisorId = 2001;
+    registry().RegisterModel(added);
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4001, 4002, 4000));
+
+    EXPECT_TRUE(registry().RemoveModel(4001));
+    EXPECT_TRUE(registry().RemoveModel(2001)) << "removing the advisor keeps its suggestions";
+    EXPECT_TRUE(registry().RemoveModel(4003));
+    EXPECT_TRUE(registry().RemoveModel(4005));
+    EXPECT_THAT(IdsOf(*registry().FindSuggestionsOfAdvisor(2001)), ElementsAre(4002, 4000));
+    EXPECT_THAT(IdsOf(*held), ElementsAre(4001, 4002)) << "a list handed out never changes";
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2002)->empty());
+    for (const std::int32_t advisorId : {2001, 2002}) {
+        agreesWithAScan(advisorId);
+    }
+
+    registry().UnregisterAllModels();
+    EXPECT_TRUE(registry().FindSuggestionsOfAdvisor(2001)->empty());
 }
 
 TEST_F(XmlModelManagerTest, CreateInstanceFromIdMakesABlankRecordOfTheSameClass) {

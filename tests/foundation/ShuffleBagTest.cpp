@@ -178,6 +178,32 @@ TEST(ShuffleBagTest, RefillCountsOnlyTheCopiesLeftInTheCurrentCycle) {
     }
 }
 
+TEST(ShuffleBagTest, ASharedListFillsTheBagLikeAddingEachItemAndIsNeverWritten) {
+    const auto list = std::make_shared<const std::vector<Item>>(std::vector<Item>{&a, &b, &c});
+    Bag shared(0, Seeded(11));
+    Bag added(0, Seeded(11));
+    shared.AddEach(list);
+    for (const Item item : *list) {
+        added.Add(item);
+    }
+    shared.Shuffle();
+    added.Shuffle();
+    EXPECT_EQ(Draw(shared, 30), Draw(added, 30));
+
+    shared.Add(&a);
+    EXPECT_EQ(list->size(), 3U) << "the bag copies the list before growing";
+    EXPECT_EQ(shared.bagCopy().size(), 4U);
+    EXPECT_EQ(Draw(shared, 1), "A") << "the new copy ends the current cycle";
+    EXPECT_EQ(Sorted(Draw(shared, 4)), "AABC");
+
+    Bag filled(0, Seeded(11));
+    filled.Add(&c);
+    filled.AddEach(list);
+    EXPECT_EQ(Draw(filled, 4), "CABC") << "a bag with items adds the list after them";
+    filled.Clear();
+    EXPECT_EQ(filled.Next(), nullptr);
+}
+
 TEST(ShuffleBagTest, DistinctTypesCountCountsDistinctItemsLeftInTheCycle) {
     Bag bag;
     const Advisor twinOfA{"A"};  // equal content, another record

@@ -8,7 +8,11 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,11 @@ TEST(Simulator, TheSameSeedGivesTheSameGamesWhateverTheWorkers) {
     }
 }
 
+TEST(Simulator, SerializingTheSavesPlaysTheSameGames) {
+    const std::string run = "--games 12 --seed 5 --jobs 2 --strategy heuristic";
+    EXPECT_EQ(GameFigures(RunJson(run)), GameFigures(RunJson(run + " --serialize-saves")));
+}
+
 TEST(Simulator, AnotherSeedPlaysOtherGames) {
     const std::string run = "--games 12 --strategy random --jobs 2 --seed ";
     EXPECT_NE(GameFigures(RunJson(run + "1")), GameFigures(RunJson(run + "2")));
@@ -95,20 +104,68 @@ TEST(Simulator, ContentThatDoesNotLoadIsAFailure) {
     EXPECT_EQ(RunSimulator("--games 2 --strategy random --jobs 1 --data /tmp").exitCode, 1);
 }
 
-TEST(Quartiles, InterpolateBetweenRanks) {
+tarnwick::sim::GameRecord Game(tarnwick::sim::Outcome outcome, std::int32_t length,
+                               std::vector<std::int32_t> phases,
+                               std::map<std::int32_t, int> suggestions,
+                               std::vector<std::string> noSuggestion = {}) {
+    tarnwick::sim::GameRecord record;
+    record.outcome = outcome;
+    record.length = length;
+    record.phasesReached = std::move(phases);
+    record.suggestionsSeen = std::move(suggestions);
+    record.storiesStarted = {{3001, 1}};
+    record.noSuggestionDraws = std::move(noSuggestion);
+    return record;
+}
+
+TEST(Summary, SharesFoldedApartAndSentAsJsonAddUpToTheWholeRun) {
+    using tarnwick::sim::Outcome;
+    const std::vector<tarnwick::sim::GameRecord> games = {
+        Game(Outcome::Won, 40, {1, 2}, {{4001, 3}, {4002, 1}}),
+        Game(Outcome::LostPatients, 12, {1}, {{4001, 2}}, {"advisor 2001 in phase 1"}),
+        Game(Outcome::Won, 40, {1, 2, 3}, {{4003, 1}}),
+        Game(Outcome::LostMoney, 130, {1, 2}, {{4002, 4}}, {"advisor 2001 in phase 1"}),
+        Game(Outcome::Won, 55, {1, 2}, {{4001, 1}}, {"advisor 2002 in phase 2"}),
+    };
+    tarnwick::sim::Summary whole;
+    std::array<tarnwick::sim::Summary, 2> shares;
+    for (std::size_t index = 0; index < games.size(); ++index) {
+        whole.Add(games[index]);
+        shares[index % 2].Add(games[index]);
+    }
+    tarnwick::sim::Summary folded;
+    for (const auto& share : shares) {
+        folded.Merge(tarnwick::sim::GameFiguresFromJson(
+            nlohmann::json::parse(tarnwick::sim::GameFiguresToJson(share).dump())));
+    }
+
+    EXPECT_EQ(tarnwick::sim::ToJson(folded), tarnwick::sim::ToJson(whole));
+    EXPECT_EQ(tarnwick::sim::ToText(folded), tarnwick::sim::ToText(whole));
+    EXPECT_EQ(whole.GamesReaching(tarnwick::sim::LONG_GAME_DAY), 1);
+    EXPECT_EQ(whole.noSuggestionDraws.at("advisor 2001 in phase 1"), 2);
+    EXPECT_THROW(tarnwick::sim::GameFiguresFromJson(nlohmann::json{{"games", 2}}),
+                 std::runtime_error);
+}
+
+TEST(Quartiles, InterpolateBetweenRanksOfTheGamesCountedPerLength) {
     struct Case {
-        std::vector<std::int32_t> values;
+        std::vector<std::int32_t> lengths;
         tarnwick::sim::Quartiles expected;
     };
     for (const Case& c : {Case{{7}, {7, 7, 7}}, Case{{4, 1, 3, 2}, {1.75, 2.5, 3.25}},
-                          Case{{10, 20, 30, 40, 50}, {20, 30, 40}}}) {
-        const auto quartiles = tarnwick::sim::QuartilesOf(c.values);
+                          Case{{10, 20, 30, 40, 50}, {20, 30, 40}}, Case{{9, 5, 5, 5}, {5, 5, 6}},
+                          Case{{3, 8, 3, 8, 8}, {3, 8, 8}}}) {
+        tarnwick::sim::LengthCounts counts;
+        for (const std::int32_t length : c.lengths) {
+            ++counts[length];
+        }
+        const auto quartiles = tarnwick::sim::QuartilesOf(counts);
         ASSERT_TRUE(quartiles.has_value());
         EXPECT_DOUBLE_EQ(quartiles->lower, c.expected.lower);
         EXPECT_DOUBLE_EQ(quartiles->median, c.expected.median);
         EXPECT_DOUBLE_EQ(quartiles->upper, c.expected.upper);
     }
-    EXPECT_FALSE(tarnwick::sim::QuartilesOf({}).has_value());
+    EXPECT_FALSE(tarnwick::sim::QuartilesOf(tarnwick::sim::LengthCounts{}).has_value());
 }
 
 }  // namespace

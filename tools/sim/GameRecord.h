@@ -1,10 +1,7 @@
 #pragma once
 
-// What one simulated game leaves behind, small enough to cross a pipe as one JSON line. The
-// summary of a run is built from these records in game order, so it does not depend on which
-// worker played which game.
-
-#include <nlohmann/json.hpp>
+// What one simulated game leaves behind; the worker that played it folds it into its figures
+// (see Summary) as soon as the game ends.
 
 #include <cstdint>
 #include <map>
@@ -23,7 +20,6 @@ const char* OutcomeName(Outcome outcome);
 Outcome OutcomeFromName(const std::string& name);
 
 struct GameRecord {
-    std::int64_t index = 0;
     Outcome outcome = Outcome::Won;
     // The day on which the game ended.
     std::int32_t length = 0;
@@ -35,9 +31,5 @@ struct GameRecord {
     // One line per draw that found no suggestion: advisor, phase and active stories.
     std::vector<std::string> noSuggestionDraws;
 };
-
-nlohmann::json ToJson(const GameRecord& record);
-// Throws std::runtime_error on a line that is not a record.
-GameRecord GameRecordFromJson(const nlohmann::json& json);
 
 }  // namespace tarnwick::sim

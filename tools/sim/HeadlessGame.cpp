@@ -16,7 +16,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "player/ISaveGameSerializer.h"
 #include "player/ISaveGameStorage.h"
+#include "services/AudioManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/AllAdvisorsExitCompletedEvent.h"
@@ -56,6 +58,28 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> files_;
+};
+
+// Drops every save and reads no profile, for games whose saves no one reads back.
+class SkippedSaveGameSerializer : public ISaveGameSerializer {
+public:
+    void DeleteSaveGame(ISaveGameStorage& /*saveGameStorage*/) override {}
+    void WriteSaveGame(ISaveGameStorage& /*saveGameStorage*/,
+                       const ISavable& /*savableObject*/) override {}
+    std::unique_ptr<ISavable> ReadSaveGame(ISaveGameStorage& /*saveGameStorage*/) override {
+        return nullptr;
+    }
+    bool WriteSaveGameAtLastSavePoint(ISaveGameStorage& /*saveGameStorage*/,
+                                      const ISavable& /*savableObject*/) override {
+        return false;
+    }
+    void WriteSaveGameData(ISaveGameStorage& /*saveGameStorage*/,
+                           const LocalPlayerData& /*data*/) override {}
+    std::optional<LocalPlayerData> ReadSaveGameData(
+        ISaveGameStorage& /*saveGameStorage*/) override {
+        return std::nullopt;
+    }
+    ESaveGameRecovery GetLastReadRecovery() const override { return ESaveGameRecovery::NONE; }
 };
 
 void Pump() {
@@ -243,7 +267,7 @@ HeadlessGame::ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& gameData) {
+HeadlessGame::HeadlessGame(const std::filesystem::path& gameData, ProfileSaves saves) {
     engine::Log::SetStderrEnabled(false);
     engine::DataFolder::Use(dataFolder_.path());
     engine::ApplicationOptions options;
@@ -270,8 +294,17 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& gameData) {
                                       : ": " + engine::CaughtExceptions::All().back().message));
     }
     GameManager::instance()->saveGameStorage = std::make_unique<MemorySaveGameStorage>();
+    if (saves == ProfileSaves::Skipped) {
+        GameManager::instance()->gameSerializer = std::make_unique<SkippedSaveGameSerializer>();
+    }
     if (engine::Analytics* analytics = engine::Analytics::Current()) {
         analytics->OptOut();
+    }
+    // Nothing here is heard, and the mixer lets go of a stopped voice only in a frame, which
+    // never runs: with the audio manager each game's music would stay in memory for good and
+    // every stop would walk all of it. Without it the phases start no music.
+    if (AudioManager* audio = AudioManager::instance()) {
+        engine::Object::DestroyImmediate(&audio->gameObject());
     }
 }
 

@@ -3,7 +3,11 @@
 // The game booted without its screens, for playing many games in one process: the first scene
 // loads headless in virtual time with its scene flow held, so the game manager boots the content,
 // the profile and localization as it does in the game, but no menu or main scene ever loads.
-// Profile saves go to memory and analytics are off, so the games leave nothing on disk.
+// Analytics and audio are off (no frame runs to retire the music's voices, so the audio manager
+// is taken out and the phases start none) and the profile is never written to disk. Its save points
+// are skipped unless asked for: nothing reads a simulated game's save back, and serializing the
+// whole profile at every save point was half the time of a game. Asked for, each save point
+// serializes the profile as the game does and keeps the text in memory.
 //
 // A game is played on a view of its own (IDayTurnView): where the screens would show a step,
 // the strategy plays it and the view announces the step's end with the completion event the
@@ -27,11 +31,15 @@ namespace tarnwick::sim {
 
 class Strategy;
 
+// What the profile's save points do in a headless game.
+enum class ProfileSaves { Skipped, Serialized };
+
 class HeadlessGame {
 public:
     // Boots from the game data in `gameData` (the default one when empty); std::runtime_error
     // when the content does not load.
-    explicit HeadlessGame(const std::filesystem::path& gameData);
+    explicit HeadlessGame(const std::filesystem::path& gameData,
+                          ProfileSaves saves = ProfileSaves::Skipped);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

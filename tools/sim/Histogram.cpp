@@ -46,11 +46,11 @@ void FillRect(Bitmap& bitmap, int left, int top, int width, int height, Color co
     }
 }
 
-std::vector<int> CountsPerDay(const std::vector<std::int32_t>& lengths, int days) {
+std::vector<int> CountsPerDay(const LengthCounts& lengths, int days) {
     std::vector<int> counts(static_cast<std::size_t>(days), 0);
-    for (const std::int32_t length : lengths) {
+    for (const auto& [length, games] : lengths) {
         if (length >= 0 && length < days) {
-            ++counts[static_cast<std::size_t>(length)];
+            counts[static_cast<std::size_t>(length)] = static_cast<int>(games);
         }
     }
     return counts;
@@ -79,8 +79,8 @@ void DrawBand(Bitmap& bitmap, const std::vector<int>& counts, int peak, int top,
 }  // namespace
 
 Bitmap DrawHistogram(const Summary& summary) {
-    const auto all = summary.AllLengths();
-    const int longest = all.empty() ? 0 : *std::max_element(all.begin(), all.end());
+    const LengthCounts all = summary.AllLengths();
+    const int longest = all.empty() ? 0 : all.rbegin()->first;
     const int days = std::max(longest, LONG_GAME_DAY) + 11;
     const int bands = static_cast<int>(std::size(ALL_OUTCOMES));
     Bitmap bitmap(2 * MARGIN + days * BAR_WIDTH,
@@ -89,9 +89,7 @@ Bitmap DrawHistogram(const Summary& summary) {
     std::vector<std::vector<int>> counts;
     int peak = 1;
     for (const Outcome outcome : ALL_OUTCOMES) {
-        const auto found = summary.lengths.find(outcome);
-        counts.push_back(CountsPerDay(
-            found != summary.lengths.end() ? found->second : std::vector<std::int32_t>{}, days));
+        counts.push_back(CountsPerDay(summary.LengthsOf(outcome), days));
         peak = std::max(peak, *std::max_element(counts.back().begin(), counts.back().end()));
     }
     for (int band = 0; band < bands; ++band) {

@@ -5,6 +5,10 @@
 // does it ("if nothing changes": the growth rate rises by the nightly increment, no beds come),
 // and it stops counting once the vaccine would be done by the nightly increment alone. An
 // advisor is worth the mean best score of the suggestions it could present now.
+//
+// Valuing the advisors looks at every suggestion they have, so its cost grows with the content.
+// An option's score depends only on the day's state and the option's five effects, so the
+// valuation scores each distinct set of effects once a day, however many options share it.
 
 #include "Strategy.h"
 
@@ -20,7 +24,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace tarnwick::sim {
 namespace {
@@ -33,6 +41,22 @@ constexpr double PATIENTS_RISK = 10.0;
 constexpr double VACCINE_GAIN = 0.04;
 // Longest projection, in days.
 constexpr int PROJECTION_DAYS = 200;
+
+// What an option does to the session: everything its score depends on besides the day's state.
+struct OptionEffects {
+    std::int32_t money = 0;
+    std::int32_t publicOpinion = 0;
+    std::int32_t capacity = 0;
+    std::int32_t growthRate = 0;
+    std::int32_t vaccine = 0;
+
+    auto operator<=>(const OptionEffects&) const = default;
+};
+
+OptionEffects EffectsOf(const SuggestionOptionXmlModel& option) {
+    return {option.moneyModifier, option.publicOpinionModifier, option.capacityModifier,
+            option.growthRateModifier, option.vaccineModifier};
+}
 
 // The session's values after an option and the night that follows it.
 struct Night {
@@ -48,23 +72,21 @@ std::int64_t Grow(std::int64_t patients, std::int64_t rate) {
     return patients + patients * rate / 100;
 }
 
-Night AfterNight(const GameSession& session, const SuggestionOptionXmlModel& option) {
+Night AfterNight(const GameSession& session, const OptionEffects& option) {
     const GameSessionXmlModel& tuning = *session.gameSessionXmlModel;
     Night night;
-    night.money = std::int64_t{session.money} + option.moneyModifier + tuning.nextDayMoneyIncrement;
+    night.money = std::int64_t{session.money} + option.money + tuning.nextDayMoneyIncrement;
     night.publicOpinion = std::clamp<std::int64_t>(
-        std::int64_t{session.publicOpinion} + option.publicOpinionModifier, 0, 100);
-    night.capacity =
-        std::max<std::int64_t>(0, std::int64_t{session.capacity} + option.capacityModifier);
+        std::int64_t{session.publicOpinion} + option.publicOpinion, 0, 100);
+    night.capacity = std::max<std::int64_t>(0, std::int64_t{session.capacity} + option.capacity);
     night.growthRate =
         std::max<std::int64_t>(GameSession::MIN_GROWTH_RATE,
-                               std::int64_t{session.growthRate} + option.growthRateModifier) +
+                               std::int64_t{session.growthRate} + option.growthRate) +
         tuning.nextDayGrowthRateIncrement;
     night.patients = Grow(session.GetCurrentPatients(), night.growthRate);
-    night.vaccine =
-        std::clamp<std::int64_t>(std::int64_t{session.vaccineDevelopment} + option.vaccineModifier +
-                                     tuning.nextDayVaccineIncrement,
-                                 0, GameSession::VACCINE_PROGRESS_END_DEVELOPMENT);
+    night.vaccine = std::clamp<std::int64_t>(
+        std::int64_t{session.vaccineDevelopment} + option.vaccine + tuning.nextDayVaccineIncrement,
+        0, GameSession::VACCINE_PROGRESS_END_DEVELOPMENT);
     return night;
 }
 
@@ -98,7 +120,7 @@ int DaysToVaccineAlone(const Night& night, std::int64_t vaccineIncrement) {
         PROJECTION_DAYS, (missing + vaccineIncrement - 1) / vaccineIncrement));
 }
 
-double Score(const GameSession& session, const SuggestionOptionXmlModel& option) {
+double Score(const GameSession& session, const OptionEffects& option) {
     const Night night = AfterNight(session, option);
     if (night.vaccine >= GameSession::VACCINE_PROGRESS_END_DEVELOPMENT) {
         return -LOSING_SCORE;
@@ -129,10 +151,44 @@ public:
     }
 };
 
+// The scores of options on one day, each distinct set of effects scored once.
+class DayScores {
+public:
+    // Forgets the scores of the day before.
+    void StartDay() { scored_.assign(scored_.size(), false); }
+
+    // The number that stands for `option`'s effects.
+    std::size_t IdOf(const SuggestionOptionXmlModel& option) {
+        const OptionEffects effects = EffectsOf(option);
+        const auto [found, added] = ids_.try_emplace(effects, effects_.size());
+        if (added) {
+            effects_.push_back(effects);
+            scores_.push_back(0.0);
+            scored_.push_back(false);
+        }
+        return found->second;
+    }
+
+    double ScoreOf(const GameSession& session, std::size_t id) {
+        if (!scored_[id]) {
+            scores_[id] = Score(session, effects_[id]);
+            scored_[id] = true;
+        }
+        return scores_[id];
+    }
+
+private:
+    std::map<OptionEffects, std::size_t> ids_;
+    std::vector<OptionEffects> effects_;
+    std::vector<double> scores_;
+    std::vector<bool> scored_;
+};
+
 class HeuristicStrategy : public Strategy {
 public:
     std::size_t ChooseAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
                               engine::RandomEngine& /*random*/) override {
+        dayScores_.StartDay();
         std::size_t best = 0;
         double bestValue = -std::numeric_limits<double>::infinity();
         for (std::size_t index = 0; index < advisors.size(); ++index) {
@@ -146,41 +202,68 @@ public:
     }
     std::size_t ChooseOption(const GameSession& session, const SuggestionXmlModel& suggestion,
                              engine::RandomEngine& /*random*/) override {
-        return BestOption(session, suggestion).first;
-    }
-
-private:
-    static std::pair<std::size_t, double> BestOption(const GameSession& session,
-                                                     const SuggestionXmlModel& suggestion) {
         std::pair<std::size_t, double> best{0, -std::numeric_limits<double>::infinity()};
         for (std::size_t index = 0; index < ShownOptionCount(suggestion); ++index) {
-            const double score = Score(session, *suggestion.suggestionOptionsList[index]);
+            const double score =
+                Score(session, EffectsOf(*suggestion.suggestionOptionsList[index]));
             if (score > best.second) {
                 best = {index, score};
             }
         }
-        return best;
+        return best.first;
+    }
+
+private:
+    // An advisor's suggestions with the effects of the options each shows.
+    struct AdvisorOptions {
+        std::shared_ptr<const XmlModelManager::SuggestionList> suggestions;
+        std::vector<std::vector<std::size_t>> shownEffects;
+    };
+
+    // The options of the advisor's current list of suggestions, worked out once per list.
+    const AdvisorOptions& OptionsOf(const AdvisorXmlModel& advisor) {
+        auto suggestions = XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
+        AdvisorOptions& options = advisorOptions_[advisor.id];
+        if (options.suggestions != suggestions) {
+            options.shownEffects.clear();
+            for (const auto& suggestion : *suggestions) {
+                std::vector<std::size_t>& shown = options.shownEffects.emplace_back();
+                for (std::size_t index = 0; index < ShownOptionCount(*suggestion); ++index) {
+                    shown.push_back(dayScores_.IdOf(*suggestion->suggestionOptionsList[index]));
+                }
+            }
+            options.suggestions = std::move(suggestions);
+        }
+        return options;
     }
 
     // The mean best score over the advisor's suggestions available now; an advisor with none
     // is worth the least.
-    static double AdvisorValue(const LocalPlayer& player, const AdvisorXmlModel& advisor) {
-        const std::int32_t advisorId = advisor.id;
-        const auto suggestions = XmlModelManager::instance().FindModels<SuggestionXmlModel>(
-            [advisorId](const SuggestionXmlModel& suggestion) {
-                return suggestion.advisorId == advisorId;
-            });
+    double AdvisorValue(const LocalPlayer& player, const AdvisorXmlModel& advisor) {
+        const AdvisorOptions& options = OptionsOf(advisor);
         const GameRequirementContext requirementContext(*player.gameSession);
         double total = 0.0;
         int available = 0;
-        for (const auto& suggestion : suggestions) {
-            if (ShownOptionCount(*suggestion) > 0 && suggestion->IsAvailable(requirementContext)) {
-                total += BestOption(*player.gameSession, *suggestion).second;
+        for (std::size_t index = 0; index < options.suggestions->size(); ++index) {
+            const std::vector<std::size_t>& shown = options.shownEffects[index];
+            if (!shown.empty() && (*options.suggestions)[index]->IsAvailable(requirementContext)) {
+                total += BestScore(*player.gameSession, shown);
                 ++available;
             }
         }
         return available > 0 ? total / available : -std::numeric_limits<double>::infinity();
     }
+
+    double BestScore(const GameSession& session, const std::vector<std::size_t>& effects) {
+        double best = -std::numeric_limits<double>::infinity();
+        for (const std::size_t id : effects) {
+            best = std::max(best, dayScores_.ScoreOf(session, id));
+        }
+        return best;
+    }
+
+    DayScores dayScores_;
+    std::map<std::int32_t, AdvisorOptions> advisorOptions_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tarnwick::sim {
 namespace {
@@ -11,16 +12,16 @@ double Percent(std::int64_t part, std::int64_t whole) {
     return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
 }
 
-nlohmann::ordered_json QuartilesJson(const std::vector<std::int32_t>& values) {
-    const auto quartiles = QuartilesOf(values);
+nlohmann::ordered_json QuartilesJson(const LengthCounts& lengths) {
+    const auto quartiles = QuartilesOf(lengths);
     if (!quartiles) {
         return nullptr;
     }
     return {quartiles->lower, quartiles->median, quartiles->upper};
 }
 
-std::string QuartilesText(const std::vector<std::int32_t>& values) {
-    const auto quartiles = QuartilesOf(values);
+std::string QuartilesText(const LengthCounts& lengths) {
+    const auto quartiles = QuartilesOf(lengths);
     if (!quartiles) {
         return "none";
     }
@@ -45,19 +46,64 @@ std::string CountsText(const Map& counts) {
     return text.empty() ? "none" : text;
 }
 
+template <typename Key, typename Count>
+void AddCounts(std::map<Key, Count>& totals, const std::map<Key, Count>& counts) {
+    for (const auto& [key, count] : counts) {
+        totals[key] += count;
+    }
+}
+
+std::int64_t GameCount(const LengthCounts& lengths) {
+    std::int64_t games = 0;
+    for (const auto& [length, count] : lengths) {
+        games += count;
+    }
+    return games;
+}
+
+// The length at 0-based `rank` in ascending order; `rank` is below the number of games.
+std::int32_t LengthAtRank(const LengthCounts& lengths, std::int64_t rank) {
+    for (const auto& [length, count] : lengths) {
+        if (rank < count) {
+            return length;
+        }
+        rank -= count;
+    }
+    throw std::logic_error("a rank beyond the games counted");
+}
+
+nlohmann::json IntKeysToJson(const std::map<std::int32_t, std::int64_t>& counts) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, count] : counts) {
+        json[std::to_string(key)] = count;
+    }
+    return json;
+}
+
+std::map<std::int32_t, std::int64_t> IntKeysFromJson(const nlohmann::json& json) {
+    std::map<std::int32_t, std::int64_t> counts;
+    for (const auto& [key, count] : json.items()) {
+        counts[std::stoi(key)] = count.get<std::int64_t>();
+    }
+    return counts;
+}
+
 }  // namespace
 
-std::optional<Quartiles> QuartilesOf(std::vector<std::int32_t> values) {
-    if (values.empty()) {
+std::optional<Quartiles> QuartilesOf(const LengthCounts& lengths) {
+    const std::int64_t games = GameCount(lengths);
+    if (games == 0) {
         return std::nullopt;
     }
-    std::sort(values.begin(), values.end());
-    const auto at = [&values](double fraction) {
-        const double rank = fraction * static_cast<double>(values.size() - 1);
+    const auto last = static_cast<std::size_t>(games - 1);
+    const auto at = [&lengths, last](double fraction) {
+        const double rank = fraction * static_cast<double>(last);
         const auto below = static_cast<std::size_t>(rank);
-        const std::size_t above = std::min(below + 1, values.size() - 1);
+        const std::size_t above = std::min(below + 1, last);
         const double weight = rank - static_cast<double>(below);
-        return values[below] + weight * (values[above] - values[below]);
+        const std::int32_t lower = LengthAtRank(lengths, static_cast<std::int64_t>(below));
+        const std::int32_t upper = LengthAtRank(lengths, static_cast<std::int64_t>(above));
+        return lower + weight * (upper - lower);
     };
     return Quartiles{at(0.25), at(0.5), at(0.75)};
 }
@@ -65,7 +111,7 @@ std::optional<Quartiles> QuartilesOf(std::vector<std::int32_t> values) {
 void Summary::Add(const GameRecord& record) {
     ++games;
     ++outcomes[record.outcome];
-    lengths[record.outcome].push_back(record.length);
+    ++lengths[record.outcome][record.length];
     for (const std::int32_t phase : record.phasesReached) {
         ++phaseReach[phase];
     }
@@ -81,55 +127,72 @@ void Summary::Add(const GameRecord& record) {
     }
 }
 
+void Summary::Merge(const Summary& other) {
+    games += other.games;
+    AddCounts(outcomes, other.outcomes);
+    for (const auto& [outcome, counts] : other.lengths) {
+        AddCounts(lengths[outcome], counts);
+    }
+    AddCounts(phaseReach, other.phaseReach);
+    AddCounts(suggestionsSeen, other.suggestionsSeen);
+    AddCounts(storiesStarted, other.storiesStarted);
+    AddCounts(noSuggestionDraws, other.noSuggestionDraws);
+    noSuggestionErrors += other.noSuggestionErrors;
+}
+
 std::int64_t Summary::Count(Outcome outcome) const {
     const auto found = outcomes.find(outcome);
     return found != outcomes.end() ? found->second : 0;
 }
 
-std::vector<std::int32_t> Summary::AllLengths() const {
-    std::vector<std::int32_t> all;
-    for (const auto& [outcome, days] : lengths) {
-        all.insert(all.end(), days.begin(), days.end());
+LengthCounts Summary::AllLengths() const {
+    LengthCounts all;
+    for (const auto& [outcome, counts] : lengths) {
+        AddCounts(all, counts);
     }
     return all;
 }
 
+LengthCounts Summary::LengthsOf(Outcome outcome) const {
+    const auto found = lengths.find(outcome);
+    return found != lengths.end() ? found->second : LengthCounts{};
+}
+
 std::int64_t Summary::GamesReaching(std::int32_t day) const {
-    const auto all = AllLengths();
-    return std::count_if(all.begin(), all.end(),
-                         [day](std::int32_t length) { return length >= day; });
+    const LengthCounts all = AllLengths();
+    std::int64_t reaching = 0;
+    for (auto at = all.lower_bound(day); at != all.end(); ++at) {
+        reaching += at->second;
+    }
+    return reaching;
 }
 
 nlohmann::ordered_json ToJson(const Summary& summary) {
-    const auto won = summary.lengths.find(Outcome::Won);
-    return {
-        {"strategy", summary.strategy},
-        {"seed", summary.seed},
-        {"jobs", summary.jobs},
-        {"games", summary.games},
-        {"wins", summary.Count(Outcome::Won)},
-        {"winRate", summary.games > 0 ? static_cast<double>(summary.Count(Outcome::Won)) /
-                                            static_cast<double>(summary.games)
-                                      : 0.0},
-        {"losses",
-         {{"patients", summary.Count(Outcome::LostPatients)},
-          {"money", summary.Count(Outcome::LostMoney)},
-          {"publicOpinion", summary.Count(Outcome::LostPublicOpinion)}}},
-        {"wonLengthQuartiles",
-         QuartilesJson(won != summary.lengths.end() ? won->second : std::vector<std::int32_t>{})},
-        {"allLengthQuartiles", QuartilesJson(summary.AllLengths())},
-        {"gamesReachingDay110", summary.GamesReaching(LONG_GAME_DAY)},
-        {"phaseReach", CountsJson(summary.phaseReach)},
-        {"suggestionsSeen", CountsJson(summary.suggestionsSeen)},
-        {"storiesStarted", CountsJson(summary.storiesStarted)},
-        {"noSuggestionErrors", summary.noSuggestionErrors},
-        {"noSuggestionDraws", CountsJson(summary.noSuggestionDraws)},
-        {"seconds", summary.seconds}};
+    return {{"strategy", summary.strategy},
+            {"seed", summary.seed},
+            {"jobs", summary.jobs},
+            {"games", summary.games},
+            {"wins", summary.Count(Outcome::Won)},
+            {"winRate", summary.games > 0 ? static_cast<double>(summary.Count(Outcome::Won)) /
+                                                static_cast<double>(summary.games)
+                                          : 0.0},
+            {"losses",
+             {{"patients", summary.Count(Outcome::LostPatients)},
+              {"money", summary.Count(Outcome::LostMoney)},
+              {"publicOpinion", summary.Count(Outcome::LostPublicOpinion)}}},
+            {"wonLengthQuartiles", QuartilesJson(summary.LengthsOf(Outcome::Won))},
+            {"allLengthQuartiles", QuartilesJson(summary.AllLengths())},
+            {"gamesReachingDay110", summary.GamesReaching(LONG_GAME_DAY)},
+            {"phaseReach", CountsJson(summary.phaseReach)},
+            {"suggestionsSeen", CountsJson(summary.suggestionsSeen)},
+            {"storiesStarted", CountsJson(summary.storiesStarted)},
+            {"noSuggestionErrors", summary.noSuggestionErrors},
+            {"noSuggestionDraws", CountsJson(summary.noSuggestionDraws)},
+            {"seconds", summary.seconds}};
 }
 
 std::string ToText(const Summary& summary) {
     const std::int64_t losses = summary.games - summary.Count(Outcome::Won);
-    const auto won = summary.lengths.find(Outcome::Won);
     std::string text =
         fmt::format("{} games, strategy {}, seed {}, {} worker{}\n", summary.games,
                     summary.strategy, summary.seed, summary.jobs, summary.jobs == 1 ? "" : "s");
@@ -142,9 +205,8 @@ std::string ToText(const Summary& summary) {
         text += fmt::format("  {}: {} ({:.1f}% of losses)\n", label, summary.Count(outcome),
                             Percent(summary.Count(outcome), losses));
     }
-    text += fmt::format(
-        "length quartiles (days), won games: {}\n",
-        QuartilesText(won != summary.lengths.end() ? won->second : std::vector<std::int32_t>{}));
+    text += fmt::format("length quartiles (days), won games: {}\n",
+                        QuartilesText(summary.LengthsOf(Outcome::Won)));
     text += fmt::format("length quartiles (days), all games: {}\n",
                         QuartilesText(summary.AllLengths()));
     text += fmt::format("games reaching day {}: {} ({:.1f}%)\n", LONG_GAME_DAY,
@@ -159,6 +221,51 @@ std::string ToText(const Summary& summary) {
     }
     text += fmt::format("seconds: {:.2f}\n", summary.seconds);
     return text;
+}
+
+nlohmann::json GameFiguresToJson(const Summary& summary) {
+    nlohmann::json outcomes = nlohmann::json::object();
+    for (const auto& [outcome, count] : summary.outcomes) {
+        outcomes[OutcomeName(outcome)] = count;
+    }
+    nlohmann::json lengths = nlohmann::json::object();
+    for (const auto& [outcome, counts] : summary.lengths) {
+        lengths[OutcomeName(outcome)] = IntKeysToJson(counts);
+    }
+    return {{"games", summary.games},
+            {"outcomes", outcomes},
+            {"lengths", lengths},
+            {"phaseReach", IntKeysToJson(summary.phaseReach)},
+            {"suggestionsSeen", IntKeysToJson(summary.suggestionsSeen)},
+            {"storiesStarted", IntKeysToJson(summary.storiesStarted)},
+            {"noSuggestionDraws", summary.noSuggestionDraws},
+            {"noSuggestionErrors", summary.noSuggestionErrors}};
+}
+
+Summary GameFiguresFromJson(const nlohmann::json& json) {
+    try {
+        Summary summary;
+        summary.games = json.at("games").get<std::int64_t>();
+        for (const auto& [name, count] : json.at("outcomes").items()) {
+            summary.outcomes[OutcomeFromName(name)] = count.get<std::int64_t>();
+        }
+        for (const auto& [name, counts] : json.at("lengths").items()) {
+            summary.lengths[OutcomeFromName(name)] = IntKeysFromJson(counts);
+        }
+        summary.phaseReach = IntKeysFromJson(json.at("phaseReach"));
+        summary.suggestionsSeen = IntKeysFromJson(json.at("suggestionsSeen"));
+        summary.storiesStarted = IntKeysFromJson(json.at("storiesStarted"));
+        summary.noSuggestionDraws =
+            json.at("noSuggestionDraws").get<std::map<std::string, std::int64_t>>();
+        summary.noSuggestionErrors = json.at("noSuggestionErrors").get<std::int64_t>();
+        return summary;
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(std::string("a worker sent malformed game figures: ") +
+                                 error.what());
+    } catch (const std::logic_error& error) {
+        throw std::runtime_error(std::string("a worker sent malformed game figures: ") +
+                                 error.what());
+    }
 }
 
 }  // namespace tarnwick::sim

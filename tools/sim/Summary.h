@@ -1,7 +1,9 @@
 #pragma once
 
-// The figures of a run, merged from its game records, and their two printed forms: a text
-// report for people and one JSON object for scripts.
+// The figures of a run, folded from its game records as the games end, and their two printed
+// forms: a text report for people and one JSON object for scripts. Every figure is a count or a
+// sum (game lengths are kept as games per length), so the figures take the same room whatever
+// the number of games and do not depend on the order the games are folded in.
 
 #include "GameRecord.h"
 
@@ -22,8 +24,11 @@ struct Quartiles {
     double upper = 0.0;
 };
 
+// Games per length in days.
+using LengthCounts = std::map<std::int32_t, std::int64_t>;
+
 // Linear interpolation between the closest ranks; none for no values.
-std::optional<Quartiles> QuartilesOf(std::vector<std::int32_t> values);
+std::optional<Quartiles> QuartilesOf(const LengthCounts& counts);
 
 struct Summary {
     std::string strategy;
@@ -31,8 +36,8 @@ struct Summary {
     int jobs = 0;
     std::int64_t games = 0;
     std::map<Outcome, std::int64_t> outcomes;
-    // Game lengths in days, by outcome, in game order.
-    std::map<Outcome, std::vector<std::int32_t>> lengths;
+    // Games per length, by outcome.
+    std::map<Outcome, LengthCounts> lengths;
     std::map<std::int32_t, std::int64_t> phaseReach;
     std::map<std::int32_t, std::int64_t> suggestionsSeen;
     std::map<std::int32_t, std::int64_t> storiesStarted;
@@ -42,8 +47,13 @@ struct Summary {
     double seconds = 0.0;
 
     void Add(const GameRecord& record);
+    // Folds in the game figures of `other`, another worker's share of the run.
+    void Merge(const Summary& other);
     std::int64_t Count(Outcome outcome) const;
-    std::vector<std::int32_t> AllLengths() const;
+    // Games per length, whatever the outcome.
+    LengthCounts AllLengths() const;
+    // Games per length of those with `outcome`.
+    LengthCounts LengthsOf(Outcome outcome) const;
     // Games that lasted to `day` or beyond.
     std::int64_t GamesReaching(std::int32_t day) const;
 };
@@ -53,5 +63,11 @@ inline constexpr std::int32_t LONG_GAME_DAY = 110;
 
 nlohmann::ordered_json ToJson(const Summary& summary);
 std::string ToText(const Summary& summary);
+
+// The game figures alone (not the run's strategy, seed, workers or time), as a worker sends its
+// share of the run to the parent.
+nlohmann::json GameFiguresToJson(const Summary& summary);
+// std::runtime_error when `json` is not what GameFiguresToJson writes.
+Summary GameFiguresFromJson(const nlohmann::json& json);
 
 }  // namespace tarnwick::sim

@@ -41,16 +41,13 @@ bool WriteAll(int fd, const std::string& text) {
 // The body of worker `workerIndex`: its exit code.
 int RunWorker(const RunOptions& options, int workerIndex, int fd) {
     try {
-        HeadlessGame game(options.gameData);
+        HeadlessGame game(options.gameData, options.profileSaves);
         const auto strategy = MakeStrategy(options.strategy);
+        Summary figures;
         for (std::int64_t index = workerIndex; index < options.games; index += options.jobs) {
-            GameRecord record = game.Play(GameSeed(options.seed, index), *strategy);
-            record.index = index;
-            if (!WriteAll(fd, ToJson(record).dump() + '\n')) {
-                return 1;
-            }
+            figures.Add(game.Play(GameSeed(options.seed, index), *strategy));
         }
-        return 0;
+        return WriteAll(fd, GameFiguresToJson(figures).dump() + '\n') ? 0 : 1;
     } catch (const std::exception& error) {
         WriteAll(fd, nlohmann::json{{"error", error.what()}}.dump() + '\n');
         return 1;
@@ -76,8 +73,8 @@ Worker StartWorker(const RunOptions& options, int workerIndex) {
     return {pid, fds[0], {}};
 }
 
-// Takes every whole line out of `worker.pending`.
-void TakeLines(Worker& worker, std::vector<GameRecord>& records, std::string& failure) {
+// Takes every whole line out of `worker.pending` and folds it into `figures`.
+void TakeLines(Worker& worker, Summary& figures, std::string& failure) {
     std::size_t end = 0;
     while ((end = worker.pending.find('\n')) != std::string::npos) {
         const auto json = nlohmann::json::parse(worker.pending.substr(0, end));
@@ -85,13 +82,13 @@ void TakeLines(Worker& worker, std::vector<GameRecord>& records, std::string& fa
         if (json.contains("error")) {
             failure = json.at("error").get<std::string>();
         } else {
-            records.push_back(GameRecordFromJson(json));
+            figures.Merge(GameFiguresFromJson(json));
         }
     }
 }
 
 // Reads the workers' pipes until each has closed.
-void ReadAll(std::vector<Worker>& workers, std::vector<GameRecord>& records, std::string& failure) {
+void ReadAll(std::vector<Worker>& workers, Summary& figures, std::string& failure) {
     std::vector<pollfd> polls;
     for (const Worker& worker : workers) {
         polls.push_back({worker.fd, POLLIN, 0});
@@ -113,7 +110,7 @@ void ReadAll(std::vector<Worker>& workers, std::vector<GameRecord>& records, std
             const ssize_t got = ::read(polls[i].fd, buffer, sizeof buffer);
             if (got > 0) {
                 workers[i].pending.append(buffer, static_cast<std::size_t>(got));
-                TakeLines(workers[i], records, failure);
+                TakeLines(workers[i], figures, failure);
             } else if (got == 0 || errno != EINTR) {
                 ::close(polls[i].fd);
                 polls[i].fd = -1;
@@ -130,16 +127,16 @@ int EffectiveJobs(const RunOptions& options) {
         std::clamp<std::int64_t>(options.jobs, 1, std::max<std::int64_t>(options.games, 1)));
 }
 
-std::vector<GameRecord> PlayInWorkers(const RunOptions& options) {
+Summary PlayInWorkers(const RunOptions& options) {
     RunOptions shared = options;
     shared.jobs = EffectiveJobs(options);
     std::vector<Worker> workers;
     for (int index = 0; index < shared.jobs; ++index) {
         workers.push_back(StartWorker(shared, index));
     }
-    std::vector<GameRecord> records;
+    Summary figures;
     std::string failure;
-    ReadAll(workers, records, failure);
+    ReadAll(workers, figures, failure);
     bool allExited = true;
     for (const Worker& worker : workers) {
         int status = 0;
@@ -149,13 +146,11 @@ std::vector<GameRecord> PlayInWorkers(const RunOptions& options) {
     if (!failure.empty()) {
         throw std::runtime_error("a worker failed: " + failure);
     }
-    if (!allExited || static_cast<std::int64_t>(records.size()) != options.games) {
+    if (!allExited || figures.games != options.games) {
         throw std::runtime_error(
-            fmt::format("the workers sent {} of {} games", records.size(), options.games));
+            fmt::format("the workers sent {} of {} games", figures.games, options.games));
     }
-    std::sort(records.begin(), records.end(),
-              [](const GameRecord& a, const GameRecord& b) { return a.index < b.index; });
-    return records;
+    return figures;
 }
 
 }  // namespace tarnwick::sim

@@ -20,13 +20,10 @@ using namespace tarnwick::sim;
 
 int Run(const RunOptions& options, const std::string& histogram, bool json) {
     const auto start = std::chrono::steady_clock::now();
-    Summary summary;
+    Summary summary = PlayInWorkers(options);
     summary.strategy = options.strategy;
     summary.seed = options.seed;
     summary.jobs = EffectiveJobs(options);
-    for (const GameRecord& record : PlayInWorkers(options)) {
-        summary.Add(record);
-    }
     summary.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!histogram.empty()) {
@@ -48,6 +45,7 @@ int main(int argc, char** argv) {
     std::string histogram;
     std::string gameData;
     bool json = false;
+    bool serializeSaves = false;
     cli.add_option("--games", options.games, "Games to play")
         ->required()
         ->check(CLI::PositiveNumber);
@@ -63,12 +61,15 @@ int main(int argc, char** argv) {
     cli.add_flag("--json", json, "Print the figures as one JSON object");
     cli.add_option("--data", gameData, "The game's data folder (default: the build's own)")
         ->check(CLI::ExistingDirectory);
+    cli.add_flag("--serialize-saves", serializeSaves,
+                 "Serialize the profile at every save point, as the game does (kept in memory)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
     options.gameData = gameData;
+    options.profileSaves = serializeSaves ? ProfileSaves::Serialized : ProfileSaves::Skipped;
     try {
         return Run(options, histogram, json);
     } catch (const std::exception& error) {
