@@ -106,14 +106,16 @@ std::shared_ptr<const XmlModelManager::SuggestionList> XmlModelManager::FindSugg
 }
 
 void XmlModelManager::IndexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
-    recordsByClass[std::type_index(typeid(*xmlModel))].push_back(xmlModel);
+    const XmlModel& record = *xmlModel;
+    recordsByClass[std::type_index(typeid(record))].push_back(xmlModel);
     if (auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel)) {
         WritableSuggestionsOf(suggestion->advisorId).push_back(std::move(suggestion));
     }
 }
 
 void XmlModelManager::UnindexRecord(const std::shared_ptr<XmlModel>& xmlModel) {
-    EraseFrom(recordsByClass, std::type_index(typeid(*xmlModel)), xmlModel);
+    const XmlModel& record = *xmlModel;
+    EraseFrom(recordsByClass, std::type_index(typeid(record)), xmlModel);
     const auto suggestion = std::dynamic_pointer_cast<const SuggestionXmlModel>(xmlModel);
     if (suggestion == nullptr || suggestionsByAdvisor.count(suggestion->advisorId) == 0) {
         return;
