@@ -7,6 +7,7 @@
 // a store double in the game manager's place; the folder is a real one.
 
 #include "GameDriver.h"
+#include "SavedGames.h"
 #include "platform/device/Screen.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Button.h"
@@ -90,25 +91,7 @@ const SaveFault RENAME_FAILS{
 
 // A saved game on day 30 of phase 2, won at the next day start, in English.
 std::string GameWonTomorrow() {
-    LocalPlayerData data =
-        *JsonGameSerializer::Deserialize(testing::GameDriver::TutorialDoneProfile());
-    GameSessionData& session = data.gameSessionData.emplace();
-    session.maxDays = 110;
-    session.day = 30;
-    session.vaccineDevelopment = 99;
-    session.growthRate = 1;
-    session.capacity = 1000;
-    session.money = 500;
-    session.publicOpinion = 50;
-    session.patients.assign(110, 0);
-    for (std::size_t day = 0; day < 30; ++day) {
-        session.patients[day] = 100 + static_cast<std::int32_t>(day);
-    }
-    session.gamePhaseId = 2;
-    session.gamePhaseData.emplace();
-    session.gamePhaseData->gamePhaseId = 2;
-    session.gamePhaseData->startDay = 16;
-    return JsonGameSerializer::Serialize(data);
+    return JsonGameSerializer::Serialize(testing::SavedGameOnDay30(99, 50));
 }
 
 class SaveFailureTest : public testing::GameDriver {
