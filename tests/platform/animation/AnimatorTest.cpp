@@ -224,7 +224,8 @@ TEST_F(AnimatorTest, ExitTimeStartsACrossfadeThatIsInTransitionForItsDuration) {
     }
     EXPECT_TRUE(frames == 30 || frames == 31) << "half a second of Enter, took " << frames;
     EXPECT_EQ(recorder->Marks(), (std::vector<std::string>{"enter", "entered"}));
-    EXPECT_TRUE(Info(animator).IsName("Enter")) << "the state being left is current during the fade";
+    EXPECT_TRUE(Info(animator).IsName("Enter"))
+        << "the state being left is current during the fade";
     EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Idle"));
 
     RunFrames(6);  // 0.1 s into the 0.2 s fade from Enter (x held at 1) to Idle (x = 5)
