@@ -93,6 +93,7 @@ void TakeLines(Worker& worker, std::vector<GameRecord>& records, std::string& fa
 // Reads the workers' pipes until each has closed.
 void ReadAll(std::vector<Worker>& workers, std::vector<GameRecord>& records, std::string& failure) {
     std::vector<pollfd> polls;
+    polls.reserve(workers.size());
     for (const Worker& worker : workers) {
         polls.push_back({worker.fd, POLLIN, 0});
     }
@@ -134,6 +135,7 @@ std::vector<GameRecord> PlayInWorkers(const RunOptions& options) {
     RunOptions shared = options;
     shared.jobs = EffectiveJobs(options);
     std::vector<Worker> workers;
+    workers.reserve(static_cast<std::size_t>(shared.jobs));
     for (int index = 0; index < shared.jobs; ++index) {
         workers.push_back(StartWorker(shared, index));
     }
