@@ -17,7 +17,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=66 \
 WEB_JOBS ?= 4
 WEB_PORT ?= 8080
 
-.PHONY: all setup configure build run test asan soak debug fuzz format clean release install package \
+.PHONY: all setup configure build run test lint asan soak debug fuzz format clean release install package \
   web serve-web test-web
 
 all: build
@@ -108,6 +108,14 @@ fuzz: setup
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# clang-format in check mode and clang-tidy (.clang-tidy) over every C++ file of src, tools,
+# tests, bench and fuzz, LINT_JOBS files at a time; any finding fails. It needs the compile
+# commands that configuring exports, not a build. LINT_FILES="a.cpp b.h" checks only those.
+LINT_JOBS ?= $(JOBS)
+LINT_FILES ?=
+lint: configure
+	@LINT_JOBS=$(LINT_JOBS) scripts/lint $(LINT_FILES)
 
 clean:
 	@rm -rf build build-debug build-asan build-fuzz $(RELEASE_BUILD) build-web/game build-web/site

@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -28,7 +29,7 @@ public:
 
     // The recipe that holds this step, carried along for inspection only.
     engine::Ref<Recipe> recipe() const { return recipe_; }
-    void SetRecipe(engine::Ref<Recipe> recipe) { recipe_ = recipe; }
+    void SetRecipe(engine::Ref<Recipe> recipe) { recipe_ = std::move(recipe); }
     CookbookStatus status() const { return status_; }
 
     // The ingredients of the direct children of `parent` in sibling order: the first ingredient

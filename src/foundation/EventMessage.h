@@ -12,7 +12,7 @@ namespace tarnwick::Messages {
 class EventMessage : public Message {
 public:
     EventMessage(ObjectReference messageSender, std::shared_ptr<EventObject> payload)
-        : Message(messageSender), eventObject(std::move(payload)) {
+        : Message(std::move(messageSender)), eventObject(std::move(payload)) {
         type = MessageType::MULTICAST;
     }
 

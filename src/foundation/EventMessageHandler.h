@@ -15,7 +15,7 @@ public:
     using Action = std::function<void(const EventMessage&)>;
 
     EventMessageHandler(ObjectReference owner, Action callback)
-        : handler(owner), action(std::move(callback)) {}
+        : handler(std::move(owner)), action(std::move(callback)) {}
 
     ObjectReference handler;
     Action action;

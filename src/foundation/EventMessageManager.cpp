@@ -19,7 +19,8 @@ void EventMessageManager::AddHandler(const std::string& eventName,
     handlers.push_back(messageHandler);
 }
 
-void EventMessageManager::RemoveHandler(const std::string& eventName, ObjectReference handler) {
+void EventMessageManager::RemoveHandler(const std::string& eventName,
+                                        const ObjectReference& handler) {
     const std::lock_guard<std::recursive_mutex> lock(mapLock_);
     const auto it = eventHandlerMap_.find(eventName);
     if (it == eventHandlerMap_.end()) {
@@ -41,7 +42,7 @@ void EventMessageManager::RemoveHandler(HandlerList& messageHandlers, ObjectRefe
     }
 }
 
-void EventMessageManager::RemoveMessagesWithHandler(ObjectReference handler) {
+void EventMessageManager::RemoveMessagesWithHandler(const ObjectReference& handler) {
     for (auto& queue : messageQueues_) {
         for (const MessagePointer& message : queue) {
             auto& receivers = message->receivers;
@@ -157,7 +158,7 @@ std::size_t EventMessageManager::HandlerCount(const std::string& eventName) cons
 }
 
 void Broadcast(ObjectReference sender, std::shared_ptr<EventObject> payload) {
-    auto message = std::make_shared<EventMessage>(sender, std::move(payload));
+    auto message = std::make_shared<EventMessage>(std::move(sender), std::move(payload));
     message->SetMessageType(MessageType::BROADCAST);
     EventMessageManager::instance().QueueMessage(message);
 }

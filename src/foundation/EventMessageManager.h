@@ -36,10 +36,10 @@ public:
     void AddHandler(const std::string& eventName, const HandlerPointer& messageHandler);
     // Removes the first handler of `handler` under `eventName` (dropping the name when its list
     // empties), then takes `handler` out of every queued message's receivers.
-    void RemoveHandler(const std::string& eventName, ObjectReference handler);
+    void RemoveHandler(const std::string& eventName, const ObjectReference& handler);
     // Removes the first element of `messageHandlers` owned by `handler`.
     static void RemoveHandler(HandlerList& messageHandlers, ObjectReference handler);
-    void RemoveMessagesWithHandler(ObjectReference handler);
+    void RemoveMessagesWithHandler(const ObjectReference& handler);
 
     // Queues for the next pump, or drops the message when nobody listens to its event name.
     void QueueMessage(const MessagePointer& eventMessage);

@@ -2,9 +2,11 @@
 
 #include "platform/time/Time.h"
 
+#include <utility>
+
 namespace tarnwick::Messages {
 
 Message::Message(ObjectReference messageSender)
-    : sender(messageSender), timestamp(engine::Time::UtcTicks()) {}
+    : sender(std::move(messageSender)), timestamp(engine::Time::UtcTicks()) {}
 
 }  // namespace tarnwick::Messages

@@ -4,6 +4,7 @@
 #include "foundation/ObjectReference.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tarnwick::Messages {
@@ -16,7 +17,7 @@ public:
     explicit Message(ObjectReference messageSender);
     virtual ~Message() = default;
 
-    void AddReceiver(ObjectReference receiver) { receivers.push_back(receiver); }
+    void AddReceiver(ObjectReference receiver) { receivers.push_back(std::move(receiver)); }
     void SetMessageType(MessageType messageType) { type = messageType; }
     void SetNullified() { nullified = true; }
 

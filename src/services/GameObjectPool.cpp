@@ -11,7 +11,8 @@ namespace tarnwick {
 
 GameObjectPool::GameObjectPool(std::string templatePath,
                                engine::Ref<engine::GameObject> deactivePoolsRootFolder)
-    : templatePath_(std::move(templatePath)), deactivePoolsRootFolder_(deactivePoolsRootFolder) {
+    : templatePath_(std::move(templatePath)),
+      deactivePoolsRootFolder_(std::move(deactivePoolsRootFolder)) {
     CreateDeactivePoolFolderObject();
 }
 

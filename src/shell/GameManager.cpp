@@ -137,9 +137,8 @@ void GameManager::LoadPlayer() {
             "not saved in this run, so the stored one is kept",
             error.what());
     }
-    if (auto* readPlayer = dynamic_cast<LocalPlayer*>(savable.get())) {
-        savable.release();
-        localPlayer.reset(readPlayer);
+    if (dynamic_cast<LocalPlayer*>(savable.get()) != nullptr) {
+        localPlayer.reset(static_cast<LocalPlayer*>(savable.release()));
     } else {
         localPlayer = std::make_unique<LocalPlayer>();
     }

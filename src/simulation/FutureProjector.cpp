@@ -106,8 +106,9 @@ std::int32_t FutureProjector::GetPredictedCapacityDeltaForDay(std::int32_t day) 
 std::int32_t FutureProjector::GetPredictedCapacityDeltaForDayInterpolating(
     std::int32_t day, std::int32_t currentDay, std::int32_t currentCapacity) const {
     // The average capacity per day so far, in integer division.
-    const float base = currentDay != 0 ? static_cast<float>(currentCapacity / currentDay)
-                                       : static_cast<float>(currentCapacity);
+    const std::int32_t averageCapacity =
+        currentDay != 0 ? currentCapacity / currentDay : currentCapacity;
+    const float base = static_cast<float>(averageCapacity);
     std::int32_t delta = phase3CapacityDelta;
     if (day < phase1FinalDay) {
         delta = phase1CapacityDelta;

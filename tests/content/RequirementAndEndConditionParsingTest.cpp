@@ -21,7 +21,6 @@ namespace tarnwick {
 namespace {
 
 using engine::LogCapture;
-using engine::LogLevel;
 using testing::ContentTest;
 using ::testing::ElementsAre;
 

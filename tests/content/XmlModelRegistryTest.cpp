@@ -36,11 +36,11 @@ using testing::ContentTest;
 using ::testing::ElementsAre;
 
 template <typename T>
-std::shared_ptr<T> Record(std::int32_t id, std::string name = {}) {
+std::shared_ptr<T> Record(std::int32_t id, const std::string& name = {}) {
     auto record = std::make_shared<T>();
     record->id = id;
     if (!name.empty()) {
-        record->name = std::move(name);
+        record->name = name;
     }
     return record;
 }
@@ -49,6 +49,7 @@ std::shared_ptr<T> Record(std::int32_t id, std::string name = {}) {
 template <typename T>
 std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<const T>>& models) {
     std::vector<std::string> names;
+    names.reserve(models.size());
     for (const auto& model : models) {
         names.push_back(model->name.value_or("(none)"));
     }

@@ -105,8 +105,9 @@ public:  // the tables of cases below reach these through the fixture
     float Heard(std::size_t index, int from, int to) const {
         return app->mixer()
             .recording()
-            .Bus(sources[index]->mixerBus(), start + from * FRAME_SECONDS + 1e-6,
-                 start + to * FRAME_SECONDS - 1e-6)
+            .Bus(sources[index]->mixerBus(),
+                 start + static_cast<float>(from) * FRAME_SECONDS + 1e-6,
+                 start + static_cast<float>(to) * FRAME_SECONDS - 1e-6)
             .peak;
     }
 
@@ -375,8 +376,8 @@ protected:
     float OneShotPeak(int from, int to) const {
         return app->mixer()
             .recording()
-            .Bus(oneShot->mixerBus(), start + from * FRAME_SECONDS + 1e-6,
-                 start + to * FRAME_SECONDS - 1e-6)
+            .Bus(oneShot->mixerBus(), start + static_cast<float>(from) * FRAME_SECONDS + 1e-6,
+                 start + static_cast<float>(to) * FRAME_SECONDS - 1e-6)
             .peak;
     }
 

@@ -1,8 +1,6 @@
 // The game's own data through the game's own start-up: the Init scene loads, its content loader
 // reads every document, and the records the code relies on are there in load order.
 
-#include <gtest/gtest.h>
-
 #include "content/AdvisorXmlModel.h"
 #include "content/GamePhaseXmlModel.h"
 #include "content/LocalizationXmlModel.h"
@@ -11,6 +9,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/ComponentRegistration.h"
 #include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace tarnwick {
 namespace {

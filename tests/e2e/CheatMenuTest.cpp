@@ -83,7 +83,7 @@ protected:
 
 TEST_F(CheatMenuTest, F9OpensTheMenuOverTheCardsWithItsToggleColouredAndClosesIt) {
     struct Case {
-        bool showSuggestionParameters;
+        bool showSuggestionParameters = false;
         engine::Color toggle;
     };
     for (const Case& c : {Case{false, {1, 0, 0, 1}}, Case{true, {0, 1, 0, 1}}}) {

@@ -38,13 +38,15 @@ std::string Fixture(const std::string& name) {
     return ReadWholeFile(std::filesystem::path(TARNWICK_UNPLAYABLE_FIXTURES) / name);
 }
 
-std::function<void(const GameDataCopy&)> ReplaceWith(std::string document, std::string fixture) {
+std::function<void(const GameDataCopy&)> ReplaceWith(const std::string& document,
+                                                     const std::string& fixture) {
     return
         [document, fixture](const GameDataCopy& data) { data.Write(document, Fixture(fixture)); };
 }
 
 // Adds the fixture's record at the end of the document's root element.
-std::function<void(const GameDataCopy&)> AddTo(std::string document, std::string fixture) {
+std::function<void(const GameDataCopy&)> AddTo(const std::string& document,
+                                               const std::string& fixture) {
     return [document, fixture](const GameDataCopy& data) {
         std::string text = data.Read(document);
         text.insert(text.rfind("</"), Fixture(fixture));
@@ -52,8 +54,9 @@ std::function<void(const GameDataCopy&)> AddTo(std::string document, std::string
     };
 }
 
-std::function<void(const GameDataCopy&)> Substitute(std::string document, std::string from,
-                                                    std::string to) {
+std::function<void(const GameDataCopy&)> Substitute(const std::string& document,
+                                                    const std::string& from,
+                                                    const std::string& to) {
     return [document, from, to](const GameDataCopy& data) {
         std::string text = data.Read(document);
         for (std::size_t at = text.find(from); at != std::string::npos;

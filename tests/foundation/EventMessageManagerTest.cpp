@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<EventMessageHandler> Handler(
         const Listener& owner, std::function<void(const EventMessage&)> then = {}) {
         return std::make_shared<EventMessageHandler>(
-            &owner, [this, &owner, then](const EventMessage& message) {
+            &owner, [this, &owner, then = std::move(then)](const EventMessage& message) {
                 journal.push_back(owner.name + ":" + Describe(message));
                 if (then) {
                     then(message);

@@ -204,7 +204,7 @@ TEST(FiniteStateMachineTest, ThrowingCallbackLeavesTheMachineConsistent) {
         FiniteStateMachine machine;
         Journal journal;
         bool failed = false;
-        auto step = [&](std::string name) {
+        auto step = [&](const std::string& name) {
             return [&journal, &failed, &c, name] {
                 journal.push_back(name);
                 if (name == c.failingStep && !failed) {

@@ -162,7 +162,7 @@ TEST_F(DestroyChildrenTest, DestroyAllChildrenImmediateDestroysEveryChildAtOnce)
 TEST_F(GameObjectUtilsTest, FlippedMeansALocalScaleZOfExactlyMinusOne) {
     struct Case {
         Vector3 scale;
-        bool flipped;
+        bool flipped = false;
     };
     engine::Transform& card = scenes().CreateGameObject("Card").transform();
     for (const Case& c :
@@ -176,7 +176,7 @@ TEST_F(GameObjectUtilsTest, FlippedMeansALocalScaleZOfExactlyMinusOne) {
 
 TEST_F(GameObjectUtilsTest, RotateToDirectionTurnsAboutTheObjectsOwnUpAxisTowardTheTarget) {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         Vector3 from;
         Vector3 to;
     };

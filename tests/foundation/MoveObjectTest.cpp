@@ -96,8 +96,8 @@ TEST_F(MoveObjectTest, LocalModeCompletesInTheStepThatLandsExactlyOnTheDestinati
 
 TEST_F(MoveObjectTest, StartedAtTheDestinationCompletesOnTheFirstUpdateWithoutMoving) {
     struct Case {
-        const char* name;
-        bool isLocal;
+        const char* name = nullptr;
+        bool isLocal = false;
         Vector3 start;
         Vector3 end;
     };

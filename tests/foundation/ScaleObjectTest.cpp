@@ -75,11 +75,11 @@ TEST_F(ScaleObjectTest, AlreadyAtTheTargetCompletesOnTheFirstUpdateWithoutAccele
 
 TEST_F(ScaleObjectTest, IsCompletedOnExactArrivalOrPastTheTargetOnlyWhenAllAxesAgree) {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         Vector3 from;
         Vector3 to;
         Vector3 current;
-        bool completed;
+        bool completed = false;
     };
     const Case cases[] = {
         {"growing, exact", {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, true},
@@ -104,9 +104,9 @@ TEST_F(ScaleObjectTest, IsCompletedOnExactArrivalOrPastTheTargetOnlyWhenAllAxesA
 
 TEST_F(ScaleObjectTest, ScaleMovedPastTheTargetFromOutsideCompletesOnlyWhenAllAxesAgree) {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         Vector3 from;
-        bool completesAtOnce;
+        bool completesAtOnce = false;
     };
     // Pushed to (3, 3, 3), far past a target of (2, 2, 2) for a growing change.
     for (const Case& c : {Case{"growing", {1, 1, 1}, true}, Case{"mixed", {1, 3, 1}, false}}) {

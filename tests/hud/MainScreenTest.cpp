@@ -147,8 +147,8 @@ protected:
     }
 
     std::filesystem::path Screenshot(const std::string& what) {
-        const std::filesystem::path file = std::filesystem::path(TARNWICK_SCREENSHOT_DIR) /
-                                           ("main_" + what + "_" + GetParam().name + ".png");
+        std::filesystem::path file = std::filesystem::path(TARNWICK_SCREENSHOT_DIR) /
+                                     ("main_" + what + "_" + GetParam().name + ".png");
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(app->SaveScreenshot(file));
         return file;

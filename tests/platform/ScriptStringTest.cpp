@@ -86,7 +86,7 @@ TEST(ScriptStringTest, EveryTextReadsBackUnchangedAndCannotEscapeItsLiteral) {
         "https://tarnwick.example/\"+alert(1)+\"",
         "line one\nline two\r\n\ttabbed",
         "https://tarnwick.example/</script><script>alert(1)</script>",
-        std::string("nul\0and\x01\x1f\x7f", 13),
+        std::string("nul\0and\x01\x1f\x7f", 10),
         "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A and caf\xC3\xA9",
         "separators \xE2\x80\xA8 and \xE2\x80\xA9, a dash \xE2\x80\x93",
         "trailing backslash \\",

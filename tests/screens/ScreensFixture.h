@@ -125,6 +125,7 @@ protected:
     static std::vector<std::shared_ptr<const AdvisorXmlModel>> Advisors(
         const std::vector<int>& ids) {
         std::vector<std::shared_ptr<const AdvisorXmlModel>> advisors;
+        advisors.reserve(ids.size());
         for (const int id : ids) {
             advisors.push_back(XmlModelManager::instance().FindModel<AdvisorXmlModel>(id));
         }

@@ -94,6 +94,7 @@ TEST_F(GameObjectFactoryTest, ReleasingTwiceParksTheInstanceOnceWithAWarning) {
 
 TEST_F(GameObjectFactoryTest, NamesAnInstanceWithThePathAndWhatIsLeftParked) {
     std::vector<engine::GameObject*> made;
+    made.reserve(3);
     for (int i = 0; i < 3; ++i) {
         made.push_back(factory().InstantiateGameObject(ENTRY, nullptr));
     }

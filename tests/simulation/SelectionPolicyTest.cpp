@@ -20,7 +20,6 @@ namespace tarnwick {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsSupersetOf;
 using ::testing::UnorderedElementsAreArray;
 

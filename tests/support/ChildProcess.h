@@ -44,6 +44,7 @@ public:
         std::vector<std::string> words{program.string()};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) {
             argv.push_back(word.data());
         }
@@ -58,6 +59,7 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::vector<std::string> variables = WithOverrides(environment);
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (std::string& variable : variables) {
             envp.push_back(variable.data());
         }

@@ -29,6 +29,7 @@ protected:
 
 TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
     const std::vector<std::string> expected = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): long messages are split over lines
         "content/Format.xml:3: the game stops loading here: attribute \"capacityWarningThreshold\" "
         "of <gameSession> at byte 38: \"most\" is not a float (in the content document "
         "content/Format)",
@@ -124,6 +125,7 @@ TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNot
     std::filesystem::create_directory_symlink(TARNWICK_GAME_DATA "/fonts", folder / "fonts");
 
     const std::vector<std::string> expected = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): long messages are split over lines
         "content/Records.xml:3: fontFamily: font family 'fonts/Missing' does not resolve: no "
         "fonts/Missing-Regular.ttf or fonts/Missing-Bold.ttf",
         "content/Records.xml:4: iconSprite: sprite 'sprites/advisors/missing' does not resolve: "

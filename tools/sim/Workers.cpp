@@ -90,6 +90,7 @@ void TakeLines(Worker& worker, Summary& figures, std::string& failure) {
 // Reads the workers' pipes until each has closed.
 void ReadAll(std::vector<Worker>& workers, Summary& figures, std::string& failure) {
     std::vector<pollfd> polls;
+    polls.reserve(workers.size());
     for (const Worker& worker : workers) {
         polls.push_back({worker.fd, POLLIN, 0});
     }
@@ -131,6 +132,7 @@ Summary PlayInWorkers(const RunOptions& options) {
     RunOptions shared = options;
     shared.jobs = EffectiveJobs(options);
     std::vector<Worker> workers;
+    workers.reserve(static_cast<std::size_t>(shared.jobs));
     for (int index = 0; index < shared.jobs; ++index) {
         workers.push_back(StartWorker(shared, index));
     }

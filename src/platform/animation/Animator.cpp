@@ -170,8 +170,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
         return {};
     }
     // While a transition runs, the state it leaves is still the current one.
-    const Playback& playback =
-        runtime_.inTransition && runtime_.previous.state >= 0 ? runtime_.previous : runtime_.current;
+    const Playback& playback = runtime_.inTransition && runtime_.previous.state >= 0
+                                   ? runtime_.previous
+                                   : runtime_.current;
     const int state = playback.state;
     return {FullName(runtime_.bound->states()[static_cast<std::size_t>(state)].name),
             NormalizedOf(playback), LoopOf(state), LengthOf(state)};

@@ -17,7 +17,8 @@ struct Color {
     // From 8-bit channels, e.g. FromBytes(0x1d, 0x2b, 0x53).
     static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b,
                                      std::uint8_t a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
 
     constexpr bool operator==(const Color&) const = default;

@@ -9,6 +9,7 @@ namespace tarnwick::engine {
 bool DrawnQuad::operator==(const DrawnQuad& other) const {
     // SDL_Vertex has no padding: comparing the bytes compares every field.
     return textureId == other.textureId && textureVersion == other.textureVersion &&
+           // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a changed bit is a changed quad
            std::memcmp(corners.data(), other.corners.data(), sizeof(corners)) == 0;
 }
 

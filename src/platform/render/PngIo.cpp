@@ -50,10 +50,9 @@ std::optional<std::string> WritePngFile(SDL_Surface& surface, const std::filesys
     }
     SDL_RWops* output = SDL_RWFromFP(stream, SDL_FALSE);
     std::optional<std::string> failure;
-    if (output == nullptr) {
+    // SDL_image reports its errors through SDL's (IMG_GetError is SDL_GetError).
+    if (output == nullptr || IMG_SavePNG_RW(&surface, output, 1) != 0) {
         failure = SDL_GetError();
-    } else if (IMG_SavePNG_RW(&surface, output, 1) != 0) {
-        failure = IMG_GetError();
     }
     if (!failure && (std::fflush(stream) != 0 || std::ferror(stream) != 0)) {
         failure = std::strerror(errno);

@@ -19,6 +19,7 @@ namespace tarnwick::engine {
 namespace {
 Uint8 ToByte(float channel) {
     const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to [0, 1], where + 0.5 rounds right
     return static_cast<Uint8>(clamped * 255.0f + 0.5f);
 }
 

@@ -36,7 +36,7 @@ std::string SoftwareGlRasteriser(SDL_Renderer* renderer) {
     if (name == nullptr) {
         return {};
     }
-    const std::string rendererName(reinterpret_cast<const char*>(name));
+    std::string rendererName(reinterpret_cast<const char*>(name));
     for (const char* software : SOFTWARE_GL_RENDERERS) {
         if (rendererName.find(software) != std::string::npos) {
             return rendererName;

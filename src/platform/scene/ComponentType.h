@@ -125,6 +125,8 @@ public:
     // that loads nothing is a load error naming the path, instead of a warning.
     ComponentType& AssetsMustLoad();
 
+    // Each Method moves its name and help into AddMethod, a call that depends on C.
+    // NOLINTBEGIN(performance-unnecessary-value-param): clang-tidy 14 takes that move for a read
     template <typename C>
     ComponentType& Method(std::string name, void (C::*method)(), std::string help) {
         return AddMethod(
@@ -153,6 +155,7 @@ public:
                              (dynamic_cast<C&>(c).*method)(std::get<std::string>(argument));
                          });
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
 private:
     friend class ComponentRegistry;

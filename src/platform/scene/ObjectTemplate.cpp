@@ -128,8 +128,8 @@ GameObject& BuildObject(const ObjectTemplate::ObjectNode& node, Scene& scene, Ga
                                   componentNode.type + " cannot stand in for the Transform");
                     continue;
                 }
-                created.release();
-                component = &object.ReplaceTransform(std::unique_ptr<Transform>(replacement));
+                component = &object.ReplaceTransform(
+                    std::unique_ptr<Transform>(static_cast<Transform*>(created.release())));
             } else {
                 context.Error(componentNode.line, chain,
                               "the object already has a " + ReadableTypeName(typeid(current)));

@@ -204,6 +204,7 @@ std::string Format(Rect value) {
 std::string Format(Color value) {
     auto byte = [](float channel) {
         const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to [0, 1], where + 0.5 rounds right
         return static_cast<int>(clamped * 255.0f + 0.5f);
     };
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(value.r), byte(value.g), byte(value.b),

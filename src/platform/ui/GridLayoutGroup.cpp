@@ -88,10 +88,10 @@ void GridLayoutGroup::ApplyLayout() {
     const float blockHeight =
         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
     const int alignment = static_cast<int>(childAlignment);
-    const float horizontal =
-        static_cast<float>(alignment % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
-    const float vertical =
-        static_cast<float>(alignment / 3) * 0.5f;  // 0 upper, 0.5 middle, 1 lower
+    const int alignmentColumn = alignment % 3;  // 0 left, 1 centre, 2 right
+    const int alignmentRow = alignment / 3;     // 0 upper, 1 middle, 2 lower
+    const float horizontal = static_cast<float>(alignmentColumn) * 0.5f;
+    const float vertical = static_cast<float>(alignmentRow) * 0.5f;
     const float blockLeft = area.x + paddingLeft + (innerWidth - blockWidth) * horizontal;
     const float blockTop =
         area.y + area.height - paddingTop - (innerHeight - blockHeight) * vertical;

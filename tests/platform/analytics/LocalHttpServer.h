@@ -66,7 +66,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
-        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // Unbound, the socket reads as port 0, which refuses connections just the same.
+        static_cast<void>(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address));
         ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
         ::close(probe);
         return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/events";

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <vector>
 
@@ -84,7 +85,9 @@ TEST_F(AudioAssetsTest, EveryScoreIsRenderedAsAStreamedLoopAtTheCommonPeak) {
         for (std::size_t i = 2; i < samples.size(); ++i) {
             steps.push_back(std::fabs(samples[i] - samples[i - 2]));
         }
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+        std::nth_element(steps.begin(),
+                         steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000),
+                         steps.end());
         const float usualLargestStep = steps[steps.size() * 999 / 1000];
         for (int channel = 0; channel < 2; ++channel) {
             const float seam = std::fabs(samples[static_cast<std::size_t>(channel)] -

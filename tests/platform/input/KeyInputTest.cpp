@@ -31,7 +31,7 @@ protected:
 
 TEST_F(KeyInputTest, KeysBecomeTheFramesNavigationKeys) {
     struct Case {
-        SDL_Keycode key;
+        SDL_Keycode key = SDLK_UNKNOWN;
         std::optional<NavigationKey> expected;
     };
     for (const Case& c :

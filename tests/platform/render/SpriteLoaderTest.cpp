@@ -78,11 +78,11 @@ protected:
 
 TEST_F(SpriteLoaderTest, PicksTheBakeByDisplayScaleAndKeepsTheSizeInUnits) {
     struct Case {
-        float displayScale;
-        const char* path;
-        int textureWidth;
-        int textureHeight;
-        float pixelsPerUnit;
+        float displayScale = 0.0f;
+        const char* path = nullptr;
+        int textureWidth = 0;
+        int textureHeight = 0;
+        float pixelsPerUnit = 0.0f;
         SpriteBorder border;
         Vector2 sizeInUnits;
     };

@@ -37,6 +37,7 @@ TEST(TextLayoutCacheTest, EveryFieldOfARequestTellsRequestsApart) {
         EXPECT_FALSE(changed[i] == base);
         EXPECT_NE(hash(changed[i]), hash(base));
     }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     LayoutRequest copy = base;
     EXPECT_EQ(copy, base);
     EXPECT_EQ(hash(copy), hash(base));
