@@ -247,6 +247,7 @@ TEST_F(XmlModelManagerTest, FilteredLookupAsksTheMatchOncePerRecordOfTheKind) {
 std::vector<std::int32_t> IdsOf(
     const std::vector<std::shared_ptr<const SuggestionXmlModel>>& list) {
     std::vector<std::int32_t> ids;
+    ids.reserve(list.size());
     for (const auto& suggestion : list) {
         ids.push_back(suggestion->id);
     }
@@ -271,7 +272,7 @@ TEST_F(XmlModelManagerTest, AnAdvisorsSuggestionsAreIndexedInRegistrationOrderTh
       <gameStory id="3001"/>
       <suggestion id="4002" advisorId="2001"/>
     </content>)");
-    const auto agreesWithAScan = [this](std::int32_t advisorId) {
+    const auto agreesWithAScan = [](std::int32_t advisorId) {
         EXPECT_EQ(IdsOf(*registry().FindSuggestionsOfAdvisor(advisorId)),
                   ScannedSuggestionIds(registry(), advisorId))
             << advisorId;

@@ -50,7 +50,8 @@ struct OptionEffects {
     std::int32_t growthRate = 0;
     std::int32_t vaccine = 0;
 
-    auto operator<=>(const OptionEffects&) const = default;
+    // clang-tidy 14 takes the 0 its generated comparison is held against for a null pointer.
+    auto operator<=>(const OptionEffects&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 OptionEffects EffectsOf(const SuggestionOptionXmlModel& option) {
