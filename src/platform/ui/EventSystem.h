@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/math/Vector2.h"
@@ -9,7 +10,6 @@ namespace tarnwick::engine {
 
 class Button;
 class ComponentType;
-class GameObject;
 
 // Routes the frame's input to the UI. A press hit-tests the raycast targets (top layer first,
 // last drawn first), selects the object hit and presses the nearest interactable button at or
