@@ -1,6 +1,7 @@
 #include "player/LocalSaveGameStorage.h"
 
 #include "platform/device/DataFolder.h"
+#include "platform/device/FileWrites.h"
 #include "player/SaveGameDamagedError.h"
 
 #include <fcntl.h>
@@ -50,15 +51,8 @@ private:
 };
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail("write", path, errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (!engine::file_writes::WriteAll(fd, bytes)) {
+        Fail("write", path, errno);
     }
 }
 
@@ -209,11 +203,10 @@ void LocalSaveGameStorage::WriteAllLines(const std::string& filePath,
     try {
         // Unlinking takes away a link, never what it points to; the new temporary is then made
         // here and nowhere else.
-        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        if (!engine::file_writes::RemoveStale(temporary)) {
             Fail("remove the old temporary", temporary, errno);
         }
-        FileDescriptor file(::open(
-            temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE));
+        FileDescriptor file(engine::file_writes::CreateExclusive(temporary, FILE_MODE));
         if (file.Get() < 0) {
             Fail("create", temporary, errno);
         }

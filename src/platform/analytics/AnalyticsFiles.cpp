@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsFiles.h"
 
 #include "platform/device/DataFolder.h"
+#include "platform/device/FileWrites.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,20 +12,6 @@
 
 namespace tarnwick::engine::analytics_files {
 namespace {
-
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // Opens `file` without following a link and without blocking on a named pipe. -1 with errno set
 // when that fails (ELOOP for a link), and with EINVAL when it is not a regular file.
@@ -45,10 +32,10 @@ int OpenRegularFile(const std::filesystem::path& file, int flags, mode_t mode = 
 
 // A new file at `file`, after unlinking whatever was there (a link goes, never its target).
 int CreateAfresh(const std::filesystem::path& file) {
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+    if (!file_writes::RemoveStale(file)) {
         return -1;
     }
-    return OpenRegularFile(file, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    return file_writes::CreateExclusive(file, 0600);
 }
 
 }  // namespace
@@ -85,7 +72,7 @@ bool Replace(const std::filesystem::path& file, std::string_view text) {
     if (descriptor < 0) {
         return false;
     }
-    const bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+    const bool written = file_writes::WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     ::close(descriptor);
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -115,10 +102,10 @@ bool Append(const std::filesystem::path& file, std::string_view text) {
     if (size > 0) {
         char last = '\n';
         if (::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n') {
-            ok = WriteAll(descriptor, "\n");
+            ok = file_writes::WriteAll(descriptor, "\n");
         }
     }
-    ok = ok && WriteAll(descriptor, text);
+    ok = ok && file_writes::WriteAll(descriptor, text);
     ok = (::fsync(descriptor) == 0) && ok;
     ::close(descriptor);
     DataFolder::Persist();

@@ -1,12 +1,12 @@
 #include "platform/render/PngIo.h"
 
+#include "platform/device/FileWrites.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,9 +36,8 @@ void CopyRows(const std::uint8_t* from, std::size_t fromPitch, std::uint8_t* to,
 // link, and the file is created afresh); the reason when any write, the flush or the close
 // failed. SDL_image trusts its writes, so the stream's own error state is checked here.
 std::optional<std::string> WritePngFile(SDL_Surface& surface, const std::filesystem::path& file) {
-    ::unlink(file.c_str());
-    const int descriptor =
-        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    file_writes::RemoveStale(file);
+    const int descriptor = file_writes::CreateExclusive(file, 0666);
     if (descriptor < 0) {
         return std::strerror(errno);
     }
