@@ -152,6 +152,12 @@ void SuggestionAvailability::TakeIn(const Evaluation& evaluation) {
         evaluatedStoryIds_.begin() + static_cast<std::ptrdiff_t>(evaluation.storyIdsBegin);
     const auto storyIdsEnd =
         evaluatedStoryIds_.begin() + static_cast<std::ptrdiff_t>(evaluation.storyIdsEnd);
+    Asked& asked = asked_[index];
+    if (evaluation.kinds == asked.kinds &&
+        std::equal(storyIdsBegin, storyIdsEnd, asked.gameStoryIds.begin(),
+                   asked.gameStoryIds.end())) {
+        return;
+    }
     Asked& ever = everAsked_[index];
     for (std::size_t slot = 0; slot < SINGLE_FACTS.size(); ++slot) {
         const RequirementFacts::Fact fact = SINGLE_FACTS[slot];
@@ -166,8 +172,8 @@ void SuggestionAvailability::TakeIn(const Evaluation& evaluation) {
             askersOfGameStory_[*storyId].push_back(index);
         }
     }
-    asked_[index].kinds = evaluation.kinds;
-    asked_[index].gameStoryIds.assign(storyIdsBegin, storyIdsEnd);
+    asked.kinds = evaluation.kinds;
+    asked.gameStoryIds.assign(storyIdsBegin, storyIdsEnd);
 }
 
 }  // namespace tarnwick
