@@ -28,6 +28,8 @@ SuggestionAvailability::SuggestionAvailability(std::shared_ptr<const SuggestionL
       available_(suggestions_->size(), 0),
       asked_(suggestions_->size()),
       everAsked_(suggestions_->size()),
+      remembered_(suggestions_->size()),
+      oldestRemembered_(suggestions_->size(), 0),
       visited_(suggestions_->size(), 0) {}
 
 void SuggestionAvailability::Update(const GameSession& session) {
@@ -49,7 +51,9 @@ void SuggestionAvailability::Update(const GameSession& session) {
     const GameRequirementContext gameContext(session);
     FactRecordingRequirementContext recordingContext(gameContext);
     for (const std::size_t index : candidates_) {
-        Evaluate(index, recordingContext);
+        if (!Recall(index)) {
+            Evaluate(index, recordingContext);
+        }
     }
     for (const Evaluation& evaluation : evaluations_) {
         TakeIn(evaluation);
@@ -129,6 +133,77 @@ void SuggestionAvailability::Visit(std::size_t index) {
     }
 }
 
+bool SuggestionAvailability::Recall(std::size_t index) {
+    for (const Remembered& remembered : remembered_[index]) {
+        if (AnswersHold(remembered, now_)) {
+            Evaluation evaluation;
+            evaluation.index = index;
+            evaluation.available = remembered.available;
+            evaluation.kinds = remembered.kinds;
+            evaluation.storyIdsBegin = evaluatedStoryIds_.size();
+            evaluatedStoryIds_.insert(evaluatedStoryIds_.end(), remembered.gameStoryIds.begin(),
+                                      remembered.gameStoryIds.end());
+            evaluation.storyIdsEnd = evaluatedStoryIds_.size();
+            evaluations_.push_back(evaluation);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SuggestionAvailability::AnswersHold(const Remembered& remembered, const Facts& now) {
+    const RequirementFacts kinds = remembered.kinds;
+    const bool phaseAnswers = (!kinds.Contains(RequirementFacts::GamePhaseId) ||
+                               remembered.gamePhaseId == now.gamePhaseId) &&
+                              (!kinds.Contains(RequirementFacts::GamePhaseStartDay) ||
+                               remembered.gamePhaseStartDay == now.gamePhaseStartDay);
+    const bool asksPhase = kinds.Contains(RequirementFacts::GamePhaseId) ||
+                           kinds.Contains(RequirementFacts::GamePhaseStartDay);
+    if ((asksPhase && !now.hasGamePhase) || !phaseAnswers ||
+        (kinds.Contains(RequirementFacts::Day) && remembered.day != now.day) ||
+        (kinds.Contains(RequirementFacts::GrowthRate) && remembered.growthRate != now.growthRate)) {
+        return false;
+    }
+    for (std::size_t story = 0; story < remembered.gameStoryIds.size(); ++story) {
+        const bool active =
+            std::binary_search(now.activeGameStoryIds.begin(), now.activeGameStoryIds.end(),
+                               remembered.gameStoryIds[story]);
+        if (active != (remembered.gameStoriesActive[story] != 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SuggestionAvailability::Remember(std::size_t index, const Evaluation& evaluation) {
+    std::vector<Remembered>& remembered = remembered_[index];
+    Remembered* replaced = nullptr;
+    if (remembered.size() < REMEMBERED_EVALUATIONS) {
+        replaced = &remembered.emplace_back();
+    } else {
+        std::uint8_t& oldest = oldestRemembered_[index];
+        replaced = &remembered[oldest];
+        oldest = static_cast<std::uint8_t>((oldest + 1) % REMEMBERED_EVALUATIONS);
+    }
+    Remembered& slot = *replaced;
+    slot.available = evaluation.available;
+    slot.kinds = evaluation.kinds;
+    slot.gamePhaseId = now_.gamePhaseId;
+    slot.gamePhaseStartDay = now_.gamePhaseStartDay;
+    slot.day = now_.day;
+    slot.growthRate = now_.growthRate;
+    slot.gameStoryIds.assign(
+        evaluatedStoryIds_.begin() + static_cast<std::ptrdiff_t>(evaluation.storyIdsBegin),
+        evaluatedStoryIds_.begin() + static_cast<std::ptrdiff_t>(evaluation.storyIdsEnd));
+    slot.gameStoriesActive.clear();
+    for (const std::int32_t storyId : slot.gameStoryIds) {
+        slot.gameStoriesActive.push_back(std::binary_search(now_.activeGameStoryIds.begin(),
+                                                            now_.activeGameStoryIds.end(), storyId)
+                                             ? 1
+                                             : 0);
+    }
+}
+
 void SuggestionAvailability::Evaluate(std::size_t index, FactRecordingRequirementContext& context) {
     context.ForgetAsked();
     Evaluation evaluation;
@@ -140,6 +215,8 @@ void SuggestionAvailability::Evaluate(std::size_t index, FactRecordingRequiremen
                               context.AskedGameStoryIds().end());
     evaluation.storyIdsEnd = evaluatedStoryIds_.size();
     evaluations_.push_back(evaluation);
+    // What an evaluation found is true whatever happens to the rest of the update.
+    Remember(index, evaluation);
 }
 
 void SuggestionAvailability::TakeIn(const Evaluation& evaluation) {

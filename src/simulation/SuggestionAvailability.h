@@ -9,6 +9,10 @@
 // asks about a story line when that line starts or stops, one of a requirement kind that reads
 // the day every day. The requirement kinds declare nothing, and nothing is assumed about how the
 // session changes: its facts are compared with those of the last update.
+//
+// For the same reason a suggestion's last few evaluations are remembered with the answers they
+// got: when every answer one of them got still holds, its result is taken as it stands, so a
+// game that goes through the same phases as the one before evaluates nothing again.
 
 #include "content/RequirementFacts.h"
 
@@ -71,6 +75,21 @@ private:
         std::size_t storyIdsBegin = 0;
         std::size_t storyIdsEnd = 0;
     };
+    // One evaluation of a suggestion remembered with the answers it got: the values of the facts
+    // of `kinds` that have one value, and whether each story line asked about was active.
+    struct Remembered {
+        bool available = false;
+        RequirementFacts kinds;
+        std::int32_t gamePhaseId = 0;
+        std::int32_t gamePhaseStartDay = 0;
+        std::int32_t day = 0;
+        std::int32_t growthRate = 0;
+        std::vector<std::int32_t> gameStoryIds;
+        std::vector<std::uint8_t> gameStoriesActive;
+    };
+    // A suggestion remembers this many evaluations; a new one replaces the oldest.
+    static constexpr std::size_t REMEMBERED_EVALUATIONS = 4;
+
     // The kinds of fact that have one value each (the story lines have one per line).
     static constexpr std::array<RequirementFacts::Fact, 4> SINGLE_FACTS{
         RequirementFacts::GamePhaseId, RequirementFacts::GamePhaseStartDay, RequirementFacts::Day,
@@ -81,7 +100,11 @@ private:
     // The suggestions that asked about a fact that differs between `facts_` and `now`.
     void CollectChangedAskers(const Facts& now);
     void Visit(std::size_t index);
+    // Takes the result of a remembered evaluation whose answers hold in `now_`; false when none.
+    bool Recall(std::size_t index);
     void Evaluate(std::size_t index, FactRecordingRequirementContext& context);
+    static bool AnswersHold(const Remembered& remembered, const Facts& now);
+    void Remember(std::size_t index, const Evaluation& evaluation);
     void TakeIn(const Evaluation& evaluation);
 
     std::shared_ptr<const SuggestionList> suggestions_;
@@ -92,6 +115,9 @@ private:
     std::vector<Asked> asked_;
     // What each suggestion has asked about in any evaluation so far.
     std::vector<Asked> everAsked_;
+    std::vector<std::vector<Remembered>> remembered_;
+    // Per suggestion, the remembered evaluation the next one replaces once there are enough.
+    std::vector<std::uint8_t> oldestRemembered_;
     // The suggestions that have ever asked about each fact, each once; one whose last evaluation
     // did not ask about it is skipped.
     std::array<std::vector<std::size_t>, SINGLE_FACTS.size()> askersOfFact_;

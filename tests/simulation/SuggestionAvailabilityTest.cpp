@@ -1,7 +1,8 @@
 // The kept availability of a list of suggestions answers as the requirements evaluated afresh do,
 // through phases that start, story lines that start and stop (by options or set by hand) and new
-// games, and it evaluates again only what a change can reach: a requirement kind that reads the
-// day is evaluated again when the day changes, and one that reads the phase is not.
+// games, and it evaluates again only what a change can reach and it has not seen before: a
+// requirement kind that reads the day is evaluated again when the day changes, and one that reads
+// the phase is not.
 
 #include "SimulationFixture.h"
 #include "content/RequirementGroupXmlModel.h"
@@ -174,7 +175,7 @@ public:
     mutable int evaluations = 0;
 };
 
-TEST_F(SuggestionAvailabilityTest, AKindThatReadsTheDayIsEvaluatedAgainWhenTheDayChangesOnly) {
+TEST_F(SuggestionAvailabilityTest, AKindThatReadsTheDayIsEvaluatedAgainForADayItDoesNotRemember) {
     XmlModelTypeMappings::instance().AddMapping("fromDayRequirement",
                                                 XmlModelTypeOf<FromDayRequirement>());
     LoadContent(R"(<content>
@@ -207,10 +208,13 @@ TEST_F(SuggestionAvailabilityTest, AKindThatReadsTheDayIsEvaluatedAgainWhenTheDa
         int fromDay3Evaluations;
     };
     // The second suggestion reads the day only in phase 2, so a day that passes in phase 1 leaves
-    // it alone; a change of phase or growth leaves the first one alone.
+    // it alone; a change of phase or growth leaves the first one alone. The last four
+    // evaluations of each are remembered: back on day 4 in phase 1 the first suggestion takes
+    // what it found then, while day 1 has been forgotten by then.
     const std::vector<DayStep> steps{
         {1, 1, 8, 1, 0},  {4, 1, 8, 1, 0},  {4, 2, 8, 0, 1}, {4, 2, -3, 0, 0},
         {5, 2, -3, 1, 1}, {2, 2, -3, 1, 1}, {2, 1, 9, 0, 0}, {6, 1, 9, 1, 0},
+        {4, 1, 9, 0, 0},  {1, 1, 9, 1, 0},  {5, 2, 9, 0, 0},
     };
     for (std::size_t stepIndex = 0; stepIndex < steps.size(); ++stepIndex) {
         const DayStep& step = steps[stepIndex];
