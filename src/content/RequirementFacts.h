@@ -5,7 +5,9 @@
 namespace tarnwick {
 
 // A set of the facts of a running game that RequirementContext answers about, one per kind of
-// question, so that whoever keeps the result of an evaluation knows which facts it rests on.
+// question, so that whoever keeps the result of an evaluation knows which facts it rests on. A
+// new question gets its fact here, noted by FactRecordingRequirementContext and compared by
+// SuggestionAvailability.
 class RequirementFacts {
 public:
     enum Fact : std::uint8_t {

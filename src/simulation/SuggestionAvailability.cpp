@@ -33,7 +33,6 @@ SuggestionAvailability::SuggestionAvailability(std::shared_ptr<const SuggestionL
       visited_(suggestions_->size(), 0) {}
 
 void SuggestionAvailability::Update(const GameSession& session) {
-    changed_.clear();
     ReadFacts(session, now_);
     candidates_.clear();
     if (updated_) {
@@ -55,6 +54,7 @@ void SuggestionAvailability::Update(const GameSession& session) {
             Evaluate(index, recordingContext);
         }
     }
+    changed_.clear();
     for (const Evaluation& evaluation : evaluations_) {
         TakeIn(evaluation);
     }

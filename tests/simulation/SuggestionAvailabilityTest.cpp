@@ -248,6 +248,11 @@ TEST_F(SuggestionAvailabilityTest, AnEvaluationThatThrowsKeepsNothing) {
     EXPECT_EQ(Kept(availability), Evaluated());
     EXPECT_EQ(availability.Changed().size(), 3U)
         << "no requirements, story 11, story 11 in phase 2";
+
+    const std::string kept = Kept(availability);
+    EXPECT_THROW(availability.Update(unstarted), std::logic_error);
+    EXPECT_EQ(Kept(availability), kept);
+    EXPECT_EQ(availability.Changed().size(), 3U) << "those of the last update that succeeded";
 }
 
 }  // namespace
