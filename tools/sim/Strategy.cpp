@@ -6,19 +6,19 @@
 // and it stops counting once the vaccine would be done by the nightly increment alone. An
 // advisor is worth the mean best score of the suggestions it could present now.
 //
-// Valuing the advisors looks at every suggestion they have, so its cost grows with the content.
 // An option's score depends only on the day's state and the option's five effects, so the
-// valuation scores each distinct set of effects once a day, however many options share it.
+// valuation scores each distinct set of effects once a day, however many options share it, and
+// values the suggestions that show the same options together (AvailableOptionSets).
 
 #include "Strategy.h"
 
+#include "AvailableOptionSets.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GameSessionXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "player/LocalPlayer.h"
-#include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 
 #include <algorithm>
@@ -215,25 +215,19 @@ public:
     }
 
 private:
-    // An advisor's suggestions with the effects of the options each shows.
-    struct AdvisorOptions {
-        std::shared_ptr<const XmlModelManager::SuggestionList> suggestions;
-        std::vector<std::vector<std::size_t>> shownEffects;
-    };
-
-    // The options of the advisor's current list of suggestions, worked out once per list.
-    const AdvisorOptions& OptionsOf(const AdvisorXmlModel& advisor) {
+    // The sets of options of the advisor's current list of suggestions, worked out once per list.
+    AvailableOptionSets& OptionsOf(const AdvisorXmlModel& advisor) {
         auto suggestions = XmlModelManager::instance().FindSuggestionsOfAdvisor(advisor.id);
-        AdvisorOptions& options = advisorOptions_[advisor.id];
-        if (options.suggestions != suggestions) {
-            options.shownEffects.clear();
+        AvailableOptionSets& options = advisorOptions_[advisor.id];
+        if (options.Suggestions() != suggestions) {
+            std::vector<std::vector<std::size_t>> shownEffects;
             for (const auto& suggestion : *suggestions) {
-                std::vector<std::size_t>& shown = options.shownEffects.emplace_back();
+                std::vector<std::size_t>& shown = shownEffects.emplace_back();
                 for (std::size_t index = 0; index < ShownOptionCount(*suggestion); ++index) {
                     shown.push_back(dayScores_.IdOf(*suggestion->suggestionOptionsList[index]));
                 }
             }
-            options.suggestions = std::move(suggestions);
+            options = AvailableOptionSets(std::move(suggestions), shownEffects);
         }
         return options;
     }
@@ -241,15 +235,13 @@ private:
     // The mean best score over the advisor's suggestions available now; an advisor with none
     // is worth the least.
     double AdvisorValue(const LocalPlayer& player, const AdvisorXmlModel& advisor) {
-        const AdvisorOptions& options = OptionsOf(advisor);
-        const GameRequirementContext requirementContext(*player.gameSession);
         double total = 0.0;
         int available = 0;
-        for (std::size_t index = 0; index < options.suggestions->size(); ++index) {
-            const std::vector<std::size_t>& shown = options.shownEffects[index];
-            if (!shown.empty() && (*options.suggestions)[index]->IsAvailable(requirementContext)) {
-                total += BestScore(*player.gameSession, shown);
-                ++available;
+        for (const auto& optionSet : OptionsOf(advisor).In(*player.gameSession)) {
+            if (optionSet.available > 0) {
+                total += static_cast<double>(optionSet.available) *
+                         BestScore(*player.gameSession, optionSet.shown);
+                available += optionSet.available;
             }
         }
         return available > 0 ? total / available : -std::numeric_limits<double>::infinity();
@@ -264,7 +256,7 @@ private:
     }
 
     DayScores dayScores_;
-    std::map<std::int32_t, AdvisorOptions> advisorOptions_;
+    std::map<std::int32_t, AvailableOptionSets> advisorOptions_;
 };
 
 }  // namespace
