@@ -66,6 +66,8 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "content/Records.xml:13: nextPhaseId 9 names no game phase",
         "content/Records.xml:14: requirement names game phase 7, which does not exist",
         "content/Records.xml:14: requirement names story 3888, which does not exist",
+        "content/Records.xml:17: option B is dominated by option A: worse on money, better on "
+        "nothing",
         "content/Records.xml:17: stopStoryId 3999 names no story",
         "content/Records.xml:26: advisorId 2999 names no advisor",
         "content/Records.xml:26: suggestion 4002 has 1 option; the suggestion screen needs 2",

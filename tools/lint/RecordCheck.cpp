@@ -1,5 +1,6 @@
 #include "RecordCheck.h"
 
+#include "OptionTrade.h"
 #include "RecordIndex.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GamePhaseRequirementXmlModel.h"
@@ -101,37 +102,54 @@ void RecordCheck::CheckRequirement(const XmlModelManager& registry, std::int32_t
     }
 }
 
+void RecordCheck::ReportAtOption(std::int32_t suggestionId, std::size_t option,
+                                 const std::string& message) {
+    const auto location = index_.byId.find(suggestionId);
+    if (location != index_.byId.end() && option < location->second.optionLines.size()) {
+        report_(location->second.file, location->second.optionLines[option], message);
+    } else {
+        ReportAt(suggestionId, message);
+    }
+}
+
 void RecordCheck::CheckSuggestions(const XmlModelManager& registry) {
     for (const auto& suggestion : registry.FindModels<SuggestionXmlModel>()) {
         if (!Exists<AdvisorXmlModel>(registry, suggestion->advisorId)) {
             ReportAt(suggestion->id,
                      "advisorId " + std::to_string(suggestion->advisorId) + " names no advisor");
         }
-        const auto location = index_.byId.find(suggestion->id);
-        for (std::size_t i = 0; i < suggestion->suggestionOptionsList.size(); ++i) {
-            const auto& option = *suggestion->suggestionOptionsList[i];
-            const bool haveLine =
-                location != index_.byId.end() && i < location->second.optionLines.size();
-            auto reportOption = [&](const std::string& message) {
-                if (haveLine) {
-                    report_(location->second.file, location->second.optionLines[i], message);
-                } else {
-                    ReportAt(suggestion->id, message);
-                }
-            };
+        const auto& options = suggestion->suggestionOptionsList;
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const auto& option = *options[i];
             if (option.HasStartStoryId() &&
                 !Exists<GameStoryXmlModel>(registry, option.GetStartStoryId())) {
-                reportOption("startStoryId " + std::to_string(option.GetStartStoryId()) +
-                             " names no story");
+                ReportAtOption(
+                    suggestion->id, i,
+                    "startStoryId " + std::to_string(option.GetStartStoryId()) + " names no story");
             }
             if (option.HasStopStoryId() &&
                 !Exists<GameStoryXmlModel>(registry, option.GetStopStoryId())) {
-                reportOption("stopStoryId " + std::to_string(option.GetStopStoryId()) +
-                             " names no story");
+                ReportAtOption(
+                    suggestion->id, i,
+                    "stopStoryId " + std::to_string(option.GetStopStoryId()) + " names no story");
             }
+        }
+        if (options.size() >= PlayableContent::OPTIONS_PER_SUGGESTION) {
+            CheckOptionTrade(*suggestion);
         }
         if (suggestion->requirements) {
             CheckRequirement(registry, suggestion->id, *suggestion->requirements);
+        }
+    }
+}
+
+void RecordCheck::CheckOptionTrade(const SuggestionXmlModel& suggestion) {
+    const auto& options = suggestion.suggestionOptionsList;
+    for (const OptionTradeFault& fault : FindOptionTradeFaults(*options[0], *options[1])) {
+        if (fault.option) {
+            ReportAtOption(suggestion.id, *fault.option, fault.message);
+        } else {
+            ReportAt(suggestion.id, fault.message);
         }
     }
 }

@@ -3,17 +3,20 @@
 // The content's records checked against each other and against the code: every record the code
 // names by id exists (TarnwickGameConstants), every id a record names (a phase's next phase, a
 // requirement's phases and stories, an option's stories, a suggestion's advisor) names a record,
-// and the game's own start-up check of the content (PlayableContent) passes. A finding about a
-// record points at its element; one about a record the content lacks, at the list of content
-// documents.
+// and the game's own start-up check of the content (PlayableContent) passes. The two options a
+// suggestion shows must make a real trade (OptionTrade). A finding about a record points at its
+// element (one about an option at the option's); one about a record the content lacks, at the
+// list of content documents.
 
 #include "Finding.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace tarnwick {
 class RequirementXmlModel;
+class SuggestionXmlModel;
 class XmlModelManager;
 }  // namespace tarnwick
 
@@ -32,12 +35,16 @@ private:
     void CheckNamedRecords(const XmlModelManager& registry);
     void CheckPhases(const XmlModelManager& registry);
     void CheckSuggestions(const XmlModelManager& registry);
+    // The two shown options: neither dominated by the other, not alike, not both free.
+    void CheckOptionTrade(const SuggestionXmlModel& suggestion);
     void CheckRequirement(const XmlModelManager& registry, std::int32_t suggestionId,
                           const RequirementXmlModel& requirement);
     void CheckPlayability(const XmlModelManager& registry);
     // At the record's element, or at the list when no document holds the id.
     void ReportAt(std::int32_t recordId, const std::string& message);
     void ReportOnList(const std::string& message);
+    // At the option's element, or at the record's when the index has no line for it.
+    void ReportAtOption(std::int32_t suggestionId, std::size_t option, const std::string& message);
 
     const RecordIndex& index_;
     std::string listFile_;
