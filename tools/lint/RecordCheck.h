@@ -3,10 +3,10 @@
 // The content's records checked against each other and against the code: every record the code
 // names by id exists (TarnwickGameConstants), every id a record names (a phase's next phase, a
 // requirement's phases and stories, an option's stories, a suggestion's advisor) names a record,
-// and the game's own start-up check of the content (PlayableContent) passes. The two options a
-// suggestion shows must make a real trade (OptionTrade). A finding about a record points at its
-// element (one about an option at the option's); one about a record the content lacks, at the
-// list of content documents.
+// and the game's own start-up check of the content (PlayableContent) passes; the one projection
+// record has its stages in order. The two options a suggestion shows must make a real trade
+// (OptionTrade). A finding about a record points at its element (one about an option at the
+// option's); one about a record the content lacks, at the list of content documents.
 
 #include "Finding.h"
 
@@ -34,6 +34,7 @@ public:
 private:
     void CheckNamedRecords(const XmlModelManager& registry);
     void CheckPhases(const XmlModelManager& registry);
+    void CheckProjection(const XmlModelManager& registry);
     void CheckSuggestions(const XmlModelManager& registry);
     // The two shown options: neither dominated by the other, not alike, not both free.
     void CheckOptionTrade(const SuggestionXmlModel& suggestion);

@@ -2,8 +2,9 @@
 // the game at the next day start is never taken; otherwise each of the three loss conditions adds
 // a risk that grows as its margin shrinks, and vaccine progress is a gain. The patients' margin
 // is the number of days before the projected curve passes the beds, projected the way the chart
-// does it ("if nothing changes": the growth rate rises by the nightly increment, no beds come),
-// and it stops counting once the vaccine would be done by the nightly increment alone. An
+// does it ("if nothing changes": the growth rate and the beds change by the nightly increments of
+// the current phase), and it stops counting once the vaccine would be done by the nightly
+// increment alone. An
 // advisor is worth the mean best score of the suggestions it could present now.
 //
 // An option's score depends only on the day's state and the option's five effects, so the
@@ -14,7 +15,6 @@
 
 #include "AvailableOptionSets.h"
 #include "content/AdvisorXmlModel.h"
-#include "content/GameSessionXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
@@ -74,19 +74,24 @@ std::int64_t Grow(std::int64_t patients, std::int64_t rate) {
 }
 
 Night AfterNight(const GameSession& session, const OptionEffects& option) {
-    const GameSessionXmlModel& tuning = *session.gameSessionXmlModel;
+    const NightlyIncrementSet increments = session.NightlyIncrements();
     Night night;
-    night.money = std::int64_t{session.money} + option.money + tuning.nextDayMoneyIncrement;
+    night.money = std::int64_t{session.money} + option.money + increments.money;
     night.publicOpinion = std::clamp<std::int64_t>(
-        std::int64_t{session.publicOpinion} + option.publicOpinion, 0, 100);
-    night.capacity = std::max<std::int64_t>(0, std::int64_t{session.capacity} + option.capacity);
+        std::clamp<std::int64_t>(std::int64_t{session.publicOpinion} + option.publicOpinion, 0,
+                                 100) +
+            increments.publicOpinion,
+        0, 100);
+    night.capacity = std::max<std::int64_t>(
+        0, std::max<std::int64_t>(0, std::int64_t{session.capacity} + option.capacity) +
+               increments.capacity);
     night.growthRate =
         std::max<std::int64_t>(GameSession::MIN_GROWTH_RATE,
                                std::int64_t{session.growthRate} + option.growthRate) +
-        tuning.nextDayGrowthRateIncrement;
+        increments.growthRate;
     night.patients = Grow(session.GetCurrentPatients(), night.growthRate);
     night.vaccine = std::clamp<std::int64_t>(
-        std::int64_t{session.vaccineDevelopment} + option.vaccine + tuning.nextDayVaccineIncrement,
+        std::int64_t{session.vaccineDevelopment} + option.vaccine + increments.vaccineDevelopment,
         0, GameSession::VACCINE_PROGRESS_END_DEVELOPMENT);
     return night;
 }
@@ -99,13 +104,15 @@ bool Loses(const Night& night) {
 
 // Days, counted from the coming one, before the projected patients pass the beds; `horizon`
 // when they stay below it that long.
-int DaysBeforeOverflow(const Night& night, std::int64_t growthIncrement, int horizon) {
+int DaysBeforeOverflow(const Night& night, const NightlyIncrementSet& increments, int horizon) {
     std::int64_t patients = night.patients;
     std::int64_t growth = night.growthRate;
+    std::int64_t capacity = night.capacity;
     for (int days = 1; days < horizon; ++days) {
-        growth += growthIncrement;
+        growth += increments.growthRate;
+        capacity = std::max<std::int64_t>(0, capacity + increments.capacity);
         patients = std::min(Grow(patients, growth), std::numeric_limits<std::int64_t>::max() / 200);
-        if (patients > night.capacity) {
+        if (patients > capacity) {
             return days;
         }
     }
@@ -129,9 +136,9 @@ double Score(const GameSession& session, const OptionEffects& option) {
     if (Loses(night)) {
         return LOSING_SCORE;
     }
-    const GameSessionXmlModel& tuning = *session.gameSessionXmlModel;
-    const int horizon = DaysToVaccineAlone(night, tuning.nextDayVaccineIncrement);
-    const int overflow = DaysBeforeOverflow(night, tuning.nextDayGrowthRateIncrement, horizon);
+    const NightlyIncrementSet increments = session.NightlyIncrements();
+    const int horizon = DaysToVaccineAlone(night, increments.vaccineDevelopment);
+    const int overflow = DaysBeforeOverflow(night, increments, horizon);
     const double patientsRisk = overflow >= horizon ? 0.0 : PATIENTS_RISK / overflow;
     const double risk = MONEY_RISK / static_cast<double>(night.money) +
                         OPINION_RISK / static_cast<double>(night.publicOpinion) + patientsRisk;
