@@ -92,6 +92,8 @@ void BM_ChartFullRedraw(benchmark::State& state) {
     ChartManager& chart = *ChartManager::instance();
     chart.rasterScale = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
+        // A new snapshot each time, so that nothing drawn before is added to.
+        chart.FreezeDrawingData(chart.dayToDrawTo);
         benchmark::DoNotOptimize(chart.CreateChartSprite(chart.totalAnimationTime));
     }
 }
