@@ -421,9 +421,9 @@ TEST_F(ChartManagerTest, RestartWhileAnimatingStartsOverWithSoundAndNewSnapshot)
 TEST_F(ChartManagerTest, AnAnimationAddsToItsPictureAndShowsTheWholeRedrawsPixels) {
     root = &Build(std::string(CHART_XML).replace(CHART_XML.find("dashLineDotWidth=\"0\""), 20,
                                                  "dashLineDotWidth=\"1\" rasterScale=\"3\""));
-    std::vector<std::int32_t> history;
+    std::vector<std::int32_t> history(24);
     for (int day = 0; day < 24; ++day) {
-        history.push_back(120 + (day % 7) * 45 - (day % 3) * 30);
+        history[static_cast<std::size_t>(day)] = 120 + (day % 7) * 45 - (day % 3) * 30;
     }
     StartSession(24, history, 200, 9);
     chart().RestartCurrentDayChartAnimation(true);

@@ -24,7 +24,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
-        const auto file = folder / name;
+        auto file = folder / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }

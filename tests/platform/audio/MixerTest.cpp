@@ -239,8 +239,8 @@ TEST_P(StreamedClipTest, WorkerStreamingDeliversExactlyTheWholeDecode) {
 TEST_P(StreamedClipTest, TheWorkerSleepsUntilTheReaderDrainsTheRing) {
     Mixer mixer(MixerOptions{true});
     ASSERT_TRUE(mixer.hasStreamingWorker());
-    const int ring = AudioStream::CHUNK_FRAMES * AudioStream::CHUNK_COUNT;
-    const auto waitForFullRing = [&mixer, ring] {
+    constexpr int ring = AudioStream::CHUNK_FRAMES * AudioStream::CHUNK_COUNT;
+    const auto waitForFullRing = [&mixer] {
         for (int wait = 0; wait < 2000 && !mixer.streamsReady(ring); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
