@@ -1,9 +1,11 @@
 // The evolution chart: one full redraw into its picture (segments, dots, prediction, sprite) at
 // the chart's own size and at the main scene's raster scale of 3; the frame time of the main
 // screen at 1920x1080 with the software renderer while the chart animates (median and 99th
-// percentile, each frame drawn in full); and the same frames' logic alone (input, updates, late
-// updates and the chart's picture, nothing drawn). The game is played forward 60 days by its own
-// rules. Run: build/bin/tarnwick_bench_chart --benchmark_repetitions=3
+// percentile, each frame drawn in full); the same frames' logic alone (input, updates, late
+// updates and the chart's picture, nothing drawn); and the floor under the first: the same screen
+// drawn in full on every frame while its finished chart stands still, so that nothing but the
+// blits of the frame is paid. The game is played forward 60 days by its own rules.
+// Run: build/bin/tarnwick_bench_chart --benchmark_repetitions=3
 
 #include "platform/app/Application.h"
 #include "platform/device/DataFolder.h"
@@ -90,19 +92,24 @@ void BM_ChartFullRedraw(benchmark::State& state) {
     ChartManager& chart = *ChartManager::instance();
     chart.rasterScale = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
+        // A new snapshot each time, so that nothing drawn before is added to.
+        chart.FreezeDrawingData(chart.dayToDrawTo);
         benchmark::DoNotOptimize(chart.CreateChartSprite(chart.totalAnimationTime));
     }
 }
 BENCHMARK(BM_ChartFullRedraw)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Every frame of a chart animation (drawn when `draw`); the animation restarts whenever it ends.
-void RunChartAnimationFrames(benchmark::State& state, bool draw) {
+// With `animate` false the finished chart stands still instead.
+void RunChartAnimationFrames(benchmark::State& state, bool draw, bool animate = true) {
     MainScreen screen;
     ChartManager& chart = *ChartManager::instance();
-    chart.RestartCurrentDayChartAnimation(true);
+    if (animate) {
+        chart.RestartCurrentDayChartAnimation(true);
+    }
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        if (!chart.animating) {
+        if (animate && !chart.animating) {
             chart.RestartCurrentDayChartAnimation(true);
         }
         const auto start = std::chrono::steady_clock::now();
@@ -124,6 +131,13 @@ void BM_MainScreenFrameWhileChartAnimates(benchmark::State& state) {
     RunChartAnimationFrames(state, true);
 }
 BENCHMARK(BM_MainScreenFrameWhileChartAnimates)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(ANIMATION_FRAMES);
+
+void BM_MainScreenFrameWhileChartStandsStill(benchmark::State& state) {
+    RunChartAnimationFrames(state, true, false);
+}
+BENCHMARK(BM_MainScreenFrameWhileChartStandsStill)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(ANIMATION_FRAMES);
 

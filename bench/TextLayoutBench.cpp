@@ -1,6 +1,8 @@
 // Cost of laying out a 200-word paragraph in English and in Arabic (wrapped to a 900-unit field
-// at size 24), of the same with best fit, and of asking the cache for an unchanged request.
+// at size 24), of the same with best fit, of asking the cache for an unchanged request, and of
+// loading the Latin and Arabic fonts a start loads (reading each file and making its faces).
 
+#include "platform/text/Font.h"
 #include "platform/text/TextLayoutCache.h"
 #include "platform/text/TextLayoutEngine.h"
 
@@ -101,10 +103,21 @@ void BM_UnchangedRequestComparison(benchmark::State& state) {
     }
 }
 
+void BM_LoadStartFonts(benchmark::State& state) {
+    const std::string dir = TARNWICK_BENCH_FONT_DIR;
+    for (auto _ : state) {
+        for (const char* file : {"/NotoSans-Regular.ttf", "/NotoSans-Bold.ttf",
+                                 "/NotoSansArabicUI-Regular.ttf", "/NotoSansArabicUI-Bold.ttf"}) {
+            benchmark::DoNotOptimize(Font::LoadFile(dir + file));
+        }
+    }
+}
+
 BENCHMARK(BM_LayoutEnglish200Words)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutArabic200Words)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BestFitArabic200Words)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedRequest)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_UnchangedRequestComparison)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_LoadStartFonts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -188,6 +188,7 @@ void ChartManager::RestartChartAnimationOnDay(std::int32_t day, bool drawPredict
 }
 
 void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
+    ++freezes_;
     dayToDrawTo = lastDay;
     PointProjectorAtProfile();
     const GameSession* session = CurrentGameSession();
@@ -220,18 +221,21 @@ void ChartManager::PointProjectorAtProfile() {
     }
 }
 
+ChartPlot::Settings ChartManager::PlotSettings() const {
+    return {.width = WIDTH,
+            .curveMinWidth = CURVE_MIN_WIDTH,
+            .curveMaxWidth = CURVE_MAX_WIDTH,
+            .totalAnimationTime = totalAnimationTime,
+            .rasterScale = rasterScale,
+            .dashLineSpacing = dashLineSpacing,
+            .dashLineDotWidth = dashLineDotWidth,
+            .normalColor = normalColor,
+            .overFlowColor = overFlowColor};
+}
+
 ChartPlot ChartManager::Plot() const {
     const GameSession* live = CurrentGameSession();
-    const ChartPlot::Settings settings{.width = WIDTH,
-                                       .curveMinWidth = CURVE_MIN_WIDTH,
-                                       .curveMaxWidth = CURVE_MAX_WIDTH,
-                                       .totalAnimationTime = totalAnimationTime,
-                                       .rasterScale = rasterScale,
-                                       .dashLineSpacing = dashLineSpacing,
-                                       .dashLineDotWidth = dashLineDotWidth,
-                                       .normalColor = normalColor,
-                                       .overFlowColor = overFlowColor};
-    return ChartPlot(settings, sessionCopy.get(), dayToDrawTo,
+    return ChartPlot(PlotSettings(), sessionCopy.get(), dayToDrawTo,
                      live != nullptr ? live->maxDays : DEFAULT_MAX_DAYS,
                      FutureProjector::instance());
 }
@@ -313,20 +317,29 @@ float ChartManager::GetChartUnitsPerPixel() const {
 
 std::shared_ptr<const engine::Sprite> ChartManager::CreateChartSprite(float animationTime) {
     const ChartPlot plot = Plot();
-    PrepareBitmap(plot);
     DAY_WIDTH_INCREMENT = plot.GetDayWidthIncrement();
-    plot.DrawDaySegments(*clearTexture, animationTime);
+    DrawPicture(plot, animationTime);
     PlaceDots(plot, animationTime);
     PlaceGrowthPanel(plot);
     if (plot.GetSegmentsAnimationTime() < animationTime) {
         PlacePatientsIndicator(plot);
     }
-    if (prediction) {
-        plot.DrawPredictionCurve(*clearTexture, animationTime);
-    }
     clearTexture->Upload();
     return clearTexture->ToSprite(
         {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT * static_cast<float>(rasterScale));
+}
+
+void ChartManager::DrawPicture(const ChartPlot& plot, float animationTime) {
+    const DrawnPicture wanted{PlotSettings(), freezes_, plot.GetDayToDrawTo(), plot.GetMaxDays(),
+                              prediction};
+    const bool later = drawn_ == wanted && clearTexture && animationTime >= drawnTime_;
+    if (!later || !plot.DrawAnimationStep(*clearTexture, animationTime, prediction, progress_)) {
+        PrepareBitmap(plot);
+        progress_ = {};
+        plot.DrawAnimationStep(*clearTexture, animationTime, prediction, progress_);
+    }
+    drawn_ = wanted;
+    drawnTime_ = animationTime;
 }
 
 void ChartManager::PrepareBitmap(const ChartPlot& plot) {
@@ -343,6 +356,7 @@ engine::Bitmap& ChartManager::Picture() {
     if (!clearTexture) {
         PrepareBitmap(Plot());
     }
+    drawn_.reset();  // drawn on from outside: the next redraw starts afresh
     return *clearTexture;
 }
 

@@ -14,6 +14,11 @@
 // times the chart pixels, every coordinate and radius multiplied, so the curve stays sharp on
 // large screens; every figure is still computed in chart pixels. When the screen size changes
 // the chart fits itself again from the starting width and redraws what it showed.
+//
+// While an animation runs forward, each frame adds to the picture only what is new since the
+// previous frame (see ChartPlot::DrawAnimationStep) and the renderer uploads only the rectangle
+// that changed; any other redraw (a new snapshot, another size or pen, an earlier instant, the
+// picture drawn on through the Draw… operations) starts from a transparent picture.
 
 #include "foundation/MonoSingleton.h"
 #include "platform/core/Ref.h"
@@ -23,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tarnwick {
 namespace engine {
@@ -148,6 +154,20 @@ protected:
     void OnMonoSingletonUpdate() override;
 
 private:
+    // What a picture was drawn for: a later instant of the same is drawn by adding to it.
+    struct DrawnPicture {
+        ChartPlot::Settings settings;
+        std::uint64_t freeze = 0;
+        std::int32_t dayToDrawTo = 0;
+        std::int32_t maxDays = 0;
+        bool prediction = false;
+        bool operator==(const DrawnPicture&) const = default;
+    };
+
+    ChartPlot::Settings PlotSettings() const;
+    // Brings `clearTexture` to `animationTime`, adding to it when it holds an earlier instant
+    // of the same chart, drawing it afresh otherwise.
+    void DrawPicture(const ChartPlot& plot, float animationTime);
     // A fully transparent picture of the plot's size in `clearTexture`.
     void PrepareBitmap(const ChartPlot& plot);
     // The latest picture; a blank one when none was made yet.
@@ -167,6 +187,12 @@ private:
 
     // The animation time of the picture on show; negative before the first.
     float shownTime_ = -1.0f;
+    // Snapshots taken so far, so that a picture of an older one is never added to.
+    std::uint64_t freezes_ = 0;
+    // What `clearTexture` holds, when it was drawn by DrawPicture and not drawn on since.
+    std::optional<DrawnPicture> drawn_;
+    float drawnTime_ = 0.0f;
+    ChartPlot::Progress progress_;
     std::uint64_t fittedScreenVersion_ = 0;
     engine::Vector2 fittedParentSize_{};
 };

@@ -107,39 +107,86 @@ int ChartPlot::PictureHeight() const {
     return HEIGHT * settings_.rasterScale;
 }
 
-void ChartPlot::DrawDaySegments(engine::Bitmap& picture, float animationTime) const {
+ChartPlot::Reach ChartPlot::ReachAt(float animationTime) const {
     const float segmentsTime = GetSegmentsAnimationTime();
     // A chart of day 0 has no segment time: its only segment, the lead-in, is complete at once.
     const float progress =
         segmentsTime > 0.0f ? std::min(animationTime / segmentsTime, 1.0f) : 1.0f;
     const float reach = progress * static_cast<float>(dayToDrawTo_);
-    const std::int32_t wholeDays = SaturatingTruncate(reach);
-    if (wholeDays < 0) {
+    Reach result;
+    result.wholeDays = SaturatingTruncate(reach);
+    const float proportion = reach - static_cast<float>(result.wholeDays);
+    if (result.wholeDays >= 1 && result.wholeDays < dayToDrawTo_ && proportion > EPSILON) {
+        result.partialDay = proportion;
+    }
+    return result;
+}
+
+void ChartPlot::DrawDaySegments(engine::Bitmap& picture, float animationTime) const {
+    const Reach reach = ReachAt(animationTime);
+    if (reach.wholeDays < 0) {
         return;
     }
-    for (std::int32_t day = -1; day < wholeDays; ++day) {
+    for (std::int32_t day = -1; day < reach.wholeDays; ++day) {
         DrawOneDay(picture, day);
     }
-    const float proportion = reach - static_cast<float>(wholeDays);
-    if (wholeDays >= 1 && wholeDays < dayToDrawTo_ && proportion > EPSILON) {
-        DrawOnePartialDay(picture, wholeDays, proportion);
+    if (reach.partialDay) {
+        DrawOnePartialDay(picture, reach.wholeDays, *reach.partialDay);
     }
 }
 
+bool ChartPlot::DrawAnimationStep(engine::Bitmap& picture, float animationTime, bool withPrediction,
+                                  Progress& progress) const {
+    const Reach reach = ReachAt(animationTime);
+    const std::int32_t wholeDays = std::max(reach.wholeDays, -1);
+    const float limit = PredictionLimit(animationTime);
+    const bool dots = withPrediction && limit > static_cast<float>(dayToDrawTo_);
+    const bool moreCurve = wholeDays > progress.nextWholeDay || reach.partialDay.has_value();
+    if (!progress.extendable || wholeDays < progress.nextWholeDay ||
+        (progress.predictionStarted && (moreCurve || !dots))) {
+        return false;
+    }
+    if (progress.underPartialDay) {
+        picture.Restore(*progress.underPartialDay);
+        progress.underPartialDay.reset();
+    }
+    for (std::int32_t day = progress.nextWholeDay; day < wholeDays; ++day) {
+        DrawOneDay(picture, day);
+    }
+    progress.nextWholeDay = wholeDays;
+    if (reach.partialDay) {
+        const Segment segment = PartialSegment(wholeDays, *reach.partialDay);
+        if (dots) {
+            progress.extendable = false;  // the dots go over it: it cannot be taken back
+        } else {
+            progress.underPartialDay = SaveUnderSegment(picture, segment);
+        }
+        DrawSegment(picture, segment.x1, segment.y1, segment.x2, segment.y2);
+    }
+    if (dots) {
+        ContinuePredictionTo(picture, limit, progress);
+    }
+    return true;
+}
 void ChartPlot::DrawOneDay(engine::Bitmap& picture, std::int32_t day) const {
     DrawSegment(picture, GetXForDay(day - 1), GetYForPatients(GetPatients(day - 1)),
                 GetXForDay(day), GetYForPatients(GetPatients(day)));
 }
 
-void ChartPlot::DrawOnePartialDay(engine::Bitmap& picture, std::int32_t day,
-                                  float proportion) const {
+ChartPlot::Segment ChartPlot::PartialSegment(std::int32_t day, float proportion) const {
     const std::int32_t x1 = GetXForDay(day - 1);
     const std::int32_t y1 = GetYForPatients(GetPatients(day - 1));
     const std::int32_t x2 = GetXForDay(day);
     const std::int32_t y2 = GetYForPatients(GetPatients(day));
     const std::int32_t dx = RoundHalfToEven(static_cast<float>(x2 - x1) * proportion);
     const std::int32_t dy = RoundHalfToEven(static_cast<float>(y2 - y1) * proportion);
-    DrawSegment(picture, x1, y1, x1 + dx, y1 + dy);
+    return {x1, y1, x1 + dx, y1 + dy};
+}
+
+void ChartPlot::DrawOnePartialDay(engine::Bitmap& picture, std::int32_t day,
+                                  float proportion) const {
+    const Segment segment = PartialSegment(day, proportion);
+    DrawSegment(picture, segment.x1, segment.y1, segment.x2, segment.y2);
 }
 
 void ChartPlot::DrawSegment(engine::Bitmap& picture, std::int32_t x1, std::int32_t y1,
@@ -150,18 +197,41 @@ void ChartPlot::DrawSegment(engine::Bitmap& picture, std::int32_t x1, std::int32
                      engine::Color::Black());
 }
 
+engine::Bitmap::Patch ChartPlot::SaveUnderSegment(const engine::Bitmap& picture,
+                                                  const Segment& segment) const {
+    const std::int64_t k = settings_.rasterScale;
+    return picture.SaveUnderLine(SaturateToInt32(segment.x1 * k), SaturateToInt32(segment.y1 * k),
+                                 SaturateToInt32(segment.x2 * k), SaturateToInt32(segment.y2 * k),
+                                 SaturateToInt32(LINE_THICKNESS * k));
+}
+
+float ChartPlot::PredictionLimit(float animationTime) const {
+    return animationTime / settings_.totalAnimationTime * static_cast<float>(maxDays_);
+}
+
 void ChartPlot::DrawPredictionCurve(engine::Bitmap& picture, float animationTime) const {
-    const float limit = animationTime / settings_.totalAnimationTime * static_cast<float>(maxDays_);
+    const float limit = PredictionLimit(animationTime);
     if (!(limit > static_cast<float>(dayToDrawTo_))) {
         return;
     }
-    engine::Vector2 previous = GetPredictionPoint(dayToDrawTo_);
-    DrawPredictionPoint(picture, previous.x, previous.y);
-    float remainder = 0.0f;
-    for (std::int32_t day = dayToDrawTo_ + 1; static_cast<float>(day) < limit; ++day) {
-        const engine::Vector2 next = GetPredictionPoint(day);
-        remainder = ContinuePredictionCurve(picture, previous, next, remainder);
-        previous = next;
+    Progress progress;
+    ContinuePredictionTo(picture, limit, progress);
+}
+
+void ChartPlot::ContinuePredictionTo(engine::Bitmap& picture, float limit,
+                                     Progress& progress) const {
+    if (!progress.predictionStarted) {
+        progress.predictionPoint = GetPredictionPoint(dayToDrawTo_);
+        DrawPredictionPoint(picture, progress.predictionPoint.x, progress.predictionPoint.y);
+        progress.predictionRemainder = 0.0f;
+        progress.nextPredictionDay = dayToDrawTo_ + 1;
+        progress.predictionStarted = true;
+    }
+    for (; static_cast<float>(progress.nextPredictionDay) < limit; ++progress.nextPredictionDay) {
+        const engine::Vector2 next = GetPredictionPoint(progress.nextPredictionDay);
+        progress.predictionRemainder = ContinuePredictionCurve(picture, progress.predictionPoint,
+                                                               next, progress.predictionRemainder);
+        progress.predictionPoint = next;
     }
 }
 

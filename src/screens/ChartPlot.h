@@ -9,16 +9,21 @@
 // Chart pixels: x grows right from 0, y grows down from the top edge; a count equal to the
 // capacity lands on y = CAPACITY_LINE_Y. The picture is `rasterScale` times the chart pixels,
 // every coordinate and radius multiplied, while every figure is computed in chart pixels.
+//
+// An animation draws forward: DrawAnimationStep brings a picture from where a Progress says it
+// stands to a later instant by adding what is new, the same pixels as a picture drawn whole for
+// that instant. Whole days and prediction dots only ever add up (each is drawn once, in the order
+// a whole drawing takes), so only the day in progress is taken back (the pixels under it were
+// saved) before it is drawn longer.
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tarnwick {
-namespace engine {
-class Bitmap;
-}
 
 class FutureProjector;
 class GameSession;
@@ -55,6 +60,24 @@ public:
         engine::Color normalColor = engine::Color::Black();
         // Prediction dots above the capacity line.
         engine::Color overFlowColor = engine::Color::Black();
+        bool operator==(const Settings&) const = default;
+    };
+
+    // How far a picture has been drawn by DrawAnimationStep; a fresh one stands for a blank
+    // picture.
+    struct Progress {
+        // Days −1 up to (not including) this one are drawn whole.
+        std::int32_t nextWholeDay = -1;
+        // The pixels under the day in progress, drawn last.
+        std::optional<engine::Bitmap::Patch> underPartialDay;
+        // Whether the prediction's first dot is drawn, and where it goes on from.
+        bool predictionStarted = false;
+        std::int32_t nextPredictionDay = 0;
+        engine::Vector2 predictionPoint{};
+        float predictionRemainder = 0.0f;
+        // False once the picture holds something a step cannot take back or go over (a day in
+        // progress under prediction dots): it must then be drawn again from blank.
+        bool extendable = true;
     };
 
     // A point in chart pixels.
@@ -99,6 +122,12 @@ public:
     int PictureWidth() const;
     int PictureHeight() const;
 
+    // Adds to `picture`, drawn as `progress` says, what the chart gains up to `animationTime`
+    // (the prediction too when `withPrediction`); false, drawing nothing, when that cannot be
+    // done by adding (the caller then clears the picture and starts from a fresh Progress).
+    bool DrawAnimationStep(engine::Bitmap& picture, float animationTime, bool withPrediction,
+                           Progress& progress) const;
+
     // The real curve as it stands `animationTime` seconds into the animation.
     void DrawDaySegments(engine::Bitmap& picture, float animationTime) const;
     void DrawOneDay(engine::Bitmap& picture, std::int32_t day) const;
@@ -112,12 +141,32 @@ public:
     void DrawPredictionPoint(engine::Bitmap& picture, float x, float y) const;
 
 private:
+    struct Segment {
+        std::int32_t x1 = 0;
+        std::int32_t y1 = 0;
+        std::int32_t x2 = 0;
+        std::int32_t y2 = 0;
+    };
+    // How far the real curve reaches at `animationTime`: whole days, and the proportion of the
+    // day in progress when it is drawn (nothing otherwise).
+    struct Reach {
+        std::int32_t wholeDays = 0;
+        std::optional<float> partialDay;
+    };
+    Reach ReachAt(float animationTime) const;
+    Segment PartialSegment(std::int32_t day, float proportion) const;
+    // The prediction's day limit at `animationTime`; dots are drawn when it passes D.
+    float PredictionLimit(float animationTime) const;
+    void ContinuePredictionTo(engine::Bitmap& picture, float limit, Progress& progress) const;
+
     // The same dots and remainder as ContinuePredictionCurve, computed in closed form and drawn
     // only where they can touch the picture.
     float ContinueLongPredictionSegment(engine::Bitmap& picture, engine::Vector2 from,
                                         engine::Vector2 to, float remainder) const;
     void DrawSegment(engine::Bitmap& picture, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                      std::int32_t y2) const;
+    engine::Bitmap::Patch SaveUnderSegment(const engine::Bitmap& picture,
+                                           const Segment& segment) const;
 
     Settings settings_;
     const GameSession* snapshot_;

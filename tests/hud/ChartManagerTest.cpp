@@ -9,6 +9,7 @@
 #include "platform/device/Screen.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/LocalPlayer.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -433,6 +435,45 @@ TEST_F(ChartManagerTest, RestartWhileAnimatingStartsOverWithSoundAndNewSnapshot)
     RunFrames(125);
     EXPECT_FALSE(chart().animating);
     EXPECT_TRUE(Object("Chart/ChartArea/EndDot").activeSelf());
+}
+
+// Frame by frame an animation only adds to the picture (the renderer is sent the part that
+// changed, never the whole picture again), yet every frame, the last one included, shows exactly
+// the pixels of the picture drawn whole for that instant: thick strokes at the main scene's
+// raster scale, a day in progress drawn longer frame after frame, dots of both colours.
+TEST_F(ChartManagerTest, AnAnimationAddsToItsPictureAndShowsTheWholeRedrawsPixels) {
+    root = &Build(std::string(CHART_XML).replace(CHART_XML.find("dashLineDotWidth=\"0\""), 20,
+                                                 "dashLineDotWidth=\"1\" rasterScale=\"3\""));
+    std::vector<std::int32_t> history(24);
+    for (int day = 0; day < 24; ++day) {
+        history[static_cast<std::size_t>(day)] = 120 + (day % 7) * 45 - (day % 3) * 30;
+    }
+    StartSession(24, history, 200, 9);
+    chart().RestartCurrentDayChartAnimation(true);
+    std::uint64_t version = 0;
+    int frames = 0;
+    int partialUploads = 0;
+    while (chart().animating) {
+        RunFrames(1);
+        ++frames;
+        const float shown = std::min(chart().elapsedTime, chart().totalAnimationTime);
+        const ChartPlot plot = chart().Plot();
+        engine::Bitmap whole(plot.PictureWidth(), plot.PictureHeight());
+        plot.DrawDaySegments(whole, shown);
+        plot.DrawPredictionCurve(whole, shown);
+        const auto& texture = *chart().clearTexture->texture();
+        ASSERT_EQ(texture.pixels(), whole.texture()->pixels()) << "frame " << frames;
+        if (frames > 1 && texture.version() != version) {
+            const auto changed = texture.ChangedSince(version);
+            ASSERT_TRUE(changed.has_value()) << "frame " << frames;
+            EXPECT_NE(*changed, engine::PixelArea::Whole(texture.width(), texture.height()))
+                << "frame " << frames << " was drawn again whole";
+            partialUploads += changed->empty() ? 0 : 1;
+        }
+        version = texture.version();
+        ASSERT_LT(frames, 400);
+    }
+    EXPECT_GT(partialUploads, 20) << "the curve and the dots came frame by frame";
 }
 
 TEST_F(ChartManagerTest, DayZeroDrawsTheLeadInAtOnce) {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #ifndef __EMSCRIPTEN__
-#include <curl/curl.h>  // the web build uploads nothing and has no libcurl
+#include "platform/analytics/CurlLibrary.h"  // the web build uploads nothing and has no libcurl
 #endif
 #include <fmt/core.h>
 #include <fribidi.h>
@@ -87,8 +87,13 @@ LibraryVersion SndFile() {
 }
 
 #ifndef __EMSCRIPTEN__
+// libcurl is loaded only for uploads; asked for its version it is loaded here too. Without it
+// the headers' version stands alone.
 LibraryVersion Curl() {
-    return {"libcurl", curl_version_info(CURLVERSION_NOW)->version, LIBCURL_VERSION};
+    if (const CurlLibrary* curl = CurlLibrary::Get()) {
+        return {"libcurl", curl->versionInfo(CURLVERSION_NOW)->version, LIBCURL_VERSION};
+    }
+    return {"libcurl", "", LIBCURL_VERSION};
 }
 #endif
 

@@ -1,11 +1,13 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/WorkerThreads.h"
 #include "platform/log/Log.h"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <system_error>
 
 namespace tarnwick::engine {
 namespace {
@@ -29,8 +31,7 @@ AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) {
         ReportSilence(SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystemStarted_ = false;
+        ReleaseSubsystemInBackground();
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -46,7 +47,23 @@ void AudioDevice::SetPaused(bool paused) {
     }
 }
 
+void AudioDevice::ReleaseSubsystemInBackground() {
+    subsystemStarted_ = false;
+    if (WORKER_THREADS_AVAILABLE) {
+        try {
+            releaser_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to spare: the wait happens here instead.
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 AudioDevice::~AudioDevice() {
+    if (releaser_.joinable()) {
+        releaser_.join();
+    }
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);  // waits for a callback in progress
     }

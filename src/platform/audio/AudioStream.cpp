@@ -9,13 +9,24 @@
 
 namespace tarnwick::engine {
 
-AudioStream::AudioStream(std::shared_ptr<const AudioClip> clip, std::int64_t startFrame, bool loop)
+AudioStream::AudioStream(std::shared_ptr<const AudioClip> clip, std::int64_t startFrame, bool loop,
+                         std::function<void()> refill)
     : clip_(std::move(clip)),
       reader_(std::make_unique<SoundFileReader>()),
       seekTarget_(startFrame),
+      refill_(std::move(refill)),
       loop_(loop) {}
 
 AudioStream::~AudioStream() = default;
+
+bool AudioStream::TakeRefillLocked() {
+    const bool wanted = seekPending_ || (count_ <= REFILL_CHUNKS && !atEnd_);
+    if (!wanted || refillAsked_ || !refill_) {
+        return false;
+    }
+    refillAsked_ = true;
+    return true;
+}
 
 void AudioStream::RequestSeekLocked(std::int64_t position) {
     seekPending_ = true;
@@ -27,6 +38,15 @@ void AudioStream::RequestSeekLocked(std::int64_t position) {
 }
 
 int AudioStream::Read(std::int64_t position, float* out, int frames) {
+    bool refill = false;
+    const int copied = ReadFromRing(position, out, frames, refill);
+    if (refill) {
+        refill_();
+    }
+    return copied;
+}
+
+int AudioStream::ReadFromRing(std::int64_t position, float* out, int frames, bool& refill) {
     std::lock_guard lock(mutex_);
     while (count_ > 0) {
         Chunk& chunk = ring_[static_cast<std::size_t>(head_)];
@@ -39,6 +59,7 @@ int AudioStream::Read(std::int64_t position, float* out, int frames) {
                 head_ = (head_ + 1) % CHUNK_COUNT;
                 --count_;
             }
+            refill = TakeRefillLocked();
             return copied;
         }
         // Behind the play position (already played, or before a jump): drop it.
@@ -49,6 +70,7 @@ int AudioStream::Read(std::int64_t position, float* out, int frames) {
     if (!headingThere) {
         RequestSeekLocked(position);
     }
+    refill = TakeRefillLocked();
     return 0;
 }
 
@@ -82,9 +104,16 @@ std::int64_t AudioStream::DecodedFrom(std::int64_t position) const {
 }
 
 void AudioStream::Seek(std::int64_t position) {
-    std::lock_guard lock(mutex_);
-    if (!HoldsLocked(position)) {
-        RequestSeekLocked(position);
+    bool refill = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!HoldsLocked(position)) {
+            RequestSeekLocked(position);
+            refill = TakeRefillLocked();
+        }
+    }
+    if (refill) {
+        refill_();
     }
 }
 
@@ -98,6 +127,7 @@ bool AudioStream::Fill() {
     Chunk* slot = nullptr;
     {
         std::lock_guard lock(mutex_);
+        refillAsked_ = false;
         if (seekPending_) {
             seekPending_ = false;
             seek = true;

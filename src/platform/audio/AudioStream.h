@@ -8,11 +8,14 @@
 // start, a seek and a late chunk are all told apart by position. The ring holds about 2.7 s.
 // A compressed file cannot seek exactly (see SoundFileReader), so a jump to a frame not decoded
 // yet decodes its way there from the start or from where the decoder is, SKIP_FRAMES_PER_FILL
-// at a time (about 2 ms of work a second of sound); meanwhile the voice waits.
+// at a time (about 2 ms of work a second of sound); meanwhile the voice waits. The producer is
+// not polled: the stream calls its refill signal when the consumer has brought the ring down to
+// REFILL_CHUNKS (about 1.4 s of sound left) or asked for a seek, once until the producer fills.
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,8 +30,12 @@ public:
     static constexpr int CHUNK_FRAMES = 4096;
     static constexpr int CHUNK_COUNT = 32;
     static constexpr std::int64_t SKIP_FRAMES_PER_FILL = 48000;
+    static constexpr int REFILL_CHUNKS = CHUNK_COUNT / 2;
 
-    AudioStream(std::shared_ptr<const AudioClip> clip, std::int64_t startFrame, bool loop);
+    // `refill` (may be empty) is called, on whichever thread reads or seeks, when the producer
+    // has work; it must not call back into the stream.
+    AudioStream(std::shared_ptr<const AudioClip> clip, std::int64_t startFrame, bool loop,
+                std::function<void()> refill = {});
     ~AudioStream();
     AudioStream(const AudioStream&) = delete;
     AudioStream& operator=(const AudioStream&) = delete;
@@ -61,7 +68,10 @@ private:
         std::vector<float> samples;
     };
 
+    int ReadFromRing(std::int64_t position, float* out, int frames, bool& refill);
     void RequestSeekLocked(std::int64_t position);
+    // Whether the refill signal is due now; marks it given.
+    bool TakeRefillLocked();
     bool HoldsLocked(std::int64_t position) const;
 
     std::shared_ptr<const AudioClip> clip_;
@@ -75,6 +85,8 @@ private:
     bool seekPending_ = true;
     bool atEnd_ = false;
     std::uint64_t generation_ = 0;
+    std::function<void()> refill_;
+    bool refillAsked_ = false;
     std::atomic<bool> loop_;
     std::atomic<bool> abandoned_{false};
     std::atomic<bool> failed_{false};

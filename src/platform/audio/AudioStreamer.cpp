@@ -5,13 +5,9 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 
 namespace tarnwick::engine {
-namespace {
-constexpr auto WORKER_IDLE = std::chrono::milliseconds(10);
-}  // namespace
 
 AudioStreamer::AudioStreamer(bool useWorker) {
     if (!useWorker) {
@@ -43,9 +39,22 @@ void AudioStreamer::Add(std::shared_ptr<AudioStream> stream) {
     {
         std::lock_guard lock(mutex_);
         streams_.push_back(std::move(stream));
-        added_ = true;
+        woken_ = true;
     }
     wake_.notify_all();
+}
+
+void AudioStreamer::Wake() {
+    {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+    }
+    wake_.notify_all();
+}
+
+std::uint64_t AudioStreamer::workerPasses() const {
+    std::lock_guard lock(mutex_);
+    return workerPasses_;
 }
 
 int AudioStreamer::streamCount() const {
@@ -85,17 +94,13 @@ void AudioStreamer::Pump() {
 void AudioStreamer::RunWorker() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        added_ = false;
+        woken_ = false;
+        ++workerPasses_;
         lock.unlock();
         const bool worked = FillAll();
         lock.lock();
-        if (worked || added_ || stopping_) {
-            continue;
-        }
-        if (streams_.empty()) {
-            wake_.wait(lock, [this] { return stopping_ || added_; });
-        } else {
-            wake_.wait_for(lock, WORKER_IDLE, [this] { return stopping_ || added_; });
+        if (!worked) {
+            wake_.wait(lock, [this] { return stopping_ || woken_; });
         }
     }
 }

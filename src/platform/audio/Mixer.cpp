@@ -134,7 +134,8 @@ Mixer::VoiceId Mixer::Play(BusId bus, std::shared_ptr<const AudioClip> clip,
     voice.loop = settings.loop;
     voice.position = std::clamp<std::int64_t>(settings.startFrame, 0, clip->samples());
     if (clip->isStreamed()) {
-        voice.stream = std::make_shared<AudioStream>(clip, voice.position, voice.loop);
+        voice.stream = std::make_shared<AudioStream>(clip, voice.position, voice.loop,
+                                                     [this] { streamer_.Wake(); });
     }
     voice.clip = std::move(clip);
     {
@@ -318,12 +319,17 @@ void Mixer::Update() {
         ended.assign(std::make_move_iterator(end), std::make_move_iterator(voices_.end()));
         voices_.erase(end, voices_.end());
     }
+    bool abandoned = false;
     for (const Voice& voice : ended) {
         if (voice.stream) {
             voice.stream->Abandon();
+            abandoned = true;
         }
     }
     ended.clear();
+    if (abandoned) {
+        streamer_.Wake();  // the worker drops the stream and closes its file
+    }
     streamer_.Pump();
 }
 

@@ -57,6 +57,8 @@ public:
     // A process-unique number, so a holder of a bus can tell this mixer from a later one.
     std::uint64_t serial() const { return serial_; }
     bool hasStreamingWorker() const { return streamer_.hasWorker(); }
+    // Passes the streaming worker has made over its streams, since the start.
+    std::uint64_t streamingWorkerPasses() const { return streamer_.workerPasses(); }
 
     BusId CreateBus();
     // Stops the bus's voices and forgets it.

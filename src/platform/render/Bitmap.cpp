@@ -75,6 +75,7 @@ int Bitmap::height() const {
 void Bitmap::Clear(Color color) {
     const Rgba8 value = ToRgba8(color);
     auto& pixels = texture_->mutablePixels();
+    changed_ = PixelArea::Whole(width(), height());
     if (pixels.empty()) {
         return;
     }
@@ -97,6 +98,7 @@ void Bitmap::SetPixel(int x, int y, Color color) {
         return;
     }
     const Rgba8 value = ToRgba8(color);
+    NoteChanged(y, x, x);
     const std::size_t offset =
         (static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(width()) +
          static_cast<std::size_t>(x)) *
@@ -119,6 +121,7 @@ void Bitmap::FillRow(std::int64_t y, std::int64_t firstX, std::int64_t lastX, Co
         return;
     }
     const Rgba8 value = ToRgba8(color);
+    NoteChanged(y, from, to);
     auto row = texture_->mutablePixels().begin() +
                static_cast<std::ptrdiff_t>(((y - 1) * width() + from) * Texture::BYTES_PER_PIXEL);
     for (Wide x = from; x <= to; ++x, row += Texture::BYTES_PER_PIXEL) {
@@ -218,8 +221,59 @@ void Bitmap::DrawLine(int x1, int y1, int x2, int y2, int thickness, Color color
     }
 }
 
+void Bitmap::NoteChanged(std::int64_t y, std::int64_t firstX, std::int64_t lastX) {
+    changed_ = changed_.Union({static_cast<int>(firstX), static_cast<int>(y - 1),
+                               static_cast<int>(lastX + 1), static_cast<int>(y)});
+}
+
+Bitmap::Patch Bitmap::SaveUnderLine(int x1, int y1, int x2, int y2, int thickness) const {
+    const Wide reach = std::max(thickness, 0);
+    // Chart row y is texture row y - 1.
+    const auto clamp = [](Wide value, Wide high) {
+        return static_cast<int>(std::clamp<Wide>(value, 0, high));
+    };
+    Patch patch;
+    patch.area = {clamp(std::min<Wide>(x1, x2) - reach, width()),
+                  clamp(std::min<Wide>(y1, y2) - reach - 1, height()),
+                  clamp(std::max<Wide>(x1, x2) + reach + 1, width()),
+                  clamp(std::max<Wide>(y1, y2) + reach, height())};
+    const auto& pixels = texture_->pixels();
+    const auto rowBytes = static_cast<std::size_t>(patch.area.width()) * Texture::BYTES_PER_PIXEL;
+    patch.pixels.resize(rowBytes * static_cast<std::size_t>(patch.area.height()));
+    for (int row = patch.area.top; row < patch.area.bottom; ++row) {
+        const auto from = pixels.begin() +
+                          static_cast<std::ptrdiff_t>((static_cast<std::size_t>(row) * width() +
+                                                       static_cast<std::size_t>(patch.area.left)) *
+                                                      Texture::BYTES_PER_PIXEL);
+        std::copy_n(
+            from, rowBytes,
+            patch.pixels.begin() + static_cast<std::ptrdiff_t>(
+                                       rowBytes * static_cast<std::size_t>(row - patch.area.top)));
+    }
+    return patch;
+}
+
+void Bitmap::Restore(const Patch& patch) {
+    auto& pixels = texture_->mutablePixels();
+    const auto rowBytes = static_cast<std::size_t>(patch.area.width()) * Texture::BYTES_PER_PIXEL;
+    for (int row = patch.area.top; row < patch.area.bottom; ++row) {
+        std::copy_n(
+            patch.pixels.begin() + static_cast<std::ptrdiff_t>(
+                                       rowBytes * static_cast<std::size_t>(row - patch.area.top)),
+            rowBytes,
+            pixels.begin() +
+                static_cast<std::ptrdiff_t>((static_cast<std::size_t>(row) * width() +
+                                             static_cast<std::size_t>(patch.area.left)) *
+                                            Texture::BYTES_PER_PIXEL));
+    }
+    changed_ = changed_.Union(patch.area);
+}
+
 void Bitmap::Upload() {
-    texture_->MarkChanged();
+    if (!changed_.empty()) {
+        texture_->MarkChanged(changed_);
+        changed_ = {};
+    }
 }
 
 std::shared_ptr<const Sprite> Bitmap::ToSprite(Vector2 pivot, float pixelsPerUnit) const {

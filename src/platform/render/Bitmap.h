@@ -4,14 +4,19 @@
 // from 0 and y grows down from the top edge, so (x, y) is texture column x and the row
 // height − y counted from the bottom; y = height is the bottom row and y = 0 lies outside.
 // Points outside the texture are skipped, whatever the shape. Drawing writes colours (it does not
-// blend) and only touches the pixels: Upload() tells the renderer once the picture is done.
+// blend) and only touches the pixels: Upload() tells the renderer once the picture is done, and
+// only the rectangle the drawing since the last Upload touched (nothing at all when it touched
+// nothing). Whoever writes the texture's pixels directly marks the texture changed itself. A
+// patch saves the pixels a line is about to cover so that the line can be taken back.
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/PixelArea.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarnwick::engine {
 
@@ -40,6 +45,18 @@ public:
     // radius is negative.
     void DrawFilledCircle(int cx, int cy, int radius, Color color);
 
+    // The pixels of a rectangle of the texture (row 0 at the top), kept to be put back.
+    struct Patch {
+        PixelArea area;
+        std::vector<std::uint8_t> pixels;
+    };
+    // The pixels DrawLine(x1, y1, x2, y2, thickness, ...) may cover.
+    Patch SaveUnderLine(int x1, int y1, int x2, int y2, int thickness) const;
+    // Puts the saved pixels back.
+    void Restore(const Patch& patch);
+    // The rectangle drawn over since the last Upload (row 0 at the top).
+    const PixelArea& changedArea() const { return changed_; }
+
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // Marks the texture changed so the renderer uploads it again.
     void Upload();
@@ -50,7 +67,11 @@ private:
     // Writes `color` over row y from firstX to lastX, clipped to the picture.
     void FillRow(std::int64_t y, std::int64_t firstX, std::int64_t lastX, Color color);
 
+    // Notes that row y (chart coordinates) changed from column firstX to lastX.
+    void NoteChanged(std::int64_t y, std::int64_t firstX, std::int64_t lastX);
+
     std::shared_ptr<Texture> texture_;
+    PixelArea changed_;
 };
 
 }  // namespace tarnwick::engine

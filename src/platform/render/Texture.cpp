@@ -92,4 +92,17 @@ Rgba8 Texture::PixelAt(int column, int row) const {
     return {pixels_[offset], pixels_[offset + 1], pixels_[offset + 2], pixels_[offset + 3]};
 }
 
+void Texture::MarkChanged(const PixelArea& area) {
+    changedFrom_ = version_;
+    changedArea_ = area.Intersection(PixelArea::Whole(width_, height_));
+    ++version_;
+}
+
+std::optional<PixelArea> Texture::ChangedSince(std::uint64_t since) const {
+    if (since == 0 || since != changedFrom_) {  // 0: a copy never uploaded
+        return std::nullopt;
+    }
+    return changedArea_;
+}
+
 }  // namespace tarnwick::engine

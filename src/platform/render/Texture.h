@@ -5,13 +5,17 @@
 // mutablePixels() calls MarkChanged() once the edits are done, so many edits cost one upload.
 // A texture may be made with its size only and its pixels decoded the first time anything reads
 // or writes them, so a picture that is loaded but never drawn (a headless run) costs no decoding.
+// A writer that knows where it wrote says so (MarkChanged with an area), and a renderer whose
+// copy is one version behind uploads only that area.
 
 #include "platform/math/Color.h"
+#include "platform/render/PixelArea.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -63,7 +67,12 @@ public:
     Rgba8 PixelAt(int column, int row) const;
 
     // Tells the renderer the pixels changed: bumps version().
-    void MarkChanged() { ++version_; }
+    void MarkChanged() { MarkChanged(PixelArea::Whole(width_, height_)); }
+    // The same, when only the pixels of `area` (row 0 at the top) changed.
+    void MarkChanged(const PixelArea& area);
+    // Where the pixels changed from version `since` to this one, when that is known (a copy one
+    // version behind); nothing otherwise.
+    std::optional<PixelArea> ChangedSince(std::uint64_t since) const;
     std::uint64_t version() const { return version_; }
     // Unique among every texture this process creates.
     std::uint64_t id() const { return id_; }
@@ -79,6 +88,8 @@ private:
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::function<std::vector<std::uint8_t>()> decode_;
     std::uint64_t version_ = 1;
+    std::uint64_t changedFrom_ = 0;
+    PixelArea changedArea_;
     std::uint64_t id_;
 };
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -38,6 +39,17 @@ bool EveryPixelOpaque(const Texture& texture) {
     return true;
 }
 
+bool EveryPixelOpaqueIn(const Texture& texture, const PixelArea& area) {
+    for (int row = area.top; row < area.bottom; ++row) {
+        for (int column = area.left; column < area.right; ++column) {
+            if (texture.PixelAt(column, row)[3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SDL_Texture* TextureCache::Bind(const std::shared_ptr<const Texture>& texture,
@@ -64,15 +76,32 @@ SDL_Texture* TextureCache::Bind(const std::shared_ptr<const Texture>& texture,
         cached.version = 0;
     }
     if (cached.version != texture->version()) {
-        SDL_UpdateTexture(cached.texture.get(), nullptr, texture->pixels().data(),
-                          texture->width() * Texture::BYTES_PER_PIXEL);
+        const PixelArea whole = PixelArea::Whole(texture->width(), texture->height());
+        const std::optional<PixelArea> changed = texture->ChangedSince(cached.version);
+        // A copy one version behind takes the changed part alone, unless the picture is small
+        // enough to be looked at whole for its plain colour.
+        const bool partial = changed.has_value() && *changed != whole &&
+                             static_cast<std::size_t>(texture->width()) * texture->height() >
+                                 MAX_PLAIN_COLOUR_PIXELS;
+        const int pitch = texture->width() * Texture::BYTES_PER_PIXEL;
+        if (!partial) {
+            SDL_UpdateTexture(cached.texture.get(), nullptr, texture->pixels().data(), pitch);
+            cached.opaque = EveryPixelOpaque(*texture);
+            cached.uniform = EveryPixelTheSame(*texture);
+            if (cached.uniform && !texture->pixels().empty()) {
+                std::copy_n(texture->pixels().begin(), 4, cached.uniformPixel.begin());
+            }
+        } else if (!changed->empty()) {
+            const SDL_Rect rect{changed->left, changed->top, changed->width(), changed->height()};
+            const std::size_t offset =
+                static_cast<std::size_t>(changed->top) * static_cast<std::size_t>(pitch) +
+                static_cast<std::size_t>(changed->left) * Texture::BYTES_PER_PIXEL;
+            SDL_UpdateTexture(cached.texture.get(), &rect, texture->pixels().data() + offset,
+                              pitch);
+            cached.opaque = cached.opaque && EveryPixelOpaqueIn(*texture, *changed);
+        }
         cached.version = texture->version();
         cached.uploadedInFrame = frame;
-        cached.opaque = EveryPixelOpaque(*texture);
-        cached.uniform = EveryPixelTheSame(*texture);
-        if (cached.uniform && !texture->pixels().empty()) {
-            std::copy_n(texture->pixels().begin(), 4, cached.uniformPixel.begin());
-        }
     }
     return cached.texture.get();
 }

@@ -1,14 +1,13 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/device/FileReads.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/SceneManager.h"
 
 #include <SDL.h>
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace tarnwick::engine {
@@ -112,13 +111,7 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& relat
 }
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return contents.str();
+    return file_reads::ReadText(file);
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(const std::string& path) {

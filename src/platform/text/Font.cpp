@@ -1,5 +1,6 @@
 #include "platform/text/Font.h"
 
+#include "platform/device/FileReads.h"
 #include "platform/log/Log.h"
 
 #include <ft2build.h>
@@ -8,8 +9,6 @@
 #include <hb.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 namespace tarnwick::engine {
@@ -37,14 +36,12 @@ std::atomic<std::uint32_t> nextFontId{1};
 }  // namespace
 
 std::shared_ptr<Font> Font::LoadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::optional<std::vector<unsigned char>> bytes = file_reads::ReadBytes(path);
+    if (!bytes) {
         Log::Warning("Font {} cannot be opened", path.string());
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    return FromMemory(std::move(bytes), path.string());
+    return FromMemory(std::move(*bytes), path.string());
 }
 
 std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> bytes, std::string name) {

@@ -617,5 +617,17 @@ TEST_F(AnalyticsTest, CurlSpeaksOnlyHttp) {
     }
 }
 
+// Without libcurl on the machine an upload gets no answer, so the events stay, and the log says
+// why once.
+TEST_F(AnalyticsTest, WithoutLibcurlNothingIsAnsweredAndTheLogSaysSoOnce) {
+    const LogCapture log;
+    std::atomic<bool> cancel{false};
+    CurlAnalyticsTransport transport("libtarnwick-no-such-curl.so.4");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(transport.Post("http://127.0.0.1:9/events", "{}\n", cancel).answered);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Info, "libtarnwick-no-such-curl.so.4 cannot be loaded"), 1);
+}
+
 }  // namespace
 }  // namespace tarnwick::engine

@@ -14,6 +14,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/time/Stopwatch.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,36 @@ TEST(AudioDeviceTest, NoDeviceMeansSilenceSaidOnceAndTheClockStillMovesTheMixer)
         mixer.AdvanceClock(1.0 / 60.0);
     }
     EXPECT_FALSE(mixer.Status(voice)) << "0.1 s of sound has played out in 6 silent frames";
+}
+
+// A driver that starts but whose device does not open (ALSA asked for a PCM that does not
+// exist) leaves the subsystem to be shut down behind the device's back; a device made right after
+// still opens and plays, and once both are gone nothing of SDL audio is left running.
+TEST(AudioDeviceTest, AfterAFailedOpenTheNextDeviceOpensAndAudioEndsWithTheDevices) {
+    LogCapture log;
+    Mixer mixer(MixerOptions{false});
+    {
+        AudioDriverOverride alsa("alsa");
+        setenv("AUDIODEV", "tarnwick-no-such-pcm", 1);
+        AudioDevice failed(mixer);
+        unsetenv("AUDIODEV");
+        EXPECT_FALSE(failed.isOpen());
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the failed device released audio";
+
+    const auto bus = mixer.CreateBus();
+    mixer.Play(bus, testing::MakeClip("tone", 48000, testing::Constant(0.5f)), {1.0f, true, 0});
+    {
+        AudioDriverOverride dummy("dummy");
+        AudioDevice device(mixer);
+        ASSERT_TRUE(device.isOpen());
+        for (int wait = 0; wait < 200 && mixer.renderedFrames() < 2 * device.bufferFrames();
+             ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GE(mixer.renderedFrames(), 2 * device.bufferFrames());
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST(AudioDeviceTest, AnOpenDevicePullsTheMixer) {

@@ -3,6 +3,7 @@
 // must deliver exactly what a whole decode does, through the worker or the main loop.
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/Mixer.h"
 
@@ -231,6 +232,33 @@ TEST_P(StreamedClipTest, WorkerStreamingDeliversExactlyTheWholeDecode) {
     for (std::size_t i = 0; i < heard.size(); ++i) {
         ASSERT_EQ(heard[i], expected[i]) << "sample " << i << " (frame " << i / 2 << ")";
     }
+}
+
+// The worker sleeps while nobody reads (no device, a paused voice) and is woken by the reader
+// once the ring is down to its refill mark, well before it runs dry.
+TEST_P(StreamedClipTest, TheWorkerSleepsUntilTheReaderDrainsTheRing) {
+    Mixer mixer(MixerOptions{true});
+    ASSERT_TRUE(mixer.hasStreamingWorker());
+    constexpr int ring = AudioStream::CHUNK_FRAMES * AudioStream::CHUNK_COUNT;
+    const auto waitForFullRing = [&mixer] {
+        for (int wait = 0; wait < 2000 && !mixer.streamsReady(ring); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return mixer.streamsReady(ring);
+    };
+    mixer.Play(mixer.CreateBus(), streamed, {1.0f, true, 0});
+    ASSERT_TRUE(waitForFullRing());
+    // The last pass after the ring filled up may still be under way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::uint64_t asleep = mixer.streamingWorkerPasses();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(mixer.streamingWorkerPasses(), asleep) << "nothing was read, nothing to do";
+
+    RenderFrames(
+        mixer, (AudioStream::CHUNK_COUNT - AudioStream::REFILL_CHUNKS) * AudioStream::CHUNK_FRAMES);
+    EXPECT_TRUE(waitForFullRing()) << "the reader woke the worker";
+    EXPECT_GT(mixer.streamingWorkerPasses(), asleep);
+    EXPECT_EQ(mixer.underrunFrames(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamedClipTest,
