@@ -3,6 +3,7 @@
 // an unwritable histogram), 2 on a usage error.
 
 #include "Histogram.h"
+#include "Plan.h"
 #include "Summary.h"
 #include "Workers.h"
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -49,9 +51,19 @@ int main(int argc, char** argv) {
     cli.add_option("--games", options.games, "Games to play")
         ->required()
         ->check(CLI::PositiveNumber);
-    cli.add_option("--strategy", options.strategy, "The bot: random or heuristic")
+    cli.add_option("--strategy", options.strategy,
+                   "The bot's plan: ADVISOR/OPTION[/ignore=ID], or random or heuristic alone")
         ->required()
-        ->check(CLI::IsMember({"random", "heuristic"}));
+        ->check(CLI::Validator(
+            [](const std::string& plan) {
+                try {
+                    ParsePlan(plan);
+                    return std::string();
+                } catch (const std::invalid_argument& error) {
+                    return std::string(error.what());
+                }
+            },
+            "PLAN"));
     cli.add_option("--seed", options.seed, "Seed of the run; each game's seed derives from it")
         ->capture_default_str();
     cli.add_option("--jobs", options.jobs, "Worker processes (default: all cores)")

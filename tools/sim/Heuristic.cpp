@@ -10,8 +10,9 @@
 // An option's score depends only on the day's state and the option's five effects, so the
 // valuation scores each distinct set of effects once a day, however many options share it.
 
-#include "Strategy.h"
+#include "Heuristic.h"
 
+#include "Strategy.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GameSessionXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
@@ -138,20 +139,6 @@ double Score(const GameSession& session, const OptionEffects& option) {
     return VACCINE_GAIN * static_cast<double>(night.vaccine) - risk;
 }
 
-class RandomStrategy : public Strategy {
-public:
-    std::size_t ChooseAdvisor(const LocalPlayer& /*player*/, const AdvisorList& advisors,
-                              engine::RandomEngine& random) override {
-        return static_cast<std::size_t>(
-            random.NextInt(0, static_cast<std::int32_t>(advisors.size())));
-    }
-    std::size_t ChooseOption(const GameSession& /*session*/, const SuggestionXmlModel& suggestion,
-                             engine::RandomEngine& random) override {
-        return static_cast<std::size_t>(
-            random.NextInt(0, static_cast<std::int32_t>(ShownOptionCount(suggestion))));
-    }
-};
-
 // The scores of options on one day, each distinct set of effects scored once.
 class DayScores {
 public:
@@ -185,14 +172,18 @@ private:
     std::vector<bool> scored_;
 };
 
-class HeuristicStrategy : public Strategy {
+}  // namespace
+
+// The advisors' worth on one day, each option's effects scored once.
+class Heuristic::Valuation {
 public:
-    std::size_t ChooseAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
-                              engine::RandomEngine& /*random*/) override {
-        dayScores_.StartDay();
-        std::size_t best = 0;
+    void StartDay() { dayScores_.StartDay(); }
+
+    std::size_t BestAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
+                            const std::vector<std::size_t>& candidates) {
+        std::size_t best = candidates.front();
         double bestValue = -std::numeric_limits<double>::infinity();
-        for (std::size_t index = 0; index < advisors.size(); ++index) {
+        for (const std::size_t index : candidates) {
             const double value = AdvisorValue(player, *advisors[index]);
             if (value > bestValue) {
                 best = index;
@@ -200,18 +191,6 @@ public:
             }
         }
         return best;
-    }
-    std::size_t ChooseOption(const GameSession& session, const SuggestionXmlModel& suggestion,
-                             engine::RandomEngine& /*random*/) override {
-        std::pair<std::size_t, double> best{0, -std::numeric_limits<double>::infinity()};
-        for (std::size_t index = 0; index < ShownOptionCount(suggestion); ++index) {
-            const double score =
-                Score(session, EffectsOf(*suggestion.suggestionOptionsList[index]));
-            if (score > best.second) {
-                best = {index, score};
-            }
-        }
-        return best.first;
     }
 
 private:
@@ -267,20 +246,46 @@ private:
     std::map<std::int32_t, AdvisorOptions> advisorOptions_;
 };
 
-}  // namespace
+Heuristic::Heuristic() : valuation_(std::make_unique<Valuation>()) {}
 
-std::size_t ShownOptionCount(const SuggestionXmlModel& suggestion) {
-    return std::min<std::size_t>(2, suggestion.suggestionOptionsList.size());
+Heuristic::~Heuristic() = default;
+
+void Heuristic::StartDay() {
+    valuation_->StartDay();
 }
 
-std::unique_ptr<Strategy> MakeStrategy(const std::string& name) {
-    if (name == "random") {
-        return std::make_unique<RandomStrategy>();
+std::size_t Heuristic::BestAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
+                                   const std::vector<std::size_t>& candidates) {
+    return valuation_->BestAdvisor(player, advisors, candidates);
+}
+
+std::size_t Heuristic::BestOption(const GameSession& session, const SuggestionXmlModel& suggestion,
+                                  const std::vector<std::size_t>& candidates) const {
+    std::pair<std::size_t, double> best{candidates.front(),
+                                        -std::numeric_limits<double>::infinity()};
+    for (const std::size_t index : candidates) {
+        const double score = Score(session, EffectsOf(*suggestion.suggestionOptionsList[index]));
+        if (score > best.second) {
+            best = {index, score};
+        }
     }
-    if (name == "heuristic") {
-        return std::make_unique<HeuristicStrategy>();
+    return best.first;
+}
+
+std::optional<std::int32_t> Heuristic::ProjectedCrossingDay(const GameSession& session,
+                                                            const SuggestionOptionXmlModel* option,
+                                                            int days) {
+    const Night night =
+        AfterNight(session, option != nullptr ? EffectsOf(*option) : OptionEffects{});
+    if (night.patients > night.capacity) {
+        return session.day + 1;
     }
-    throw std::invalid_argument("unknown strategy \"" + name + "\" (random or heuristic)");
+    const int overflow =
+        DaysBeforeOverflow(night, session.gameSessionXmlModel->nextDayGrowthRateIncrement, days);
+    if (overflow < days) {
+        return session.day + 1 + overflow;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnwick::sim
