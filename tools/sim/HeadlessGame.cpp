@@ -1,5 +1,6 @@
 #include "HeadlessGame.h"
 
+#include "Forecast.h"
 #include "Strategy.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GameStoryXmlModel.h"
@@ -126,8 +127,10 @@ public:
             throw std::runtime_error(
                 fmt::format("day {}: the phase offered no advisor", session.day));
         }
+        DayTrace& today = NoteDay(session);
         chosenAdvisor_ = advisors[strategy_.ChooseAdvisor(player_, advisors, random_)];
         previousAdvisor_ = chosenAdvisor_;
+        today.advisorId = chosenAdvisor_->id;
         Messages::Broadcast(this, AllAdvisorsExitCompletedEvent::CreateInstance(chosenAdvisor_));
     }
 
@@ -140,9 +143,11 @@ public:
             NoteNoSuggestion(session);
         } else {
             ++record_.suggestionsSeen[suggestion->id];
+            record_.days.back().suggestionId = suggestion->id;
             if (ShownOptionCount(*suggestion) > 0) {
                 option = suggestion->suggestionOptionsList[strategy_.ChooseOption(
                     session, *suggestion, random_)];
+                record_.days.back().optionId = option->id;
             }
         }
         // Without a suggestion the day passes with nothing applied.
@@ -163,6 +168,7 @@ public:
     void ShowGameOverEntry(bool hasPlayerWon, GameSession& session) override {
         record_.outcome = hasPlayerWon ? Outcome::Won : LossCause(session);
         record_.length = session.day;
+        NoteDay(session);
         ended_ = true;
     }
 
@@ -202,6 +208,21 @@ public:
 
 private:
     GameSession& Session() const { return *player_.gameSession; }
+
+    // The day's values as they stand before the bot chooses.
+    DayTrace& NoteDay(const GameSession& session) {
+        DayTrace& day = record_.days.emplace_back();
+        day.day = session.day;
+        day.money = session.money;
+        day.publicOpinion = session.publicOpinion;
+        day.capacity = session.capacity;
+        day.growthRate = session.growthRate;
+        day.patients = session.GetCurrentPatients();
+        day.vaccine = session.vaccineDevelopment;
+        day.phaseId = session.gamePhaseId;
+        day.warning = IsForecastWarningOn(session);
+        return day;
+    }
 
     void NotePhase(std::int32_t phaseId) {
         auto& phases = record_.phasesReached;
