@@ -2,6 +2,7 @@
 
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
+#include "content/FutureProjectionXmlModel.h"
 #include "content/GameOverXmlModel.h"
 #include "content/GamePhaseDurationConditionXmlModel.h"
 #include "content/GamePhaseGrowthRateConditionXmlModel.h"
@@ -71,6 +72,8 @@ void DataModelManager::InitializeMapping() {
     mappings.AddMapping("gameStory", XmlModelTypeOf<GameStoryXmlModel>());
     mappings.AddMapping("suggestion", XmlModelTypeOf<SuggestionXmlModel>());
     mappings.AddMapping("gameSession", XmlModelTypeOf<GameSessionXmlModel>());
+    mappings.AddMapping(FutureProjectionXmlModel::ELEMENT_NAME,
+                        XmlModelTypeOf<FutureProjectionXmlModel>());
     mappings.AddMapping("genericDialog", XmlModelTypeOf<GenericDialogXmlModel>());
     mappings.AddMapping("gameOver", XmlModelTypeOf<GameOverXmlModel>());
     mappings.AddMapping("gamePhaseRequirement", XmlModelTypeOf<GamePhaseRequirementXmlModel>());

@@ -20,9 +20,19 @@ void GameSessionXmlModel::Initialize(const pugi::xml_node& element) {
     nextDayMoneyIncrement = ParseIntAttribute(element, "nextDayMoneyIncrement", 0);
     nextDayVaccineIncrement = ParseIntAttribute(element, "nextDayVaccineIncrement", 0);
     nextDayGrowthRateIncrement = ParseIntAttribute(element, "nextDayGrowthRateIncrement", 0);
+    nextDayPublicOpinionIncrement = ParseIntAttribute(element, "nextDayPublicOpinionIncrement", 0);
+    nextDayCapacityIncrement = ParseIntAttribute(element, "nextDayCapacityIncrement", 0);
     publicOpinionWarningThreshold = ParseIntAttribute(element, "publicOpinionWarningThreshold", 0);
     moneyWarningThreshold = ParseIntAttribute(element, "moneyWarningThreshold", 0);
     capacityWarningThreshold = ParseFloatAttribute(element, "capacityWarningThreshold", 0.0F);
+}
+
+NightlyIncrementSet GameSessionXmlModel::NightlyIncrements() const {
+    return NightlyIncrementSet{.money = nextDayMoneyIncrement,
+                               .vaccineDevelopment = nextDayVaccineIncrement,
+                               .growthRate = nextDayGrowthRateIncrement,
+                               .publicOpinion = nextDayPublicOpinionIncrement,
+                               .capacity = nextDayCapacityIncrement};
 }
 
 std::shared_ptr<XmlModel> GameSessionXmlModel::CreateBlank() const {

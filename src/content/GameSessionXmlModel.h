@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/NightlyIncrementSet.h"
 #include "content/XmlModel.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@ class GameSessionXmlModel : public XmlModel {
 public:
     void Initialize(const pugi::xml_node& element) override;
     std::shared_ptr<XmlModel> CreateBlank() const override;
+
+    // The five nightly increments of the tuning, before any phase replaces one.
+    NightlyIncrementSet NightlyIncrements() const;
 
     std::int32_t initialPatients = 0;
     std::int32_t initialCapacity = 0;
@@ -29,6 +33,8 @@ public:
     std::int32_t nextDayMoneyIncrement = 0;
     std::int32_t nextDayVaccineIncrement = 0;
     std::int32_t nextDayGrowthRateIncrement = 0;
+    std::int32_t nextDayPublicOpinionIncrement = 0;
+    std::int32_t nextDayCapacityIncrement = 0;
     // The levels at which the HUD warns.
     std::int32_t publicOpinionWarningThreshold = 0;
     std::int32_t moneyWarningThreshold = 0;

@@ -47,6 +47,7 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("activeGameStoryIds", record.activeGameStoryIds);
         visit("gamePhaseId", record.gamePhaseId);
         visit("gamePhaseData", record.gamePhaseData);
+        visit("patientsGrowthRemainder", record.patientsGrowthRemainder);
     } else if constexpr (std::is_same_v<Kind, GamePhaseData>) {
         visit("gamePhaseId", record.gamePhaseId);
         visit("startDay", record.startDay);

@@ -196,11 +196,18 @@ void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
         return;
     }
     auto copy = std::make_unique<GameSession>();
+    // The snapshot stands on the last day drawn: after the night that is the coming day, whose
+    // patients the night has just written, so that the forecast starts from them.
     copy->maxDays = session->maxDays;
-    copy->day = session->day;
+    copy->day = lastDay;
     copy->patients = session->patients;
     copy->growthRate = session->growthRate;
     copy->capacity = session->capacity;
+    copy->vaccineDevelopment = session->vaccineDevelopment;
+    copy->money = session->money;
+    copy->publicOpinion = session->publicOpinion;
+    copy->patientsGrowthRemainder = session->patientsGrowthRemainder;
+    copy->gamePhaseId = session->gamePhaseId;
     sessionCopy = std::move(copy);
 }
 

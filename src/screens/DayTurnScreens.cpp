@@ -59,7 +59,7 @@ void DayTurnScreens::ShowAdvisorSuggestionResult(
     }
 }
 
-void DayTurnScreens::ShowNextDayEntry(const GameSessionXmlModel& tuning, std::int32_t day) {
+void DayTurnScreens::ShowNextDayEntry(const NightlyIncrementSet& increments, std::int32_t day) {
     engine::Transform* place = DayEntriesPlace();
     if (place == nullptr) {
         return;
@@ -80,7 +80,7 @@ void DayTurnScreens::ShowNextDayEntry(const GameSessionXmlModel& tuning, std::in
                            NextDayEntry::TEMPLATE_PATH);
         return;
     }
-    entry->SetParameters(tuning, day);
+    entry->SetParameters(increments, day);
     instance->SetActive(true);
     instance->transform().SetLocalScale(engine::Vector3::One());
     entry->PlayEnterRecipe();

@@ -24,7 +24,7 @@ public:
     void ShowAdvisorSuggestionResult(
         const std::shared_ptr<const SuggestionOptionXmlModel>& option) override;
     // A pooled entry at the day entries' place, replacing any summary still shown there.
-    void ShowNextDayEntry(const GameSessionXmlModel& tuning, std::int32_t day) override;
+    void ShowNextDayEntry(const NightlyIncrementSet& increments, std::int32_t day) override;
     void ShowGameOverEntry(bool hasPlayerWon, GameSession& gameSession) override;
     // The sky chef cooks its recipe, aborting one in progress.
     void TurnSky(bool night) override;

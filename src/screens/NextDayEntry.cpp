@@ -1,6 +1,6 @@
 #include "screens/NextDayEntry.h"
 
-#include "content/GameSessionXmlModel.h"
+#include "content/NightlyIncrementSet.h"
 #include "cookbook/NextDayEntryChef.h"
 #include "foundation/GameObjectUtils.h"
 #include "foundation/SaturatingInt32.h"
@@ -48,19 +48,24 @@ void NextDayEntry::DescribeType(engine::ComponentType& type) {
         .Field("growRateSprite", &NextDayEntry::growRateSprite, "icon of the growth rate tile")
         .Field("vaccineSprite", &NextDayEntry::vaccineSprite, "icon of the vaccine tile")
         .Field("patientsSprite", &NextDayEntry::patientsSprite, "icon of the patients tile")
+        .Field("publicOpinionSprite", &NextDayEntry::publicOpinionSprite,
+               "icon of the public opinion tile")
+        .Field("capacitySprite", &NextDayEntry::capacitySprite, "icon of the capacity tile")
         .Field("dayValue", &NextDayEntry::dayValue, "the day that ends")
         .Field("nextDayValue", &NextDayEntry::nextDayValue, "the day that comes")
         .Method("OnButtonSelected", &NextDayEntry::OnButtonSelected,
                 "the next-day button was tapped");
 }
 
-void NextDayEntry::SetParameters(const GameSessionXmlModel& record, std::int32_t day) {
+void NextDayEntry::SetParameters(const NightlyIncrementSet& increments, std::int32_t day) {
     closing_ = false;
     GameObjectUtils::instance().DestroyAllChildren(parametersGridLayoutGroup->transform());
-    ShowVaccineIncrement(record);
+    ShowVaccineIncrement(increments);
     ShowPatientsIncrement(day);
-    ShowMoneyIncrement(record);
-    ShowGrowthRateIncrement(record);
+    ShowMoneyIncrement(increments);
+    ShowGrowthRateIncrement(increments);
+    ShowPublicOpinionIncrement(increments);
+    ShowCapacityIncrement(increments);
     if (engine::Text* today = dayValue.Get()) {
         today->SetText(std::to_string(day));
     }
@@ -69,8 +74,8 @@ void NextDayEntry::SetParameters(const GameSessionXmlModel& record, std::int32_t
     }
 }
 
-void NextDayEntry::ShowVaccineIncrement(const GameSessionXmlModel& record) {
-    ShowIncrementIfAny(record.nextDayVaccineIncrement, vaccineSprite);
+void NextDayEntry::ShowVaccineIncrement(const NightlyIncrementSet& increments) {
+    ShowIncrementIfAny(increments.vaccineDevelopment, vaccineSprite);
 }
 
 void NextDayEntry::ShowPatientsIncrement(std::int32_t day) {
@@ -82,12 +87,20 @@ void NextDayEntry::ShowPatientsIncrement(std::int32_t day) {
                                     patientsSprite);
 }
 
-void NextDayEntry::ShowMoneyIncrement(const GameSessionXmlModel& record) {
-    ShowIncrementIfAny(record.nextDayMoneyIncrement, moneySprite);
+void NextDayEntry::ShowMoneyIncrement(const NightlyIncrementSet& increments) {
+    ShowIncrementIfAny(increments.money, moneySprite);
 }
 
-void NextDayEntry::ShowGrowthRateIncrement(const GameSessionXmlModel& record) {
-    ShowIncrementIfAny(record.nextDayGrowthRateIncrement, growRateSprite);
+void NextDayEntry::ShowGrowthRateIncrement(const NightlyIncrementSet& increments) {
+    ShowIncrementIfAny(increments.growthRate, growRateSprite);
+}
+
+void NextDayEntry::ShowPublicOpinionIncrement(const NightlyIncrementSet& increments) {
+    ShowIncrementIfAny(increments.publicOpinion, publicOpinionSprite);
+}
+
+void NextDayEntry::ShowCapacityIncrement(const NightlyIncrementSet& increments) {
+    ShowIncrementIfAny(increments.capacity, capacitySprite);
 }
 
 void NextDayEntry::ShowIncrementIfAny(std::int32_t increment,

@@ -1,7 +1,8 @@
 #pragma once
 
 // The summary that closes a day: the day ending and the day coming, and one tile for each
-// daily change (vaccine, patients always, money, growth rate). Its button takes one tap; once
+// daily change (vaccine, patients always, money, growth rate, public opinion, capacity; a change
+// of 0 shows no tile but the patients'). Its button takes one tap; once
 // it has left, the entry clears its tiles and goes back to its pool by itself.
 
 #include "foundation/BaseBehaviour.h"
@@ -19,7 +20,7 @@ class Text;
 }  // namespace engine
 
 class GameSession;
-class GameSessionXmlModel;
+struct NightlyIncrementSet;
 class NextDayEntryChef;
 class OptionParameterEntry;
 
@@ -35,20 +36,24 @@ public:
     std::shared_ptr<const engine::Sprite> growRateSprite;
     std::shared_ptr<const engine::Sprite> vaccineSprite;
     std::shared_ptr<const engine::Sprite> patientsSprite;
+    std::shared_ptr<const engine::Sprite> publicOpinionSprite;
+    std::shared_ptr<const engine::Sprite> capacitySprite;
     engine::Ref<engine::Text> dayValue;
     engine::Ref<engine::Text> nextDayValue;
 
-    // Fills the summary from the tuning record and the running game's patients, which have
-    // already been advanced; std::logic_error without a running game. Tiles left from an
+    // Fills the summary from the night's increments and the running game's patients, which
+    // have already been advanced; std::logic_error without a running game. Tiles left from an
     // earlier showing are cleared first.
-    void SetParameters(const GameSessionXmlModel& record, std::int32_t day);
+    void SetParameters(const NightlyIncrementSet& increments, std::int32_t day);
     void PlayEnterRecipe();
     void OnButtonSelected();
     OptionParameterEntry* CreateOptionParameterEntry();
-    void ShowVaccineIncrement(const GameSessionXmlModel& record);
+    void ShowVaccineIncrement(const NightlyIncrementSet& increments);
     void ShowPatientsIncrement(std::int32_t day);
-    void ShowMoneyIncrement(const GameSessionXmlModel& record);
-    void ShowGrowthRateIncrement(const GameSessionXmlModel& record);
+    void ShowMoneyIncrement(const NightlyIncrementSet& increments);
+    void ShowGrowthRateIncrement(const NightlyIncrementSet& increments);
+    void ShowPublicOpinionIncrement(const NightlyIncrementSet& increments);
+    void ShowCapacityIncrement(const NightlyIncrementSet& increments);
 
 private:
     void ShowIncrementIfAny(std::int32_t increment,

@@ -2,6 +2,7 @@
 
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
+#include "content/GamePhaseXmlModel.h"
 #include "content/GameSessionXmlModel.h"
 #include "content/GameStoryXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
@@ -16,6 +17,7 @@
 #include "simulation/TutorialGamePhase.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +26,10 @@ namespace {
 
 std::size_t IndexOf(std::int32_t dayIndex) {
     return static_cast<std::size_t>(dayIndex);
+}
+
+std::int32_t BoundVaccine(std::int32_t vaccineDevelopment) {
+    return std::max(0, std::min(GameSession::VACCINE_PROGRESS_END_DEVELOPMENT, vaccineDevelopment));
 }
 
 }  // namespace
@@ -38,6 +44,7 @@ void GameSession::Initialize(bool showTutorial) {
     maxDays = INITIAL_MAX_DAYS;
     patients.assign(IndexOf(INITIAL_MAX_DAYS), 0);
     activeGameStories.clear();
+    patientsGrowthRemainder = 0;
     if (showTutorial) {
         day = 0;
         vaccineDevelopment = tuning.initialTutorialVaccineDevelopment;
@@ -96,7 +103,7 @@ void GameSession::Dispose() {
 
 void GameSession::ShowNextDayEntry() {
     if (dayTurnView != nullptr) {
-        dayTurnView->ShowNextDayEntry(Tuning(), day);
+        dayTurnView->ShowNextDayEntry(NightlyIncrements(), day);
     }
 }
 
@@ -124,20 +131,31 @@ void GameSession::DiscardAdvisors() {
 
 void GameSession::ApplySuggestionOption(
     const SuggestionOptionXmlModel& selectedSuggestionOptionXmlModel) {
-    const SuggestionOptionXmlModel& option = selectedSuggestionOptionXmlModel;
-    money = SaturatingAdd(money, option.moneyModifier);
-    growthRate = std::max(MIN_GROWTH_RATE, SaturatingAdd(growthRate, option.growthRateModifier));
-    publicOpinion =
-        std::max(0, std::min(100, SaturatingAdd(publicOpinion, option.publicOpinionModifier)));
-    capacity = std::max(0, SaturatingAdd(capacity, option.capacityModifier));
-    IncrementVaccineDevelopment(option.vaccineModifier);
-    TryStartStory(option);
-    TryStopStory(option);
+    SessionValues values = CurrentValues();
+    ApplyOptionEffects(values, selectedSuggestionOptionXmlModel);
+    money = values.money;
+    growthRate = values.growthRate;
+    publicOpinion = values.publicOpinion;
+    capacity = values.capacity;
+    vaccineDevelopment = values.vaccineDevelopment;
+    TryStartStory(selectedSuggestionOptionXmlModel);
+    TryStopStory(selectedSuggestionOptionXmlModel);
+}
+
+void GameSession::ApplyOptionEffects(SessionValues& values,
+                                     const SuggestionOptionXmlModel& option) {
+    values.money = SaturatingAdd(values.money, option.moneyModifier);
+    values.growthRate =
+        std::max(MIN_GROWTH_RATE, SaturatingAdd(values.growthRate, option.growthRateModifier));
+    values.publicOpinion = std::max(
+        0, std::min(100, SaturatingAdd(values.publicOpinion, option.publicOpinionModifier)));
+    values.capacity = std::max(0, SaturatingAdd(values.capacity, option.capacityModifier));
+    values.vaccineDevelopment =
+        BoundVaccine(SaturatingAdd(values.vaccineDevelopment, option.vaccineModifier));
 }
 
 void GameSession::IncrementVaccineDevelopment(std::int32_t increment) {
-    vaccineDevelopment = std::max(0, std::min(VACCINE_PROGRESS_END_DEVELOPMENT,
-                                              SaturatingAdd(vaccineDevelopment, increment)));
+    vaccineDevelopment = BoundVaccine(SaturatingAdd(vaccineDevelopment, increment));
 }
 
 void GameSession::TryStartStory(const SuggestionOptionXmlModel& option) {
@@ -167,28 +185,72 @@ void GameSession::TryStopStory(const SuggestionOptionXmlModel& option) {
 }
 
 void GameSession::UpdateNextDayValues() {
-    const GameSessionXmlModel& tuning = Tuning();
-    money = SaturatingAdd(money, tuning.nextDayMoneyIncrement);
-    IncrementVaccineDevelopment(tuning.nextDayVaccineIncrement);
-    growthRate = SaturatingAdd(growthRate, tuning.nextDayGrowthRateIncrement);
+    SessionValues values = CurrentValues();
+    ApplyNight(values, NightlyIncrements());
+    money = values.money;
+    vaccineDevelopment = values.vaccineDevelopment;
+    growthRate = values.growthRate;
+    publicOpinion = values.publicOpinion;
+    capacity = values.capacity;
     if (day < 0) {
         return;
     }
+    patientsGrowthRemainder = values.patientsGrowthRemainder;
     // A history too short for the coming day grows to hold it instead of being written past.
     if (patients.size() <= IndexOf(day)) {
         patients.resize(IndexOf(day) + 1, 0);
     }
-    if (day == 0) {
-        patients[0] = GrowPatients(tuning.initialTutorialPatients, growthRate);
-    } else {
-        patients[IndexOf(day)] = GrowPatients(patients[IndexOf(day - 1)], growthRate);
-    }
+    // On the tutorial's day 0 the grown count overwrites the initial entry.
+    patients[IndexOf(day)] = values.patients;
+}
+
+NightlyIncrementSet GameSession::NightlyIncrements() const {
+    const NightlyIncrementSet sessionIncrements = Tuning().NightlyIncrements();
+    const auto phase = XmlModelManager::instance().FindModel<GamePhaseXmlModel>(gamePhaseId);
+    return phase != nullptr ? phase->OverrideNightlyIncrements(sessionIncrements)
+                            : sessionIncrements;
+}
+
+SessionValues GameSession::CurrentValues() const {
+    return SessionValues{.money = money,
+                         .vaccineDevelopment = vaccineDevelopment,
+                         .growthRate = growthRate,
+                         .publicOpinion = publicOpinion,
+                         .capacity = capacity,
+                         .patients = GetCurrentPatients(),
+                         .patientsGrowthRemainder = patientsGrowthRemainder};
+}
+
+void GameSession::ApplyNight(SessionValues& values, const NightlyIncrementSet& increments) {
+    values.money = SaturatingAdd(values.money, increments.money);
+    values.vaccineDevelopment =
+        BoundVaccine(SaturatingAdd(values.vaccineDevelopment, increments.vaccineDevelopment));
+    // The floor of an option's growth does not hold here.
+    values.growthRate = SaturatingAdd(values.growthRate, increments.growthRate);
+    values.publicOpinion =
+        std::max(0, std::min(100, SaturatingAdd(values.publicOpinion, increments.publicOpinion)));
+    values.capacity = std::max(0, SaturatingAdd(values.capacity, increments.capacity));
+    values.patients =
+        GrowPatientsCarrying(values.patients, values.growthRate, values.patientsGrowthRemainder);
 }
 
 std::int32_t GameSession::GrowPatients(std::int32_t patients, std::int32_t growthRate) {
     const std::int64_t grown =
         std::int64_t{patients} + std::int64_t{growthRate} * std::int64_t{patients} / 100;
     return std::max(0, SaturateToInt32(grown));
+}
+
+std::int32_t GameSession::GrowPatientsCarrying(std::int32_t patients, std::int32_t growthRate,
+                                               std::int32_t& remainder) {
+    const std::int64_t hundredths =
+        std::int64_t{growthRate} * std::int64_t{patients} + std::int64_t{remainder};
+    const std::int64_t grown = std::int64_t{patients} + hundredths / 100;
+    if (grown <= 0 || grown >= std::int64_t{std::numeric_limits<std::int32_t>::max()}) {
+        remainder = 0;
+        return std::max(0, SaturateToInt32(grown));
+    }
+    remainder = static_cast<std::int32_t>(hundredths % 100);
+    return static_cast<std::int32_t>(grown);
 }
 
 std::int32_t GameSession::GetPreviousDayPatientsForTutorialDayZero() const {
@@ -273,6 +335,7 @@ std::unique_ptr<GameData> GameSession::WriteSaveData() const {
     data->capacity = capacity;
     data->money = money;
     data->publicOpinion = publicOpinion;
+    data->patientsGrowthRemainder = patientsGrowthRemainder;
     data->patients = patients;
     for (const auto& advisor : advisors) {
         data->advisorIds.push_back(advisor->id);
@@ -299,6 +362,8 @@ void GameSession::ReadSaveData(const GameData& gameData) {
     vaccineDevelopment = data.vaccineDevelopment;
     capacity = data.capacity;
     publicOpinion = data.publicOpinion;
+    // A save from before the remainder was kept reads 0: nothing is carried.
+    patientsGrowthRemainder = std::max(-99, std::min(99, data.patientsGrowthRemainder));
     patients = data.patients;
 
     const XmlModelManager& registry = XmlModelManager::instance();

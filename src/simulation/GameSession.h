@@ -4,6 +4,10 @@
 // rules' sums and products saturate at the ends of the 32-bit range instead of wrapping round
 // (foundation/SaturatingInt32.h), and "/" truncates toward zero. A patients count never goes
 // below 0: a growth rate below -100 % empties the wards instead of making the count negative.
+// The nightly growth keeps the fraction of a patient it cannot add yet (patientsGrowthRemainder,
+// in hundredths) for the next night, so a small count at a low rate still moves over the days.
+// The nightly increments are the tuning's, each replaced by the current phase's own value when
+// its record gives one (NightlyIncrements()).
 //
 // The session owns its day-turn machine (GameSessionFsm): Start() starts it after the phase,
 // Resume() before the phase resumes, the main scene runs UpdateFsm() once per frame tick, and
@@ -11,8 +15,10 @@
 // session's dayTurnView, which its owner sets before Start() or Resume(); without one (the rules
 // alone) nothing is shown or saved.
 
+#include "content/NightlyIncrementSet.h"
 #include "content/TarnwickGameConstants.h"
 #include "foundation/ISavable.h"
+#include "simulation/SessionValues.h"
 
 #include <cstdint>
 #include <memory>
@@ -72,12 +78,27 @@ public:
     void TryStopStory(const SuggestionOptionXmlModel& option);
     // The daily increments and the patients of the coming day, while `day` is the day ending.
     void UpdateNextDayValues();
+    // The increments the close of today applies: the tuning's, with the current phase record's
+    // own values in their place (the phase is found by gamePhaseId, so a detached copy that
+    // carries the id answers alike).
+    NightlyIncrementSet NightlyIncrements() const;
+    // The values an option and a night change, with today's patients count.
+    SessionValues CurrentValues() const;
+    // An option's five effects with their bounds, in the order ApplySuggestionOption applies them.
+    static void ApplyOptionEffects(SessionValues& values, const SuggestionOptionXmlModel& option);
+    // One night: money, vaccine, growth rate, public opinion and capacity take their increments,
+    // then the patients grow by the new rate carrying the remainder.
+    static void ApplyNight(SessionValues& values, const NightlyIncrementSet& increments);
     std::int32_t GetPreviousDayPatientsForTutorialDayZero() const;
     void NextDay();
 
     // One day's growth of a patients count: patients + (growthRate × patients) / 100, taken in
     // 64 bits and kept within 0 and the largest int. The future projector grows by it too.
     static std::int32_t GrowPatients(std::int32_t patients, std::int32_t growthRate);
+    // The same growth with the fraction carried: `remainder` (hundredths of a patient) is added
+    // before dividing and becomes what is left. A count that saturates or empties carries nothing.
+    static std::int32_t GrowPatientsCarrying(std::int32_t patients, std::int32_t growthRate,
+                                             std::int32_t& remainder);
 
     // patients[day - 1], or the tutorial's initial patients on day 0; 0 for a day the history
     // does not hold.
@@ -120,6 +141,8 @@ public:
     std::int32_t money = 0;
     // Within 0..100 after an option.
     std::int32_t publicOpinion = 0;
+    // Hundredths of a patient the nightly growth has left over; within -99..99.
+    std::int32_t patientsGrowthRemainder = 0;
     // Today's advisors; empty when not picked yet or once the advisors screen has closed.
     std::vector<std::shared_ptr<const AdvisorXmlModel>> advisors;
     std::unique_ptr<IGamePhase> gamePhase;

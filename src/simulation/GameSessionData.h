@@ -28,6 +28,8 @@ public:
     std::vector<std::int32_t> activeGameStoryIds;
     std::int32_t gamePhaseId = 0;
     std::optional<GamePhaseData> gamePhaseData;
+    // Hundredths of a patient the nightly growth carries; absent in older saves, read as 0.
+    std::int32_t patientsGrowthRemainder = 0;
 };
 
 }  // namespace tarnwick

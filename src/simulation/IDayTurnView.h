@@ -21,7 +21,7 @@
 namespace tarnwick {
 
 class GameSession;
-class GameSessionXmlModel;
+struct NightlyIncrementSet;
 class SuggestionOptionXmlModel;
 
 class IDayTurnView {
@@ -39,9 +39,9 @@ public:
     // Shows what the option does; SuggestionResultEntryExitCompletedEvent once it has closed.
     virtual void ShowAdvisorSuggestionResult(
         const std::shared_ptr<const SuggestionOptionXmlModel>& option) = 0;
-    // The summary of the night after `day` under the session's tuning, entering;
+    // The summary of the night after `day` with the increments it applied, entering;
     // NextDayEntryExitCompletedEvent once the player has confirmed it.
-    virtual void ShowNextDayEntry(const GameSessionXmlModel& tuning, std::int32_t day) = 0;
+    virtual void ShowNextDayEntry(const NightlyIncrementSet& increments, std::int32_t day) = 0;
     // The victory or defeat dialog, entering with its sound; GameOverEntryExitCompletedEvent
     // once it has closed.
     virtual void ShowGameOverEntry(bool hasPlayerWon, GameSession& gameSession) = 0;

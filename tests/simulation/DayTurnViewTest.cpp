@@ -48,7 +48,7 @@ public:
         const std::shared_ptr<const SuggestionOptionXmlModel>& option) override {
         calls.push_back(Flag("ShowAdvisorSuggestionResult", option != nullptr));
     }
-    void ShowNextDayEntry(const GameSessionXmlModel& /*tuning*/, std::int32_t day) override {
+    void ShowNextDayEntry(const NightlyIncrementSet& /*increments*/, std::int32_t day) override {
         calls.push_back("ShowNextDayEntry(" + std::to_string(day) + ")");
     }
     void ShowGameOverEntry(bool hasPlayerWon, GameSession& /*gameSession*/) override {

@@ -159,7 +159,8 @@ public:
         Messages::Broadcast(this, SuggestionResultEntryExitCompletedEvent::CreateInstance());
     }
 
-    void ShowNextDayEntry(const GameSessionXmlModel& /*tuning*/, std::int32_t /*day*/) override {
+    void ShowNextDayEntry(const NightlyIncrementSet& /*increments*/,
+                          std::int32_t /*day*/) override {
         NoteStartedStories(Session());
         Messages::Broadcast(this, NextDayEntryExitCompletedEvent::CreateInstance());
     }
