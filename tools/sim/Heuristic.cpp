@@ -1,9 +1,9 @@
 // The heuristic bot scores an option by the state it leaves for the night: an option that loses
 // the game at the next day start is never taken; otherwise each of the three loss conditions adds
 // a risk that grows as its margin shrinks, and vaccine progress is a gain. The patients' margin
-// is the number of days before the projected curve passes the beds, projected the way the chart
-// does it ("if nothing changes": the growth rate rises by the nightly increment, no beds come),
-// and it stops counting once the vaccine would be done by the nightly increment alone. An
+// is the number of days before the projected curve passes the beds, projected "if nothing
+// changes": night after night by the session's own rule with the current phase's increments, and
+// it stops counting once the vaccine would be done by the nightly increment alone. An
 // advisor is worth the mean best score of the suggestions it could present now.
 //
 // Valuing the advisors looks at every suggestion they have, so its cost grows with the content.
@@ -14,13 +14,13 @@
 
 #include "Strategy.h"
 #include "content/AdvisorXmlModel.h"
-#include "content/GameSessionXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "player/LocalPlayer.h"
 #include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
+#include "simulation/SessionValues.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,61 +60,43 @@ OptionEffects EffectsOf(const SuggestionOptionXmlModel& option) {
             option.growthRateModifier, option.vaccineModifier};
 }
 
-// The session's values after an option and the night that follows it.
-struct Night {
-    std::int64_t money = 0;
-    std::int64_t publicOpinion = 0;
-    std::int64_t capacity = 0;
-    std::int64_t growthRate = 0;
-    std::int64_t patients = 0;
-    std::int64_t vaccine = 0;
-};
-
-std::int64_t Grow(std::int64_t patients, std::int64_t rate) {
-    return patients + patients * rate / 100;
+// The session's values after an option and the night that follows it, by the session's own
+// rules.
+SessionValues AfterNight(const GameSession& session, const OptionEffects& effects,
+                         const NightlyIncrementSet& increments) {
+    SuggestionOptionXmlModel option;
+    option.moneyModifier = effects.money;
+    option.publicOpinionModifier = effects.publicOpinion;
+    option.capacityModifier = effects.capacity;
+    option.growthRateModifier = effects.growthRate;
+    option.vaccineModifier = effects.vaccine;
+    SessionValues values = session.CurrentValues();
+    GameSession::ApplyOptionEffects(values, option);
+    GameSession::ApplyNight(values, increments);
+    return values;
 }
 
-Night AfterNight(const GameSession& session, const OptionEffects& option) {
-    const GameSessionXmlModel& tuning = *session.gameSessionXmlModel;
-    Night night;
-    night.money = std::int64_t{session.money} + option.money + tuning.nextDayMoneyIncrement;
-    night.publicOpinion = std::clamp<std::int64_t>(
-        std::int64_t{session.publicOpinion} + option.publicOpinion, 0, 100);
-    night.capacity = std::max<std::int64_t>(0, std::int64_t{session.capacity} + option.capacity);
-    night.growthRate =
-        std::max<std::int64_t>(GameSession::MIN_GROWTH_RATE,
-                               std::int64_t{session.growthRate} + option.growthRate) +
-        tuning.nextDayGrowthRateIncrement;
-    night.patients = Grow(session.GetCurrentPatients(), night.growthRate);
-    night.vaccine = std::clamp<std::int64_t>(
-        std::int64_t{session.vaccineDevelopment} + option.vaccine + tuning.nextDayVaccineIncrement,
-        0, GameSession::VACCINE_PROGRESS_END_DEVELOPMENT);
-    return night;
-}
-
-bool Loses(const Night& night) {
-    return night.vaccine < GameSession::VACCINE_PROGRESS_END_DEVELOPMENT &&
+bool Loses(const SessionValues& night) {
+    return night.vaccineDevelopment < GameSession::VACCINE_PROGRESS_END_DEVELOPMENT &&
            (night.capacity <= 0 || night.capacity < night.patients || night.money < 1 ||
             night.publicOpinion <= 0);
 }
 
 // Days, counted from the coming one, before the projected patients pass the beds; `horizon`
 // when they stay below it that long.
-int DaysBeforeOverflow(const Night& night, std::int64_t growthIncrement, int horizon) {
-    std::int64_t patients = night.patients;
-    std::int64_t growth = night.growthRate;
+int DaysBeforeOverflow(SessionValues night, const NightlyIncrementSet& increments, int horizon) {
     for (int days = 1; days < horizon; ++days) {
-        growth += growthIncrement;
-        patients = std::min(Grow(patients, growth), std::numeric_limits<std::int64_t>::max() / 200);
-        if (patients > night.capacity) {
+        GameSession::ApplyNight(night, increments);
+        if (night.patients > night.capacity) {
             return days;
         }
     }
     return horizon;
 }
 
-int DaysToVaccineAlone(const Night& night, std::int64_t vaccineIncrement) {
-    const std::int64_t missing = GameSession::VACCINE_PROGRESS_END_DEVELOPMENT - night.vaccine;
+int DaysToVaccineAlone(const SessionValues& night, std::int64_t vaccineIncrement) {
+    const std::int64_t missing =
+        GameSession::VACCINE_PROGRESS_END_DEVELOPMENT - night.vaccineDevelopment;
     if (vaccineIncrement <= 0) {
         return PROJECTION_DAYS;
     }
@@ -123,20 +105,20 @@ int DaysToVaccineAlone(const Night& night, std::int64_t vaccineIncrement) {
 }
 
 double Score(const GameSession& session, const OptionEffects& option) {
-    const Night night = AfterNight(session, option);
-    if (night.vaccine >= GameSession::VACCINE_PROGRESS_END_DEVELOPMENT) {
+    const NightlyIncrementSet increments = session.NightlyIncrements();
+    const SessionValues night = AfterNight(session, option, increments);
+    if (night.vaccineDevelopment >= GameSession::VACCINE_PROGRESS_END_DEVELOPMENT) {
         return -LOSING_SCORE;
     }
     if (Loses(night)) {
         return LOSING_SCORE;
     }
-    const GameSessionXmlModel& tuning = *session.gameSessionXmlModel;
-    const int horizon = DaysToVaccineAlone(night, tuning.nextDayVaccineIncrement);
-    const int overflow = DaysBeforeOverflow(night, tuning.nextDayGrowthRateIncrement, horizon);
+    const int horizon = DaysToVaccineAlone(night, increments.vaccineDevelopment);
+    const int overflow = DaysBeforeOverflow(night, increments, horizon);
     const double patientsRisk = overflow >= horizon ? 0.0 : PATIENTS_RISK / overflow;
     const double risk = MONEY_RISK / static_cast<double>(night.money) +
                         OPINION_RISK / static_cast<double>(night.publicOpinion) + patientsRisk;
-    return VACCINE_GAIN * static_cast<double>(night.vaccine) - risk;
+    return VACCINE_GAIN * static_cast<double>(night.vaccineDevelopment) - risk;
 }
 
 // The scores of options on one day, each distinct set of effects scored once.
@@ -270,22 +252,6 @@ std::size_t Heuristic::BestOption(const GameSession& session, const SuggestionXm
         }
     }
     return best.first;
-}
-
-std::optional<std::int32_t> Heuristic::ProjectedCrossingDay(const GameSession& session,
-                                                            const SuggestionOptionXmlModel* option,
-                                                            int days) {
-    const Night night =
-        AfterNight(session, option != nullptr ? EffectsOf(*option) : OptionEffects{});
-    if (night.patients > night.capacity) {
-        return session.day + 1;
-    }
-    const int overflow =
-        DaysBeforeOverflow(night, session.gameSessionXmlModel->nextDayGrowthRateIncrement, days);
-    if (overflow < days) {
-        return session.day + 1 + overflow;
-    }
-    return std::nullopt;
 }
 
 }  // namespace tarnwick::sim

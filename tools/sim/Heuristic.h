@@ -6,15 +6,12 @@
 #include "simulation/IAdvisorSpawnPolicy.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace tarnwick {
 class GameSession;
 class LocalPlayer;
-class SuggestionOptionXmlModel;
 class SuggestionXmlModel;
 }  // namespace tarnwick
 
@@ -37,12 +34,6 @@ public:
     // first of them on a tie.
     std::size_t BestOption(const GameSession& session, const SuggestionXmlModel& suggestion,
                            const std::vector<std::size_t>& candidates) const;
-
-    // The first day the heuristic's projection passes the beds, within `days` days of today;
-    // `option`, when given, is taken first.
-    static std::optional<std::int32_t> ProjectedCrossingDay(const GameSession& session,
-                                                            const SuggestionOptionXmlModel* option,
-                                                            int days);
 
 private:
     class Valuation;
