@@ -13,7 +13,8 @@ struct DayTrace {
     std::optional<std::int32_t> advisorId;
     // None also on a day whose advisor had no suggestion.
     std::optional<std::int32_t> suggestionId;
-    std::optional<std::int32_t> optionId;
+    // Which of the suggestion's shown options the bot took, 0 for the first.
+    std::optional<std::int32_t> optionIndex;
     std::int32_t money = 0;
     std::int32_t publicOpinion = 0;
     std::int32_t capacity = 0;

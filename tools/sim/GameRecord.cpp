@@ -37,7 +37,7 @@ nlohmann::ordered_json DayToJson(const DayTrace& day) {
     return {{"day", day.day},
             {"advisor", OrNull(day.advisorId)},
             {"suggestion", OrNull(day.suggestionId)},
-            {"option", OrNull(day.optionId)},
+            {"option", OrNull(day.optionIndex)},
             {"money", day.money},
             {"opinion", day.publicOpinion},
             {"capacity", day.capacity},

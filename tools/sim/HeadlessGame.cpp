@@ -145,9 +145,9 @@ public:
             ++record_.suggestionsSeen[suggestion->id];
             record_.days.back().suggestionId = suggestion->id;
             if (ShownOptionCount(*suggestion) > 0) {
-                option = suggestion->suggestionOptionsList[strategy_.ChooseOption(
-                    session, *suggestion, random_)];
-                record_.days.back().optionId = option->id;
+                const std::size_t chosen = strategy_.ChooseOption(session, *suggestion, random_);
+                option = suggestion->suggestionOptionsList[chosen];
+                record_.days.back().optionIndex = static_cast<std::int32_t>(chosen);
             }
         }
         // Without a suggestion the day passes with nothing applied.
