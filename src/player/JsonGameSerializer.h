@@ -38,8 +38,10 @@ public:
     static constexpr const char* SAVE_GAME_BACKUP_FILE = "json_backup_savegame";
     // The format of the texts without a "version" key.
     static constexpr std::int32_t FIRST_SAVE_FORMAT_VERSION = 1;
-    // The format this game writes. 2: the "version" key itself.
-    static constexpr std::int32_t SAVE_FORMAT_VERSION = 2;
+    // The format this game writes. 2: the "version" key itself. 3: the session's
+    // "patientsGrowthRemainder", the fraction of a patient its nightly growth carries (a save of
+    // an older format reads it as 0).
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 3;
     static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;

@@ -5,6 +5,7 @@
 #include "ContentTestSupport.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
+#include "content/FutureProjectionXmlModel.h"
 #include "content/GameOverXmlModel.h"
 #include "content/GamePhaseDurationConditionXmlModel.h"
 #include "content/GamePhaseXmlModel.h"
@@ -33,7 +34,11 @@ constexpr const char* CONTENT = R"(<content>
         initialTutorialVaccineDevelopment="12" nextDayMoneyIncrement="13"
         nextDayVaccineIncrement="14" nextDayGrowthRateIncrement="15"
         publicOpinionWarningThreshold="16" moneyWarningThreshold="17"
-        capacityWarningThreshold="0.85"/>
+        capacityWarningThreshold="0.85" nextDayPublicOpinionIncrement="18"
+        nextDayCapacityIncrement="19"/>
+    <projection id="101" phase1FinalDay="20" phase2FinalDay="50" phase1GrowthDelta="1"
+        phase2GrowthDelta="2" phase3GrowthDelta="3" phase1CapacityDelta="4"
+        phase2CapacityDelta="5" phase3CapacityDelta="6"/>
     <advisor id="2001" name="ADVISOR_DOCTOR" portraitSprite="p" portraitFullSprite="pf"
         iconSprite="i" portraitBackgroundSprite="pb" bubbleSprite="b"
         suggestionBackgroundSprite="sb" suggestionResultBackgroundSprite="srb"
@@ -48,7 +53,8 @@ constexpr const char* CONTENT = R"(<content>
     </suggestion>
     <gameStory id="10" name="lockdown"/>
     <gamePhase id="1" name="Outbreak" description="first wave" nextPhaseId="2"
-        musicAudioClip="Audio/Music/outbreak" musicVolume="0.5">
+        musicAudioClip="Audio/Music/outbreak" musicVolume="0.5" nextDayGrowthRateIncrement="2"
+        nextDayCapacityIncrement="-10" nextDayMoneyIncrement="lots">
         <endConditions><gamePhaseDurationCondition days="5"/></endConditions>
     </gamePhase>
     <genericDialog id="5001" title="QUIT_TITLE" message="QUIT_TEXT" buttons="2"/>
@@ -102,6 +108,53 @@ TEST_F(GameContentRecordsTest, SessionTuningReadsEveryValue) {
     EXPECT_EQ(session->publicOpinionWarningThreshold, 16);
     EXPECT_EQ(session->moneyWarningThreshold, 17);
     EXPECT_FLOAT_EQ(session->capacityWarningThreshold, 0.85F);
+    EXPECT_EQ(session->nextDayPublicOpinionIncrement, 18);
+    EXPECT_EQ(session->nextDayCapacityIncrement, 19);
+    EXPECT_EQ(session->NightlyIncrements(), (NightlyIncrementSet{.money = 13,
+                                                                 .vaccineDevelopment = 14,
+                                                                 .growthRate = 15,
+                                                                 .publicOpinion = 18,
+                                                                 .capacity = 19}));
+}
+
+TEST_F(GameContentRecordsTest, APhaseOverridesOnlyTheNightlyIncrementsItGivesAsNumbers) {
+    registry().LoadXml(CONTENT);
+    const auto phase = Loaded<GamePhaseXmlModel>(1);
+    ASSERT_NE(phase, nullptr);
+    EXPECT_EQ(phase->nextDayGrowthRateIncrement, 2);
+    EXPECT_EQ(phase->nextDayCapacityIncrement, -10);
+    EXPECT_EQ(phase->nextDayMoneyIncrement, std::nullopt) << "not a number";
+    EXPECT_EQ(phase->nextDayVaccineIncrement, std::nullopt);
+    const NightlyIncrementSet session{.money = 13,
+                                      .vaccineDevelopment = 14,
+                                      .growthRate = 15,
+                                      .publicOpinion = 18,
+                                      .capacity = 19};
+    EXPECT_EQ(phase->OverrideNightlyIncrements(session),
+              (NightlyIncrementSet{.money = 13,
+                                   .vaccineDevelopment = 14,
+                                   .growthRate = 2,
+                                   .publicOpinion = 18,
+                                   .capacity = -10}));
+}
+
+TEST_F(GameContentRecordsTest, TheProjectionReadsItsStagesAndPicksADayStageByStage) {
+    registry().LoadXml(CONTENT);
+    const auto projection = Loaded<FutureProjectionXmlModel>(101);
+    ASSERT_NE(projection, nullptr);
+    struct Case {
+        std::int32_t day;
+        std::int32_t growthDelta;
+        std::int32_t capacityDelta;
+    };
+    for (const Case& c : {Case{19, 1, 4}, Case{20, 2, 5}, Case{49, 2, 5}, Case{50, 3, 6}}) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(projection->GetPredictedGrowthDeltaForDay(c.day), c.growthDelta);
+        EXPECT_EQ(projection->GetPredictedCapacityDeltaForDay(c.day), c.capacityDelta);
+    }
+    const auto bare = Bare<FutureProjectionXmlModel>("projection");
+    EXPECT_EQ(bare->GetPredictedGrowthDeltaForDay(1), 0);
+    EXPECT_EQ(bare->GetPredictedCapacityDeltaForDay(1), 0);
 }
 
 TEST_F(GameContentRecordsTest, AdvisorReadsItsNameSpritesAndPresentation) {
@@ -131,7 +184,7 @@ TEST_F(GameContentRecordsTest, SuggestionOwnsItsOptionsAndRequirementsWhichAreNo
     ASSERT_EQ(suggestion->suggestionOptionsList.size(), 2U);
     ASSERT_NE(suggestion->requirements, nullptr);
     EXPECT_EQ(suggestion->requirements->requirementXmlModels.size(), 1U);
-    EXPECT_EQ(registry().FindModels<XmlModel>().size(), 8U) << "only the eight top-level records";
+    EXPECT_EQ(registry().FindModels<XmlModel>().size(), 9U) << "only the nine top-level records";
 
     const SuggestionOptionXmlModel& a = *suggestion->suggestionOptionsList[0];
     EXPECT_EQ(a.text, "S_A");
@@ -205,6 +258,7 @@ TEST_F(GameContentRecordsTest, ElementsWithoutAttributesGiveTheDefaults) {
     EXPECT_EQ(session->initialPatients, 0);
     EXPECT_EQ(session->moneyWarningThreshold, 0);
     EXPECT_EQ(session->capacityWarningThreshold, 0.0F);
+    EXPECT_EQ(session->NightlyIncrements(), NightlyIncrementSet{});
 
     const auto advisor = Bare<AdvisorXmlModel>("advisor");
     EXPECT_EQ(advisor->name, std::nullopt);
@@ -222,6 +276,7 @@ TEST_F(GameContentRecordsTest, ElementsWithoutAttributesGiveTheDefaults) {
     EXPECT_EQ(phase->musicAudioClip, std::nullopt);
     EXPECT_EQ(phase->musicVolume, 0.0F);
     EXPECT_EQ(phase->endConditions, nullptr);
+    EXPECT_EQ(phase->nextDayGrowthRateIncrement, std::nullopt);
 
     const auto dialog = Bare<GenericDialogXmlModel>("genericDialog");
     EXPECT_EQ(dialog->buttons, 1) << "one OK button";

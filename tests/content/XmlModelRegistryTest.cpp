@@ -1,9 +1,10 @@
-// The element-name table and the registry: the game's fourteen record kinds in their order,
+// The element-name table and the registry: the game's fifteen record kinds in their order,
 // duplicate handling, lookups by id and by kind in registration order, and blank copies.
 
 #include "ContentTestSupport.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
+#include "content/FutureProjectionXmlModel.h"
 #include "content/GameOverXmlModel.h"
 #include "content/GamePhaseDurationConditionXmlModel.h"
 #include "content/GamePhaseGrowthRateConditionXmlModel.h"
@@ -61,7 +62,7 @@ class HandMadeRecord : public XmlModel {};
 
 class XmlModelTypeMappingsTest : public ContentTest {};
 
-TEST_F(XmlModelTypeMappingsTest, StartUpTableHoldsTheFourteenKindsInOrderEachMakingItsClass) {
+TEST_F(XmlModelTypeMappingsTest, StartUpTableHoldsTheFifteenKindsInOrderEachMakingItsClass) {
     const std::vector<std::pair<std::string, std::type_index>> expected = {
         {"group", typeid(XmlModelGroup)},
         {"requirements", typeid(RequirementGroupXmlModel)},
@@ -71,6 +72,7 @@ TEST_F(XmlModelTypeMappingsTest, StartUpTableHoldsTheFourteenKindsInOrderEachMak
         {"gameStory", typeid(GameStoryXmlModel)},
         {"suggestion", typeid(SuggestionXmlModel)},
         {"gameSession", typeid(GameSessionXmlModel)},
+        {"projection", typeid(FutureProjectionXmlModel)},
         {"genericDialog", typeid(GenericDialogXmlModel)},
         {"gameOver", typeid(GameOverXmlModel)},
         {"gamePhaseRequirement", typeid(GamePhaseRequirementXmlModel)},

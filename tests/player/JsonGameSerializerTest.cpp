@@ -182,7 +182,7 @@ TEST(JsonGameSerializerTest, RejectsTextThatIsNotAProfile) {
 TEST(JsonGameSerializerTest, EveryTextCarriesTheSaveFormatAsItsLastKey) {
     for (const LocalPlayerData& data : {LocalPlayerData(), FreshProfile(), GameInProgress()}) {
         const std::string text = JsonGameSerializer::Serialize(data);
-        EXPECT_TRUE(text.ends_with(R"(,"version":2})")) << text;
+        EXPECT_TRUE(text.ends_with(R"(,"version":3})")) << text;
         EXPECT_TRUE(text.starts_with(R"({"gameSessionData":{)")) << text;
     }
 }
@@ -197,8 +197,9 @@ TEST(JsonGameSerializerTest, ReadsEveryFormatUpToItsOwnAndNoOther) {
         {"format 1, written without the key", "", true},
         {"format 1, named", R"(,"version":1)", true},
         {"a null version, as if missing", R"(,"version":null)", true},
-        {"this game's format", R"(,"version":2)", true},
-        {"a newer format", R"(,"version":3)", false},
+        {"format 2, before the growth remainder", R"(,"version":2)", true},
+        {"this game's format", R"(,"version":3)", true},
+        {"a newer format", R"(,"version":4)", false},
         {"the newest there can be", R"(,"version":2147483647)", false},
         {"format 0 never was", R"(,"version":0)", false},
         {"a negative format", R"(,"version":-2)", false},

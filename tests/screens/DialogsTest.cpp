@@ -57,14 +57,15 @@ TEST_F(DialogsTest, TheNextDaySummaryShowsTheDailyChangesInOrderAndTheTwoDays) {
     session.day = 7;
     session.patients[6] = 120;
     session.patients[7] = 150;
-    GameSessionXmlModel record = *session.gameSessionXmlModel;
-    record.nextDayVaccineIncrement = 2;
-    record.nextDayMoneyIncrement = -100;
-    record.nextDayGrowthRateIncrement = 0;
-    NextDayEntry& entry = ShowNextDay(record, 7);
+    const NightlyIncrementSet increments{.money = -100,
+                                         .vaccineDevelopment = 2,
+                                         .growthRate = 0,
+                                         .publicOpinion = -3,
+                                         .capacity = 40};
+    NextDayEntry& entry = ShowNextDay(increments, 7);
     Screenshot("next_day");
     EXPECT_EQ(TileTexts(entry.parametersGridLayoutGroup->gameObject()),
-              (std::vector<std::string>{"+2", "+30", "-100"}));
+              (std::vector<std::string>{"+2", "+30", "-100", "-3", "+40"}));
     EXPECT_EQ(TextOf(entry.dayValue->gameObject()), "7");
     EXPECT_EQ(TextOf(entry.nextDayValue->gameObject()), "8");
 }
@@ -72,11 +73,7 @@ TEST_F(DialogsTest, TheNextDaySummaryShowsTheDailyChangesInOrderAndTheTwoDays) {
 TEST_F(DialogsTest, ADayWithoutGrowthStillShowsItsPatientsTile) {
     GameSession& session = StartGame();
     session.patients[1] = session.patients[0];
-    GameSessionXmlModel record = *session.gameSessionXmlModel;
-    record.nextDayVaccineIncrement = 0;
-    record.nextDayMoneyIncrement = 0;
-    record.nextDayGrowthRateIncrement = 0;
-    NextDayEntry& entry = ShowNextDay(record, 1);
+    NextDayEntry& entry = ShowNextDay(NightlyIncrementSet{}, 1);
     EXPECT_EQ(TileTexts(entry.parametersGridLayoutGroup->gameObject()),
               (std::vector<std::string>{"0"}));
     const auto* tile = entry.parametersGridLayoutGroup->gameObject()
@@ -88,7 +85,7 @@ TEST_F(DialogsTest, ADayWithoutGrowthStillShowsItsPatientsTile) {
 TEST_F(DialogsTest, TheNextDayButtonTakesOneTapAndTheSummaryPutsItselfAway) {
     GameSession& session = StartGame();
     session.patients[1] = session.patients[0] + 5;
-    NextDayEntry& entry = ShowNextDay(*session.gameSessionXmlModel, 1);
+    NextDayEntry& entry = ShowNextDay(session.NightlyIncrements(), 1);
     engine::GameObject& next = *entry.gameObject().Find("Screen/Modal/Next");
     Tap(next);
     Tap(next);
@@ -103,14 +100,11 @@ TEST_F(DialogsTest, TheNextDayButtonTakesOneTapAndTheSummaryPutsItselfAway) {
 TEST_F(DialogsTest, ASummaryPutAwayWithoutItsExitShowsOnlyTheNewTilesWhenShownAgain) {
     GameSession& session = StartGame();
     session.patients[1] = session.patients[0] + 5;
-    GameSessionXmlModel record = *session.gameSessionXmlModel;
-    record.nextDayVaccineIncrement = 1;
-    record.nextDayMoneyIncrement = 50;
-    record.nextDayGrowthRateIncrement = 0;
-    NextDayEntry& entry = ShowNextDay(record, 1);
+    NightlyIncrementSet increments{.money = 50, .vaccineDevelopment = 1};
+    NextDayEntry& entry = ShowNextDay(increments, 1);
     ReleaseEntry(entry.gameObject(), NextDayEntry::TEMPLATE_PATH);
-    record.nextDayMoneyIncrement = 0;
-    NextDayEntry& again = ShowNextDay(record, 1);
+    increments.money = 0;
+    NextDayEntry& again = ShowNextDay(increments, 1);
     EXPECT_EQ(&again, &entry) << "the pool hands the same entry out again";
     EXPECT_EQ(TileTexts(again.parametersGridLayoutGroup->gameObject()),
               (std::vector<std::string>{"+1", "+5"}));
@@ -268,7 +262,7 @@ TEST_F(DialogsTest, EscapeOpensTheQuitDialogAndEscapeAgainAnswersNo) {
 
 TEST_F(DialogsTest, TheEndOfDaySummaryKeepsTheQuitButtonFromTapsAndEscape) {
     GameSession& session = StartGame();
-    ShowNextDay(*session.gameSessionXmlModel, 1);
+    ShowNextDay(session.NightlyIncrements(), 1);
     Tap(Find("MainSceneRoot/UIMainCanvas/QuitButton"));
     Press(engine::NavigationKey::Back);
     RunFrames(40);

@@ -245,21 +245,22 @@ TEST_P(ScreenLayoutTest, TheOutcomeStandsThePortraitOnThePanelAndKeepsTheTilesCl
     Shoot("result");
 }
 
-TEST_P(ScreenLayoutTest, TheNextDaySummaryKeepsItsFourTilesInItsModal) {
+TEST_P(ScreenLayoutTest, TheNextDaySummaryKeepsAllSixTilesInItsModal) {
     GameSession& session = StartGame();
     session.day = 37;
     session.patients[36] = 1480;
     session.patients[37] = 1612;
-    GameSessionXmlModel record = *session.gameSessionXmlModel;
-    record.nextDayVaccineIncrement = 2;
-    record.nextDayMoneyIncrement = -150;
-    record.nextDayGrowthRateIncrement = -1;
-    NextDayEntry& entry = ShowNextDay(record, 37);
+    const NightlyIncrementSet increments{.money = -150,
+                                         .vaccineDevelopment = 2,
+                                         .growthRate = -1,
+                                         .publicOpinion = -2,
+                                         .capacity = -25};
+    NextDayEntry& entry = ShowNextDay(increments, 37);
     const engine::GameObject& modal = *entry.gameObject().Find("Screen/Modal");
     ExpectReadable(modal);
     const auto tiles = entry.parametersGridLayoutGroup->gameObject()
                            .GetComponentsInChildren<OptionParameterEntry>();
-    ASSERT_EQ(tiles.size(), 4u);
+    ASSERT_EQ(tiles.size(), 6u);
     for (const OptionParameterEntry* tile : tiles) {
         ExpectInside(tile->gameObject(), modal);
         ExpectApart(tile->gameObject(), *modal.Find("Next"));

@@ -100,10 +100,10 @@ protected:
     }
 
     // As the session shows it: from the pool under the suggestion menu, filled, activated.
-    NextDayEntry& ShowNextDay(const GameSessionXmlModel& record, std::int32_t day) {
-        NextDayEntry* entry =
-            CreateFilledEntry<NextDayEntry>(NextDayEntry::TEMPLATE_PATH, suggestionMenu(),
-                                            [&](NextDayEntry& e) { e.SetParameters(record, day); });
+    NextDayEntry& ShowNextDay(const NightlyIncrementSet& increments, std::int32_t day) {
+        NextDayEntry* entry = CreateFilledEntry<NextDayEntry>(
+            NextDayEntry::TEMPLATE_PATH, suggestionMenu(),
+            [&](NextDayEntry& e) { e.SetParameters(increments, day); });
         EXPECT_NE(entry, nullptr);
         entry->PlayEnterRecipe();
         RunFrames(40);

@@ -204,7 +204,7 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
         << "the backup holds the text that was read";
     const std::string saved = ReadBytes(folder / JsonGameSerializer::SAVE_GAME_FILE);
-    EXPECT_TRUE(saved.ends_with(",\"version\":2}\n")) << saved;
+    EXPECT_TRUE(saved.ends_with(",\"version\":3}\n")) << saved;
     EXPECT_EQ(JsonGameSerializer::Deserialize(saved), JsonGameSerializer::Deserialize(fixture))
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }

@@ -1,9 +1,10 @@
 // The session's rules in 32-bit arithmetic: new-game values, the picked option with its clamps
-// and story changes, the daily update with truncating division, sums and products that stop at
-// the ends of the int range, the history that grows by ten days, the win and loss tests, and the
-// session's save record both ways.
+// and story changes, the daily update with truncating division and the fraction it carries, the
+// phases' own nightly increments, sums and products that stop at the ends of the int range, the
+// history that grows by ten days, the win and loss tests, and the session's save record both ways.
 
 #include "SimulationFixture.h"
+#include "content/GameSessionXmlModel.h"
 #include "platform/log/LogCapture.h"
 #include "simulation/GameSessionData.h"
 #include "simulation/IGamePhase.h"
@@ -13,6 +14,7 @@
 
 #include <limits>
 #include <ostream>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -110,6 +112,76 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{2, 2000000000, 105, MAX_INT}, GrowthCase{2, MAX_INT, 6, MAX_INT},
         // Day 0 overwrites entry 0 from the tutorial's 100 initial patients: 100 + 1500 / 100.
         GrowthCase{0, 0, 20, 115}));
+
+struct CarryCase {
+    const char* name;
+    std::int32_t patients;
+    // The rate of every night, after its increment.
+    std::int32_t growthRate;
+    std::vector<std::int32_t> expectedCounts;
+};
+
+std::ostream& operator<<(std::ostream& out, const CarryCase& c) {
+    return out << c.name;
+}
+
+class GrowthCarryTest : public GameSessionTest, public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(GrowthCarryTest, TheFractionOfAPatientIsCarriedToTheNextNight) {
+    const CarryCase& c = GetParam();
+    GameSession& game = StartGame();
+    game.patients[0] = c.patients;
+    std::vector<std::int32_t> counts;
+    for (std::size_t night = 0; night < c.expectedCounts.size(); ++night) {
+        game.growthRate = c.growthRate + 5;
+        game.UpdateNextDayValues();
+        game.NextDay();
+        counts.push_back(game.GetCurrentPatients());
+    }
+    EXPECT_EQ(counts, c.expectedCounts);
+    EXPECT_GT(game.patientsGrowthRemainder, -100);
+    EXPECT_LT(game.patientsGrowthRemainder, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GrowthCarryTest,
+    ::testing::Values(
+        // 0.96 a night: the second night adds one, the third two (0.92 + 0.96 + 0.12 of nine).
+        CarryCase{"small count, low rate", 8, 12, {8, 9, 11, 12}},
+        // -0.7, then -1.4 with the -0.7 carried, ...
+        CarryCase{"small count, falling", 7, -10, {7, 6, 5, 5}},
+        // Whole patients carry nothing; the third night leaves 0.2 of one.
+        CarryCase{"large count", 200, 10, {220, 242, 266}},
+        // 7 - 3.5: the half is carried and taken with the next night's 2.
+        CarryCase{"halves", 7, -50, {4, 2, 1}},
+        // The wards empty and nothing is owed afterwards.
+        CarryCase{"emptied", 3, -150, {0, 0}}));
+
+TEST_F(GameSessionTest, APhaseReplacesTheNightlyIncrementsItNamesAndKeepsTheOthers) {
+    LoadContent(R"(<content>
+      <gamePhase id="7" name="Strain" nextPhaseId="3" nextDayCapacityIncrement="-15"
+                 nextDayPublicOpinionIncrement="-2" nextDayVaccineIncrement="3"
+                 nextDayGrowthRateIncrement="not a number"/>
+    </content>)");
+    GameSession& game = StartGame(7);
+    EXPECT_EQ(game.NightlyIncrements(), (NightlyIncrementSet{.money = 20,
+                                                             .vaccineDevelopment = 3,
+                                                             .growthRate = -5,
+                                                             .publicOpinion = -2,
+                                                             .capacity = -15}))
+        << "money and growth are the session's";
+    game.capacity = 10;
+    game.publicOpinion = 1;
+    game.UpdateNextDayValues();
+    EXPECT_EQ(game.money, 520);
+    EXPECT_EQ(game.vaccineDevelopment, 3);
+    EXPECT_EQ(game.growthRate, 3);
+    EXPECT_EQ(game.publicOpinion, 0) << "stops at 0";
+    EXPECT_EQ(game.capacity, 0) << "stops at 0";
+
+    StartGame(2);
+    EXPECT_EQ(session().NightlyIncrements(), session().gameSessionXmlModel->NightlyIncrements());
+}
 
 TEST_F(GameSessionTest, DailyUpdateAddsMoneyAndVaccineUpTo100) {
     GameSession& game = StartGame();
@@ -317,6 +389,7 @@ TEST_F(GameSessionTest, SaveRecordHoldsTheWholeStateAndReadsBack) {
     game.capacity = 640;
     game.money = -15;
     game.publicOpinion = 44;
+    game.patientsGrowthRemainder = -63;
     game.advisors = {Find<AdvisorXmlModel>(2003), Find<AdvisorXmlModel>(2001)};
     SetActiveStories({12, 10});
 
@@ -330,6 +403,7 @@ TEST_F(GameSessionTest, SaveRecordHoldsTheWholeStateAndReadsBack) {
     EXPECT_EQ(data.money, -15);
     EXPECT_EQ(data.publicOpinion, 44);
     EXPECT_EQ(data.patients, game.patients);
+    EXPECT_EQ(data.patientsGrowthRemainder, -63);
     EXPECT_THAT(data.advisorIds, ElementsAre(2003, 2001));
     EXPECT_THAT(data.activeGameStoryIds, ElementsAre(12, 10));
     EXPECT_EQ(data.gamePhaseId, 2);

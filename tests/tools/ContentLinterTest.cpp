@@ -69,8 +69,10 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "content/Records.xml:17: stopStoryId 3999 names no story",
         "content/Records.xml:26: advisorId 2999 names no advisor",
         "content/Records.xml:26: suggestion 4002 has 1 option; the suggestion screen needs 2",
-        "content/Records.xml:31: duplicate id 4001 (first used at content/Records.xml:14)",
-        "content/Records.xml:32: unknown record element <weather>",
+        "content/Records.xml:31: phase2FinalDay 20 comes before phase1FinalDay 30",
+        "content/Records.xml:32: a second projection record: the game reads only the first",
+        "content/Records.xml:33: duplicate id 4001 (first used at content/Records.xml:14)",
+        "content/Records.xml:34: unknown record element <weather>",
         "localization/Localization.txt:1: the header names language English twice",
         "localization/Localization.txt:1: the table has no entry for ids the game names: OkText, "
         "YesText, NoText, PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "

@@ -2,6 +2,7 @@
 
 #include "RecordIndex.h"
 #include "content/AdvisorXmlModel.h"
+#include "content/FutureProjectionXmlModel.h"
 #include "content/GamePhaseRequirementXmlModel.h"
 #include "content/GamePhaseXmlModel.h"
 #include "content/GameStoryRequirementXmlModel.h"
@@ -33,6 +34,7 @@ RecordCheck::RecordCheck(const RecordIndex& index, std::string listFile, int lis
 void RecordCheck::Check(const XmlModelManager& registry) {
     CheckNamedRecords(registry);
     CheckPhases(registry);
+    CheckProjection(registry);
     CheckSuggestions(registry);
     CheckPlayability(registry);
 }
@@ -73,6 +75,20 @@ void RecordCheck::CheckPhases(const XmlModelManager& registry) {
             ReportAt(phase->id,
                      "nextPhaseId " + std::to_string(phase->nextPhaseId) + " names no game phase");
         }
+    }
+}
+
+// The game reads the first projection record only, and its stages follow each other.
+void RecordCheck::CheckProjection(const XmlModelManager& registry) {
+    const auto projections = registry.FindModels<FutureProjectionXmlModel>();
+    for (std::size_t i = 1; i < projections.size(); ++i) {
+        ReportAt(projections[i]->id, "a second projection record: the game reads only the first");
+    }
+    if (!projections.empty() && projections[0]->phase2FinalDay < projections[0]->phase1FinalDay) {
+        ReportAt(projections[0]->id, "phase2FinalDay " +
+                                         std::to_string(projections[0]->phase2FinalDay) +
+                                         " comes before phase1FinalDay " +
+                                         std::to_string(projections[0]->phase1FinalDay));
     }
 }
 

@@ -3,6 +3,7 @@
 // The content's records checked against each other and against the code: every record the code
 // names by id exists (TarnwickGameConstants), every id a record names (a phase's next phase, a
 // requirement's phases and stories, an option's stories, a suggestion's advisor) names a record,
+// the one projection record has its stages in order,
 // and the game's own start-up check of the content (PlayableContent) passes. A finding about a
 // record points at its element; one about a record the content lacks, at the list of content
 // documents.
@@ -31,6 +32,7 @@ public:
 private:
     void CheckNamedRecords(const XmlModelManager& registry);
     void CheckPhases(const XmlModelManager& registry);
+    void CheckProjection(const XmlModelManager& registry);
     void CheckSuggestions(const XmlModelManager& registry);
     void CheckRequirement(const XmlModelManager& registry, std::int32_t suggestionId,
                           const RequirementXmlModel& requirement);
