@@ -234,14 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DefeatCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(DayTurnTest, AFinishedPhaseHandsOverWithItsMusicBeforeTheDaysCards) {
-    // The outbreak lasts 15 days from day 1, so day 16 starts the first wave.
-    WriteProfile(JsonGameSerializer::Serialize(GameInProgress(16, 200)));
+    // The outbreak lasts 16 days from day 1, so day 17 starts the first wave.
+    WriteProfile(JsonGameSerializer::Serialize(GameInProgress(17, 200)));
     BootIntoMainScene();
 
     WaitForCards();
     EXPECT_EQ(Session().GetGamePhase().GetPhaseId(), 2);
-    EXPECT_EQ(Session().GetGamePhase().GetStartDay(), 16);
-    EXPECT_EQ(Session().day, 16);
+    EXPECT_EQ(Session().GetGamePhase().GetStartDay(), 17);
+    EXPECT_EQ(Session().day, 17);
     const engine::AudioSource& music = *AudioManager::instance()->musicAudioSource;
     EXPECT_TRUE(music.isPlaying());
     EXPECT_EQ(music.clip, engine::AudioClip::Load("audio/music/firstwave"));

@@ -33,7 +33,7 @@ using engine::Color;
 constexpr Color NORMAL = Color::FromBytes(0x00, 0xa6, 0xa6);
 constexpr Color OVERFLOW = Color::FromBytes(0xff, 0x5a, 0x5f);
 
-// The chart as the main scene holds it, with a flat projector (every stage value 0).
+// The chart as the main scene holds it, with its projector.
 const std::string CHART_XML = R"(
 <object name="UIMainCanvas">
   <RectTransform/>
@@ -269,7 +269,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, PredictionColourTest,
 
 TEST_F(ChartManagerTest, FinishedPredictionEndsOnTheLastDayBelowMaxDays) {
     BuildChart();
-    StartSession(10, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 200, 0);
+    // A phase whose nights leave the growth rate alone keeps the prediction flat.
+    XmlModelManager::instance().LoadXml(
+        R"(<content><gamePhase id="9" name="Flat" nextDayGrowthRateIncrement="0"/></content>)");
+    StartSession(10, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 200, 0).gamePhaseId = 9;
     chart().FreezeDrawingData(10);
     chart().UpdateChart(chart().totalAnimationTime);
     const int row = chart().GetYForPatients(100);
@@ -282,6 +285,26 @@ TEST_F(ChartManagerTest, FinishedPredictionEndsOnTheLastDayBelowMaxDays) {
     // day to the right, at X(10) = 47.
     EXPECT_EQ(*Pixel(46, row), Color::Black());
     EXPECT_EQ(*Pixel(47, row), NORMAL);
+}
+
+// The two redraws of a day: after the choice the first prediction dot is the coming night's
+// count; after the night (the day not yet advanced) the curve ends on that count and the first
+// dot is the night after it. Neither moves when the choice changed nothing.
+TEST_F(ChartManagerTest, TheFirstPredictionDotIsTheNextNightAtBothRedraws) {
+    BuildChart();
+    GameSession& game = StartSession(4, {50, 50, 50, 50}, 400, 31);
+    game.patientsGrowthRemainder = 40;
+    chart().RestartCurrentDayChartAnimation(true);
+    const float afterChoice = chart().GetPredictionPoint(4).y;
+    // 50 at 32 % (the night's rate) with 0.4 carried: 16.4, so 66 with 0.4 carried; then 66 at
+    // 33 %: 21.78 + 0.4, so 88.
+    EXPECT_EQ(afterChoice, static_cast<float>(chart().GetYForPatients(66)));
+
+    game.UpdateNextDayValues();
+    ASSERT_EQ(game.patients[4], 66);
+    chart().RestartChartAnimation(true);
+    EXPECT_EQ(chart().GetPredictionPoint(4).y, afterChoice) << "the day just computed";
+    EXPECT_EQ(chart().GetPredictionPoint(5).y, static_cast<float>(chart().GetYForPatients(88)));
 }
 
 TEST_F(ChartManagerTest, DashesCarryTheirSpacingAcrossSegments) {

@@ -163,11 +163,15 @@ TEST_F(ChartPlotTest, WithoutASnapshotTheFiguresFallBack) {
 // Day 5 with 100 patients at 10 % and 200 beds: the projection predicts 121 for day 6 and 133
 // for day 7 (rows 210 and 201), and passes the capacity on day 12.
 TEST_F(ChartPlotTest, PredictionPointsFollowTheProjector) {
+    // The growth climbs a point a night: 111 on day 6, 124.32 on day 7, 140.44 on day 8; the
+    // point of chart day d is the count of day d + 1.
     Freeze(5, {100, 100, 100, 100, 100}, 200, 10);
     const ChartPlot plot = Plot();
     const float x6 = static_cast<float>(plot.GetXForDay(6));
-    EXPECT_EQ(plot.GetPredictionPoint(6), (engine::Vector2{x6, 210.0f}));
-    EXPECT_EQ(plot.GetPredictionPoint(7).y, 201.0f);
+    EXPECT_EQ(plot.GetPredictionPoint(5).y, static_cast<float>(plot.GetYForPatients(111)));
+    EXPECT_EQ(plot.GetPredictionPoint(6),
+              (engine::Vector2{x6, static_cast<float>(plot.GetYForPatients(124))}));
+    EXPECT_EQ(plot.GetPredictionPoint(7).y, static_cast<float>(plot.GetYForPatients(140)));
     EXPECT_TRUE(plot.IsGrowthRateInWarningZone());
     EXPECT_EQ(ChartPlot(settings, snapshot.get(), -1, 110, nullptr).GetPredictionPoint(6).y,
               static_cast<float>(ChartPlot::HEIGHT));
@@ -197,7 +201,11 @@ TEST_F(ChartPlotTest, PredictionPointsFollowTheProjector) {
 }
 
 TEST_F(ChartPlotTest, FinishedPredictionEndsOnTheLastDayBelowMaxDays) {
+    // A phase whose nights leave the growth rate alone keeps the prediction flat.
+    XmlModelManager::instance().LoadXml(
+        R"(<content><gamePhase id="9" name="Flat" nextDayGrowthRateIncrement="0"/></content>)");
     Freeze(10, std::vector<std::int32_t>(10, 100), 200, 0);
+    snapshot->gamePhaseId = 9;
     const ChartPlot plot = Plot();
     const engine::Bitmap picture = DrawFinished(plot, settings.totalAnimationTime);
     const int row = plot.GetYForPatients(100);

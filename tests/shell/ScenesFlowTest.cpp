@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,22 @@ TEST_F(ScenesFlowTest, ThePlayersScreenIsUpOnlyWhileTheMenuOrTheGameIsUncovered)
 
 // A save file as each save format stored it, one fixture per format, each written by the game of
 // its time: a game stopped on day 16 in phase 2 with the day's advisors on screen.
-class SaveFormatTest : public ScenesFlowTest, public ::testing::WithParamInterface<const char*> {
+struct SavedGameFixture {
+    const char* file;
+    std::int32_t patients;
+    std::int32_t capacity;
+    std::int32_t money;
+    std::vector<std::int32_t> advisorIds;
+    // Absent before format 3: read as 0.
+    std::int32_t patientsGrowthRemainder;
+};
+
+std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
+    return out << fixture.file;
+}
+
+class SaveFormatTest : public ScenesFlowTest,
+                       public ::testing::WithParamInterface<SavedGameFixture> {
 protected:
     static std::string ReadBytes(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
@@ -175,7 +191,7 @@ protected:
 
 TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) {
     const std::string fixture =
-        ReadBytes(std::filesystem::path(TARNWICK_SAVE_FIXTURES) / GetParam());
+        ReadBytes(std::filesystem::path(TARNWICK_SAVE_FIXTURES) / GetParam().file);
     ASSERT_TRUE(fixture.starts_with(testing::BOM + "{\"gameSessionData\":{")) << GetParam();
     ASSERT_EQ(fixture.find('\n'), fixture.size() - 1) << "one line";
     std::ofstream(folder / JsonGameSerializer::SAVE_GAME_FILE, std::ios::binary) << fixture;
@@ -190,14 +206,15 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     const LocalPlayer& player = *GameManager::instance()->localPlayer;
     const GameSession& session = *player.gameSession;
     EXPECT_EQ(session.day, 16);
-    EXPECT_EQ(session.GetCurrentPatients(), 27);
-    EXPECT_EQ(session.capacity, 1520);
-    EXPECT_EQ(session.money, 374);
+    EXPECT_EQ(session.GetCurrentPatients(), GetParam().patients);
+    EXPECT_EQ(session.capacity, GetParam().capacity);
+    EXPECT_EQ(session.money, GetParam().money);
+    EXPECT_EQ(session.patientsGrowthRemainder, GetParam().patientsGrowthRemainder);
     std::vector<std::int32_t> advisorIds;
     for (const auto& advisor : session.advisors) {
         advisorIds.push_back(advisor->id);
     }
-    EXPECT_EQ(advisorIds, (std::vector<std::int32_t>{2005, 2001, 2002})) << "offered again";
+    EXPECT_EQ(advisorIds, GetParam().advisorIds) << "offered again";
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
     EXPECT_EQ(player.statistics.totGamesPlayed, 1);
 
@@ -209,8 +226,12 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormat, SaveFormatTest,
-                         ::testing::Values("json_savegame_format_1", "json_savegame_format_2"));
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormat, SaveFormatTest,
+    ::testing::Values(
+        SavedGameFixture{"json_savegame_format_1", 27, 1520, 374, {2005, 2001, 2002}, 0},
+        SavedGameFixture{"json_savegame_format_2", 27, 1520, 374, {2005, 2001, 2002}, 0},
+        SavedGameFixture{"json_savegame_format_3", 72, 1474, 484, {2003, 2005, 2001}, 23}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:
