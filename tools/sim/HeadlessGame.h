@@ -12,7 +12,9 @@
 // A game is played on a view of its own (IDayTurnView): where the screens would show a step,
 // the strategy plays it and the view announces the step's end with the completion event the
 // day-turn machine waits for; it picks the day's advisors through the phase's spawn policy the
-// way the advisors screen does. No frame runs, so no screen, chart or sound does either.
+// way the advisors screen does. No frame runs, so no screen, chart or sound does either. Each day
+// the view notes the values the bot finds when the advisors come up, the chart's overflow warning
+// among them, and what it then chooses: the record's day-by-day trace.
 
 #include "GameRecord.h"
 
