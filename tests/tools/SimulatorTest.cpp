@@ -281,6 +281,12 @@ TEST(Summary, DayFiguresComeFromEachGamesTrace) {
         whole.Add(games[index]);
         shares[index % 2].Add(games[index]);
     }
+    // The content's ids, as each worker lists them: a suggestion and a story no game saw.
+    whole.contentSuggestions = {4001, 4999};
+    whole.contentStories = {3001, 3002, 3003};
+    shares[0].contentSuggestions = {4999};
+    shares[1].contentSuggestions = whole.contentSuggestions;
+    shares[1].contentStories = whole.contentStories;
     tarnwick::sim::Summary folded;
     for (const auto& share : shares) {
         folded.Merge(tarnwick::sim::GameFiguresFromJson(
@@ -295,14 +301,17 @@ TEST(Summary, DayFiguresComeFromEachGamesTrace) {
     // 4001 again in game one, 4003 twice in game two, 4002 again in game three.
     EXPECT_DOUBLE_EQ(figures.at("repeatedSuggestionDayShare").get<double>(), 4.0 / 12.0);
     EXPECT_EQ(figures.at("suggestionSeenShare"),
-              (nlohmann::ordered_json{{"4001", 0.6}, {"4002", 0.4}, {"4003", 0.2}, {"4004", 0.4}}));
-    EXPECT_EQ(figures.at("storySeenShare"), (nlohmann::ordered_json{{"3001", 0.4}, {"3002", 0.2}}));
+              (nlohmann::ordered_json{
+                  {"4001", 0.6}, {"4002", 0.4}, {"4003", 0.2}, {"4004", 0.4}, {"4999", 0.0}}));
+    EXPECT_EQ(figures.at("storySeenShare"),
+              (nlohmann::ordered_json{{"3001", 0.4}, {"3002", 0.2}, {"3003", 0.0}}));
     EXPECT_EQ(figures.at("phaseLengthQuartiles"),
               (nlohmann::ordered_json{{"1", {2.0, 2.0, 4.0}}, {"2", {2.0, 2.0, 2.0}}}));
     const std::string text = tarnwick::sim::ToText(whole);
-    for (const char* shown : {"overflow warning on: 47.1% of days", "50.0% of the losses",
-                              "patients over beds, won games: 0.600", "before that game: 33.3%",
-                              "4001:0.600", "3002:0.200", "1: 2 / 2 / 4, 2: 2 / 2 / 2"}) {
+    for (const char* shown :
+         {"overflow warning on: 47.1% of days", "50.0% of the losses",
+          "patients over beds, won games: 0.600", "before that game: 33.3%", "4001:0.600",
+          "4999:0.000", "3002:0.200", "1: 2 / 2 / 4, 2: 2 / 2 / 2"}) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
     }
 }

@@ -6,6 +6,7 @@
 #include "content/GameStoryXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "foundation/EventMessageManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
@@ -331,6 +332,28 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& gameData, ProfileSaves s
 }
 
 HeadlessGame::~HeadlessGame() = default;
+
+namespace {
+
+template <typename Model>
+std::vector<std::int32_t> IdsOf() {
+    std::vector<std::int32_t> ids;
+    for (const auto& model : XmlModelManager::instance().FindModels<Model>()) {
+        ids.push_back(model->id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> HeadlessGame::SuggestionIds() {
+    return IdsOf<SuggestionXmlModel>();
+}
+
+std::vector<std::int32_t> HeadlessGame::StoryIds() {
+    return IdsOf<GameStoryXmlModel>();
+}
 
 LocalPlayer& HeadlessGame::Player() const {
     return *GameManager::instance()->localPlayer;

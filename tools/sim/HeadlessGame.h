@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace tarnwick {
 class LocalPlayer;
@@ -51,6 +52,10 @@ public:
     GameRecord Play(std::uint64_t seed, Strategy& strategy);
 
     static constexpr std::int32_t MAX_DAYS = 1000;
+
+    // The ids of every suggestion and every story of the content, in id order.
+    static std::vector<std::int32_t> SuggestionIds();
+    static std::vector<std::int32_t> StoryIds();
 
 private:
     LocalPlayer& Player() const;

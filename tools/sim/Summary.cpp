@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -92,6 +93,23 @@ std::map<std::int32_t, std::int64_t> IntKeysFromJson(const nlohmann::json& json)
 
 double Share(std::int64_t part, std::int64_t whole) {
     return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+// The counts by id with a 0 for each id of `ids` they lack.
+std::map<std::int32_t, std::int64_t> WithEveryId(std::map<std::int32_t, std::int64_t> counts,
+                                                 const std::vector<std::int32_t>& ids) {
+    for (const std::int32_t id : ids) {
+        counts.try_emplace(id, 0);
+    }
+    return counts;
+}
+
+// The ids of both lists, in order, each once.
+std::vector<std::int32_t> Union(const std::vector<std::int32_t>& left,
+                                const std::vector<std::int32_t>& right) {
+    std::vector<std::int32_t> both;
+    std::set_union(left.begin(), left.end(), right.begin(), right.end(), std::back_inserter(both));
+    return both;
 }
 
 template <typename Map>
@@ -257,6 +275,8 @@ void Summary::Merge(const Summary& other) {
     AddCounts(wonPeakPatientsPerMilleOfBeds, other.wonPeakPatientsPerMilleOfBeds);
     AddCounts(gamesSeeingSuggestion, other.gamesSeeingSuggestion);
     AddCounts(gamesStartingStory, other.gamesStartingStory);
+    contentSuggestions = Union(contentSuggestions, other.contentSuggestions);
+    contentStories = Union(contentStories, other.contentStories);
     for (const auto& [phase, counts] : other.phaseDays) {
         AddCounts(phaseDays[phase], counts);
     }
@@ -316,8 +336,12 @@ nlohmann::ordered_json ToJson(const Summary& summary) {
             {"wonPeakPatientsOverBeds", WonPeakMedian(summary)},
             {"repeatedSuggestionDayShare",
              Share(summary.repeatedSuggestionDays, summary.suggestionDays)},
-            {"suggestionSeenShare", SharesJson(summary.gamesSeeingSuggestion, summary.games)},
-            {"storySeenShare", SharesJson(summary.gamesStartingStory, summary.games)},
+            {"suggestionSeenShare",
+             SharesJson(WithEveryId(summary.gamesSeeingSuggestion, summary.contentSuggestions),
+                        summary.games)},
+            {"storySeenShare",
+             SharesJson(WithEveryId(summary.gamesStartingStory, summary.contentStories),
+                        summary.games)},
             {"phaseLengthQuartiles", PhaseQuartilesJson(summary.phaseDays)},
             {"seconds", summary.seconds}};
 }
@@ -359,10 +383,13 @@ std::string ToText(const Summary& summary) {
                         WonPeakMedian(summary));
     text += fmt::format("days whose suggestion had come up before that game: {:.1f}%\n",
                         Percent(summary.repeatedSuggestionDays, summary.suggestionDays));
-    text += fmt::format("share of games seeing each suggestion (id:share): {}\n",
-                        SharesText(summary.gamesSeeingSuggestion, summary.games));
-    text += fmt::format("share of games starting each story (id:share): {}\n",
-                        SharesText(summary.gamesStartingStory, summary.games));
+    text += fmt::format(
+        "share of games seeing each suggestion (id:share): {}\n",
+        SharesText(WithEveryId(summary.gamesSeeingSuggestion, summary.contentSuggestions),
+                   summary.games));
+    text += fmt::format(
+        "share of games starting each story (id:share): {}\n",
+        SharesText(WithEveryId(summary.gamesStartingStory, summary.contentStories), summary.games));
     text += fmt::format("days in each phase, quartiles (phase: q1 / median / q3): {}\n",
                         PhaseQuartilesText(summary.phaseDays));
     text += fmt::format("seconds: {:.2f}\n", summary.seconds);
@@ -398,6 +425,8 @@ nlohmann::json GameFiguresToJson(const Summary& summary) {
             {"wonPeaks", IntKeysToJson(summary.wonPeakPatientsPerMilleOfBeds)},
             {"gamesSeeingSuggestion", IntKeysToJson(summary.gamesSeeingSuggestion)},
             {"gamesStartingStory", IntKeysToJson(summary.gamesStartingStory)},
+            {"contentSuggestions", summary.contentSuggestions},
+            {"contentStories", summary.contentStories},
             {"phaseDays", phaseDays}};
 }
 
@@ -425,6 +454,8 @@ Summary GameFiguresFromJson(const nlohmann::json& json) {
         summary.wonPeakPatientsPerMilleOfBeds = IntKeysFromJson(json.at("wonPeaks"));
         summary.gamesSeeingSuggestion = IntKeysFromJson(json.at("gamesSeeingSuggestion"));
         summary.gamesStartingStory = IntKeysFromJson(json.at("gamesStartingStory"));
+        summary.contentSuggestions = json.at("contentSuggestions").get<std::vector<std::int32_t>>();
+        summary.contentStories = json.at("contentStories").get<std::vector<std::int32_t>>();
         for (const auto& [phase, counts] : json.at("phaseDays").items()) {
             summary.phaseDays[std::stoi(phase)] = IntKeysFromJson(counts);
         }

@@ -59,6 +59,9 @@ struct Summary {
     // Games in which each suggestion came up, and in which each story started, by id.
     std::map<std::int32_t, std::int64_t> gamesSeeingSuggestion;
     std::map<std::int32_t, std::int64_t> gamesStartingStory;
+    // Every suggestion and story of the content, which the shares list even when no game saw them.
+    std::vector<std::int32_t> contentSuggestions;
+    std::vector<std::int32_t> contentStories;
     // By phase id, the games that reached it per number of days they spent in it.
     std::map<std::int32_t, LengthCounts> phaseDays;
     double seconds = 0.0;

@@ -53,6 +53,8 @@ int RunWorker(const RunOptions& options, bool keepRecords, int workerIndex, int 
         HeadlessGame game(options.gameData, options.profileSaves);
         const auto strategy = MakeStrategy(options.strategy);
         Summary figures;
+        figures.contentSuggestions = HeadlessGame::SuggestionIds();
+        figures.contentStories = HeadlessGame::StoryIds();
         for (std::int64_t index = workerIndex; index < options.games; index += options.jobs) {
             const std::uint64_t seed = GameSeed(options.seed, index);
             const GameRecord record = game.Play(seed, *strategy);
