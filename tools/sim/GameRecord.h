@@ -1,7 +1,11 @@
 #pragma once
 
 // What one simulated game leaves behind; the worker that played it folds it into its figures
-// (see Summary) as soon as the game ends.
+// (see Summary) as soon as the game ends, and writes it out whole when the run keeps records.
+
+#include "DayTrace.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <map>
@@ -30,6 +34,12 @@ struct GameRecord {
     std::map<std::int32_t, int> storiesStarted;
     // One line per draw that found no suggestion: advisor, phase and active stories.
     std::vector<std::string> noSuggestionDraws;
+    // Every day the game reached, in order, its last day included.
+    std::vector<DayTrace> days;
 };
+
+// The game as one JSON object: its outcome, length and day-by-day trace (the form of a line of
+// tarnwick-sim --records).
+nlohmann::ordered_json GameRecordToJson(const GameRecord& record);
 
 }  // namespace tarnwick::sim

@@ -1,10 +1,12 @@
 #include "HeadlessGame.h"
 
+#include "Forecast.h"
 #include "Strategy.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GameStoryXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "foundation/EventMessageManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
@@ -126,8 +128,10 @@ public:
             throw std::runtime_error(
                 fmt::format("day {}: the phase offered no advisor", session.day));
         }
+        DayTrace& today = NoteDay(session);
         chosenAdvisor_ = advisors[strategy_.ChooseAdvisor(player_, advisors, random_)];
         previousAdvisor_ = chosenAdvisor_;
+        today.advisorId = chosenAdvisor_->id;
         Messages::Broadcast(this, AllAdvisorsExitCompletedEvent::CreateInstance(chosenAdvisor_));
     }
 
@@ -140,9 +144,11 @@ public:
             NoteNoSuggestion(session);
         } else {
             ++record_.suggestionsSeen[suggestion->id];
+            record_.days.back().suggestionId = suggestion->id;
             if (ShownOptionCount(*suggestion) > 0) {
-                option = suggestion->suggestionOptionsList[strategy_.ChooseOption(
-                    session, *suggestion, random_)];
+                const std::size_t chosen = strategy_.ChooseOption(session, *suggestion, random_);
+                option = suggestion->suggestionOptionsList[chosen];
+                record_.days.back().optionIndex = static_cast<std::int32_t>(chosen);
             }
         }
         // Without a suggestion the day passes with nothing applied.
@@ -164,6 +170,7 @@ public:
     void ShowGameOverEntry(bool hasPlayerWon, GameSession& session) override {
         record_.outcome = hasPlayerWon ? Outcome::Won : LossCause(session);
         record_.length = session.day;
+        NoteDay(session);
         ended_ = true;
     }
 
@@ -203,6 +210,21 @@ public:
 
 private:
     GameSession& Session() const { return *player_.gameSession; }
+
+    // The day's values as they stand before the bot chooses.
+    DayTrace& NoteDay(const GameSession& session) {
+        DayTrace& day = record_.days.emplace_back();
+        day.day = session.day;
+        day.money = session.money;
+        day.publicOpinion = session.publicOpinion;
+        day.capacity = session.capacity;
+        day.growthRate = session.growthRate;
+        day.patients = session.GetCurrentPatients();
+        day.vaccine = session.vaccineDevelopment;
+        day.phaseId = session.gamePhaseId;
+        day.warning = IsForecastWarningOn(session);
+        return day;
+    }
 
     void NotePhase(std::int32_t phaseId) {
         auto& phases = record_.phasesReached;
@@ -310,6 +332,28 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& gameData, ProfileSaves s
 }
 
 HeadlessGame::~HeadlessGame() = default;
+
+namespace {
+
+template <typename Model>
+std::vector<std::int32_t> IdsOf() {
+    std::vector<std::int32_t> ids;
+    for (const auto& model : XmlModelManager::instance().FindModels<Model>()) {
+        ids.push_back(model->id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> HeadlessGame::SuggestionIds() {
+    return IdsOf<SuggestionXmlModel>();
+}
+
+std::vector<std::int32_t> HeadlessGame::StoryIds() {
+    return IdsOf<GameStoryXmlModel>();
+}
 
 LocalPlayer& HeadlessGame::Player() const {
     return *GameManager::instance()->localPlayer;

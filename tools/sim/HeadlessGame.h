@@ -12,13 +12,16 @@
 // A game is played on a view of its own (IDayTurnView): where the screens would show a step,
 // the strategy plays it and the view announces the step's end with the completion event the
 // day-turn machine waits for; it picks the day's advisors through the phase's spawn policy the
-// way the advisors screen does. No frame runs, so no screen, chart or sound does either.
+// way the advisors screen does. No frame runs, so no screen, chart or sound does either. Each day
+// the view notes the values the bot finds when the advisors come up, the chart's overflow warning
+// among them, and what it then chooses: the record's day-by-day trace.
 
 #include "GameRecord.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace tarnwick {
 class LocalPlayer;
@@ -49,6 +52,10 @@ public:
     GameRecord Play(std::uint64_t seed, Strategy& strategy);
 
     static constexpr std::int32_t MAX_DAYS = 1000;
+
+    // The ids of every suggestion and every story of the content, in id order.
+    static std::vector<std::int32_t> SuggestionIds();
+    static std::vector<std::int32_t> StoryIds();
 
 private:
     LocalPlayer& Player() const;

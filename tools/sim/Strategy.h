@@ -1,7 +1,8 @@
 #pragma once
 
 // The bots that stand in for the player's taps: each day one picks an advisor among the
-// session's three and then one option of the suggestion that advisor presents.
+// session's three and then one option of the suggestion that advisor presents. Every bot plays a
+// plan (Plan.h, PlanStrategy.h).
 
 #include "platform/random/RandomEngine.h"
 #include "simulation/IAdvisorSpawnPolicy.h"
@@ -35,7 +36,8 @@ public:
 // The options a player can pick: the screen shows at most the first two.
 std::size_t ShownOptionCount(const SuggestionXmlModel& suggestion);
 
-// "random" or "heuristic"; std::invalid_argument for any other name.
-std::unique_ptr<Strategy> MakeStrategy(const std::string& name);
+// The bot that plays `plan` (ADVISOR/OPTION[/ignore=ID], or random or heuristic alone);
+// std::invalid_argument, naming what is wrong, for anything else.
+std::unique_ptr<Strategy> MakeStrategy(const std::string& plan);
 
 }  // namespace tarnwick::sim

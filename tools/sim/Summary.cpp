@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace tarnwick::sim {
@@ -88,6 +91,104 @@ std::map<std::int32_t, std::int64_t> IntKeysFromJson(const nlohmann::json& json)
     return counts;
 }
 
+double Share(std::int64_t part, std::int64_t whole) {
+    return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+// The counts by id with a 0 for each id of `ids` they lack.
+std::map<std::int32_t, std::int64_t> WithEveryId(std::map<std::int32_t, std::int64_t> counts,
+                                                 const std::vector<std::int32_t>& ids) {
+    for (const std::int32_t id : ids) {
+        counts.try_emplace(id, 0);
+    }
+    return counts;
+}
+
+// The ids of both lists, in order, each once.
+std::vector<std::int32_t> Union(const std::vector<std::int32_t>& left,
+                                const std::vector<std::int32_t>& right) {
+    std::vector<std::int32_t> both;
+    std::set_union(left.begin(), left.end(), right.begin(), right.end(), std::back_inserter(both));
+    return both;
+}
+
+template <typename Map>
+nlohmann::ordered_json SharesJson(const Map& counts, std::int64_t whole) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, count] : counts) {
+        json[fmt::format("{}", key)] = Share(count, whole);
+    }
+    return json;
+}
+
+template <typename Map>
+std::string SharesText(const Map& counts, std::int64_t whole) {
+    std::string text;
+    for (const auto& [key, count] : counts) {
+        text += fmt::format("{}{}:{:.3f}", text.empty() ? "" : " ", key, Share(count, whole));
+    }
+    return text.empty() ? "none" : text;
+}
+
+nlohmann::ordered_json PhaseQuartilesJson(const std::map<std::int32_t, LengthCounts>& phases) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [phase, days] : phases) {
+        json[std::to_string(phase)] = QuartilesJson(days);
+    }
+    return json;
+}
+
+std::string PhaseQuartilesText(const std::map<std::int32_t, LengthCounts>& phases) {
+    std::string text;
+    for (const auto& [phase, days] : phases) {
+        text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", phase, QuartilesText(days));
+    }
+    return text.empty() ? "none" : text;
+}
+
+// The median over won games of their peak patients over beds; 0 without a won game.
+double WonPeakMedian(const Summary& summary) {
+    const auto quartiles = QuartilesOf(summary.wonPeakPatientsPerMilleOfBeds);
+    return quartiles ? quartiles->median / 1000.0 : 0.0;
+}
+
+// The largest patients over beds of the game's days, in thousandths; a day with no beds and
+// patients counts as the most a key holds.
+std::int32_t PeakPerMille(const GameRecord& record) {
+    std::int64_t peak = 0;
+    for (const DayTrace& day : record.days) {
+        const std::int64_t perMille =
+            day.capacity > 0 ? (std::int64_t{day.patients} * 1000 + day.capacity / 2) / day.capacity
+            : day.patients > 0 ? std::numeric_limits<std::int32_t>::max()
+                               : 0;
+        peak = std::max(peak, perMille);
+    }
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(peak, std::numeric_limits<std::int32_t>::max()));
+}
+
+// Whether the warning was on on each of the last WARNED_DAYS days before the game's last day.
+bool WarnedBeforeTheEnd(const GameRecord& record) {
+    std::int32_t checked = 0;
+    for (const DayTrace& day : record.days) {
+        if (day.day < record.length && day.day >= record.length - WARNED_DAYS) {
+            if (!day.warning) {
+                return false;
+            }
+            ++checked;
+        }
+    }
+    return checked > 0;
+}
+
+std::map<std::int32_t, std::int64_t> DaysPerPhase(const GameRecord& record) {
+    std::map<std::int32_t, std::int64_t> days;
+    for (const DayTrace& day : record.days) {
+        ++days[day.phaseId];
+    }
+    return days;
+}
+
 }  // namespace
 
 std::optional<Quartiles> QuartilesOf(const LengthCounts& lengths) {
@@ -125,6 +226,34 @@ void Summary::Add(const GameRecord& record) {
         ++noSuggestionDraws[draw];
         ++noSuggestionErrors;
     }
+    AddDays(record);
+}
+
+void Summary::AddDays(const GameRecord& record) {
+    std::set<std::int32_t> seen;
+    for (const DayTrace& day : record.days) {
+        ++days;
+        warningDays += day.warning ? 1 : 0;
+        if (day.suggestionId) {
+            ++suggestionDays;
+            repeatedSuggestionDays += seen.insert(*day.suggestionId).second ? 0 : 1;
+        }
+    }
+    for (const auto& [id, count] : record.suggestionsSeen) {
+        ++gamesSeeingSuggestion[id];
+    }
+    for (const auto& [id, count] : record.storiesStarted) {
+        ++gamesStartingStory[id];
+    }
+    for (const auto& [phase, count] : DaysPerPhase(record)) {
+        ++phaseDays[phase][static_cast<std::int32_t>(count)];
+    }
+    if (record.outcome == Outcome::Won) {
+        ++wonPeakPatientsPerMilleOfBeds[PeakPerMille(record)];
+    }
+    if (record.outcome == Outcome::LostPatients && WarnedBeforeTheEnd(record)) {
+        ++warnedPatientLosses;
+    }
 }
 
 void Summary::Merge(const Summary& other) {
@@ -138,6 +267,19 @@ void Summary::Merge(const Summary& other) {
     AddCounts(storiesStarted, other.storiesStarted);
     AddCounts(noSuggestionDraws, other.noSuggestionDraws);
     noSuggestionErrors += other.noSuggestionErrors;
+    days += other.days;
+    warningDays += other.warningDays;
+    suggestionDays += other.suggestionDays;
+    repeatedSuggestionDays += other.repeatedSuggestionDays;
+    warnedPatientLosses += other.warnedPatientLosses;
+    AddCounts(wonPeakPatientsPerMilleOfBeds, other.wonPeakPatientsPerMilleOfBeds);
+    AddCounts(gamesSeeingSuggestion, other.gamesSeeingSuggestion);
+    AddCounts(gamesStartingStory, other.gamesStartingStory);
+    contentSuggestions = Union(contentSuggestions, other.contentSuggestions);
+    contentStories = Union(contentStories, other.contentStories);
+    for (const auto& [phase, counts] : other.phaseDays) {
+        AddCounts(phaseDays[phase], counts);
+    }
 }
 
 std::int64_t Summary::Count(Outcome outcome) const {
@@ -188,6 +330,19 @@ nlohmann::ordered_json ToJson(const Summary& summary) {
             {"storiesStarted", CountsJson(summary.storiesStarted)},
             {"noSuggestionErrors", summary.noSuggestionErrors},
             {"noSuggestionDraws", CountsJson(summary.noSuggestionDraws)},
+            {"warningDayShare", Share(summary.warningDays, summary.days)},
+            {"warnedPatientLossShare",
+             Share(summary.warnedPatientLosses, summary.Count(Outcome::LostPatients))},
+            {"wonPeakPatientsOverBeds", WonPeakMedian(summary)},
+            {"repeatedSuggestionDayShare",
+             Share(summary.repeatedSuggestionDays, summary.suggestionDays)},
+            {"suggestionSeenShare",
+             SharesJson(WithEveryId(summary.gamesSeeingSuggestion, summary.contentSuggestions),
+                        summary.games)},
+            {"storySeenShare",
+             SharesJson(WithEveryId(summary.gamesStartingStory, summary.contentStories),
+                        summary.games)},
+            {"phaseLengthQuartiles", PhaseQuartilesJson(summary.phaseDays)},
             {"seconds", summary.seconds}};
 }
 
@@ -219,6 +374,24 @@ std::string ToText(const Summary& summary) {
     for (const auto& [draw, count] : summary.noSuggestionDraws) {
         text += fmt::format("  {} x{}\n", draw, count);
     }
+    text += fmt::format(
+        "overflow warning on: {:.1f}% of days, on each of the {} days before {:.1f}% of the "
+        "losses to patients\n",
+        Percent(summary.warningDays, summary.days), WARNED_DAYS,
+        Percent(summary.warnedPatientLosses, summary.Count(Outcome::LostPatients)));
+    text += fmt::format("median peak of patients over beds, won games: {:.3f}\n",
+                        WonPeakMedian(summary));
+    text += fmt::format("days whose suggestion had come up before that game: {:.1f}%\n",
+                        Percent(summary.repeatedSuggestionDays, summary.suggestionDays));
+    text += fmt::format(
+        "share of games seeing each suggestion (id:share): {}\n",
+        SharesText(WithEveryId(summary.gamesSeeingSuggestion, summary.contentSuggestions),
+                   summary.games));
+    text += fmt::format(
+        "share of games starting each story (id:share): {}\n",
+        SharesText(WithEveryId(summary.gamesStartingStory, summary.contentStories), summary.games));
+    text += fmt::format("days in each phase, quartiles (phase: q1 / median / q3): {}\n",
+                        PhaseQuartilesText(summary.phaseDays));
     text += fmt::format("seconds: {:.2f}\n", summary.seconds);
     return text;
 }
@@ -232,6 +405,10 @@ nlohmann::json GameFiguresToJson(const Summary& summary) {
     for (const auto& [outcome, counts] : summary.lengths) {
         lengths[OutcomeName(outcome)] = IntKeysToJson(counts);
     }
+    nlohmann::json phaseDays = nlohmann::json::object();
+    for (const auto& [phase, counts] : summary.phaseDays) {
+        phaseDays[std::to_string(phase)] = IntKeysToJson(counts);
+    }
     return {{"games", summary.games},
             {"outcomes", outcomes},
             {"lengths", lengths},
@@ -239,7 +416,18 @@ nlohmann::json GameFiguresToJson(const Summary& summary) {
             {"suggestionsSeen", IntKeysToJson(summary.suggestionsSeen)},
             {"storiesStarted", IntKeysToJson(summary.storiesStarted)},
             {"noSuggestionDraws", summary.noSuggestionDraws},
-            {"noSuggestionErrors", summary.noSuggestionErrors}};
+            {"noSuggestionErrors", summary.noSuggestionErrors},
+            {"days", summary.days},
+            {"warningDays", summary.warningDays},
+            {"suggestionDays", summary.suggestionDays},
+            {"repeatedSuggestionDays", summary.repeatedSuggestionDays},
+            {"warnedPatientLosses", summary.warnedPatientLosses},
+            {"wonPeaks", IntKeysToJson(summary.wonPeakPatientsPerMilleOfBeds)},
+            {"gamesSeeingSuggestion", IntKeysToJson(summary.gamesSeeingSuggestion)},
+            {"gamesStartingStory", IntKeysToJson(summary.gamesStartingStory)},
+            {"contentSuggestions", summary.contentSuggestions},
+            {"contentStories", summary.contentStories},
+            {"phaseDays", phaseDays}};
 }
 
 Summary GameFiguresFromJson(const nlohmann::json& json) {
@@ -258,6 +446,19 @@ Summary GameFiguresFromJson(const nlohmann::json& json) {
         summary.noSuggestionDraws =
             json.at("noSuggestionDraws").get<std::map<std::string, std::int64_t>>();
         summary.noSuggestionErrors = json.at("noSuggestionErrors").get<std::int64_t>();
+        summary.days = json.at("days").get<std::int64_t>();
+        summary.warningDays = json.at("warningDays").get<std::int64_t>();
+        summary.suggestionDays = json.at("suggestionDays").get<std::int64_t>();
+        summary.repeatedSuggestionDays = json.at("repeatedSuggestionDays").get<std::int64_t>();
+        summary.warnedPatientLosses = json.at("warnedPatientLosses").get<std::int64_t>();
+        summary.wonPeakPatientsPerMilleOfBeds = IntKeysFromJson(json.at("wonPeaks"));
+        summary.gamesSeeingSuggestion = IntKeysFromJson(json.at("gamesSeeingSuggestion"));
+        summary.gamesStartingStory = IntKeysFromJson(json.at("gamesStartingStory"));
+        summary.contentSuggestions = json.at("contentSuggestions").get<std::vector<std::int32_t>>();
+        summary.contentStories = json.at("contentStories").get<std::vector<std::int32_t>>();
+        for (const auto& [phase, counts] : json.at("phaseDays").items()) {
+            summary.phaseDays[std::stoi(phase)] = IntKeysFromJson(counts);
+        }
         return summary;
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("a worker sent malformed game figures: ") +

@@ -2,8 +2,9 @@
 
 // The figures of a run, folded from its game records as the games end, and their two printed
 // forms: a text report for people and one JSON object for scripts. Every figure is a count or a
-// sum (game lengths are kept as games per length), so the figures take the same room whatever
-// the number of games and do not depend on the order the games are folded in.
+// sum (game lengths are kept as games per length, and a game's peak of patients over beds as
+// games per thousandth), so the figures take the same room whatever the number of games and do
+// not depend on the order the games are folded in.
 
 #include "GameRecord.h"
 
@@ -44,6 +45,25 @@ struct Summary {
     // Each different draw that found no suggestion, with how often it happened.
     std::map<std::string, std::int64_t> noSuggestionDraws;
     std::int64_t noSuggestionErrors = 0;
+    // Days the games reached, and of those the days whose overflow warning was on.
+    std::int64_t days = 0;
+    std::int64_t warningDays = 0;
+    // Days on which a suggestion came up, and of those the days it had come up before that game.
+    std::int64_t suggestionDays = 0;
+    std::int64_t repeatedSuggestionDays = 0;
+    // Games lost to patients whose warning was on on each of the days before the loss (the
+    // last WARNED_DAYS of them).
+    std::int64_t warnedPatientLosses = 0;
+    // Won games per peak of patients over beds, in thousandths.
+    std::map<std::int32_t, std::int64_t> wonPeakPatientsPerMilleOfBeds;
+    // Games in which each suggestion came up, and in which each story started, by id.
+    std::map<std::int32_t, std::int64_t> gamesSeeingSuggestion;
+    std::map<std::int32_t, std::int64_t> gamesStartingStory;
+    // Every suggestion and story of the content, which the shares list even when no game saw them.
+    std::vector<std::int32_t> contentSuggestions;
+    std::vector<std::int32_t> contentStories;
+    // By phase id, the games that reached it per number of days they spent in it.
+    std::map<std::int32_t, LengthCounts> phaseDays;
     double seconds = 0.0;
 
     void Add(const GameRecord& record);
@@ -56,7 +76,14 @@ struct Summary {
     LengthCounts LengthsOf(Outcome outcome) const;
     // Games that lasted to `day` or beyond.
     std::int64_t GamesReaching(std::int32_t day) const;
+
+private:
+    // Folds in the figures of the record's day-by-day trace.
+    void AddDays(const GameRecord& record);
 };
+
+// Days before a loss to patients on which its warning should have been on.
+inline constexpr std::int32_t WARNED_DAYS = 3;
 
 // Day the balance targets say almost no game should reach.
 inline constexpr std::int32_t LONG_GAME_DAY = 110;

@@ -17,6 +17,9 @@
 namespace tarnwick::sim {
 namespace {
 
+// The start of a pipe line that carries a game's record; any other line is figures or an error.
+constexpr std::string_view RECORD_LINE = "record ";
+
 struct Worker {
     pid_t pid = -1;
     int fd = -1;
@@ -38,14 +41,27 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+std::string RecordLine(std::int64_t index, std::uint64_t seed, const GameRecord& record) {
+    nlohmann::ordered_json line = {{"game", index}, {"seed", seed}};
+    line.update(GameRecordToJson(record));
+    return std::string(RECORD_LINE) + line.dump() + '\n';
+}
+
 // The body of worker `workerIndex`: its exit code.
-int RunWorker(const RunOptions& options, int workerIndex, int fd) {
+int RunWorker(const RunOptions& options, bool keepRecords, int workerIndex, int fd) {
     try {
         HeadlessGame game(options.gameData, options.profileSaves);
         const auto strategy = MakeStrategy(options.strategy);
         Summary figures;
+        figures.contentSuggestions = HeadlessGame::SuggestionIds();
+        figures.contentStories = HeadlessGame::StoryIds();
         for (std::int64_t index = workerIndex; index < options.games; index += options.jobs) {
-            figures.Add(game.Play(GameSeed(options.seed, index), *strategy));
+            const std::uint64_t seed = GameSeed(options.seed, index);
+            const GameRecord record = game.Play(seed, *strategy);
+            figures.Add(record);
+            if (keepRecords && !WriteAll(fd, RecordLine(index, seed, record))) {
+                return 1;
+            }
         }
         return WriteAll(fd, GameFiguresToJson(figures).dump() + '\n') ? 0 : 1;
     } catch (const std::exception& error) {
@@ -54,7 +70,7 @@ int RunWorker(const RunOptions& options, int workerIndex, int fd) {
     }
 }
 
-Worker StartWorker(const RunOptions& options, int workerIndex) {
+Worker StartWorker(const RunOptions& options, bool keepRecords, int workerIndex) {
     int fds[2];
     if (::pipe(fds) != 0) {
         throw std::runtime_error(std::string("cannot open a pipe: ") + std::strerror(errno));
@@ -65,7 +81,7 @@ Worker StartWorker(const RunOptions& options, int workerIndex) {
     }
     if (pid == 0) {
         ::close(fds[0]);
-        const int code = RunWorker(options, workerIndex, fds[1]);
+        const int code = RunWorker(options, keepRecords, workerIndex, fds[1]);
         ::close(fds[1]);
         ::_exit(code);
     }
@@ -73,22 +89,31 @@ Worker StartWorker(const RunOptions& options, int workerIndex) {
     return {pid, fds[0], {}};
 }
 
-// Takes every whole line out of `worker.pending` and folds it into `figures`.
-void TakeLines(Worker& worker, Summary& figures, std::string& failure) {
+// Takes every whole line out of `worker.pending`: records go to `records`, figures are folded
+// into `figures`.
+void TakeLines(Worker& worker, const RecordSink& records, Summary& figures, std::string& failure) {
+    std::size_t start = 0;
     std::size_t end = 0;
-    while ((end = worker.pending.find('\n')) != std::string::npos) {
-        const auto json = nlohmann::json::parse(worker.pending.substr(0, end));
-        worker.pending.erase(0, end + 1);
+    while ((end = worker.pending.find('\n', start)) != std::string::npos) {
+        const std::string_view line(worker.pending.data() + start, end - start);
+        start = end + 1;
+        if (line.substr(0, RECORD_LINE.size()) == RECORD_LINE) {
+            records(line.substr(RECORD_LINE.size()));
+            continue;
+        }
+        const auto json = nlohmann::json::parse(line);
         if (json.contains("error")) {
             failure = json.at("error").get<std::string>();
         } else {
             figures.Merge(GameFiguresFromJson(json));
         }
     }
+    worker.pending.erase(0, start);
 }
 
 // Reads the workers' pipes until each has closed.
-void ReadAll(std::vector<Worker>& workers, Summary& figures, std::string& failure) {
+void ReadAll(std::vector<Worker>& workers, const RecordSink& records, Summary& figures,
+             std::string& failure) {
     std::vector<pollfd> polls;
     polls.reserve(workers.size());
     for (const Worker& worker : workers) {
@@ -111,7 +136,7 @@ void ReadAll(std::vector<Worker>& workers, Summary& figures, std::string& failur
             const ssize_t got = ::read(polls[i].fd, buffer, sizeof buffer);
             if (got > 0) {
                 workers[i].pending.append(buffer, static_cast<std::size_t>(got));
-                TakeLines(workers[i], figures, failure);
+                TakeLines(workers[i], records, figures, failure);
             } else if (got == 0 || errno != EINTR) {
                 ::close(polls[i].fd);
                 polls[i].fd = -1;
@@ -128,17 +153,17 @@ int EffectiveJobs(const RunOptions& options) {
         std::clamp<std::int64_t>(options.jobs, 1, std::max<std::int64_t>(options.games, 1)));
 }
 
-Summary PlayInWorkers(const RunOptions& options) {
+Summary PlayInWorkers(const RunOptions& options, const RecordSink& records) {
     RunOptions shared = options;
     shared.jobs = EffectiveJobs(options);
     std::vector<Worker> workers;
     workers.reserve(static_cast<std::size_t>(shared.jobs));
     for (int index = 0; index < shared.jobs; ++index) {
-        workers.push_back(StartWorker(shared, index));
+        workers.push_back(StartWorker(shared, static_cast<bool>(records), index));
     }
     Summary figures;
     std::string failure;
-    ReadAll(workers, figures, failure);
+    ReadAll(workers, records, figures, failure);
     bool allExited = true;
     for (const Worker& worker : workers) {
         int status = 0;

@@ -6,14 +6,18 @@
 // into its figures as it ends, then writes them to its pipe as one JSON line. The parent reads
 // every pipe as it fills and folds the workers' figures together. The figures are counts and
 // sums, so with one seed per game a run's figures do not depend on J, and neither a worker nor
-// the parent keeps anything per game.
+// the parent keeps anything per game. A run that keeps records has each worker write every game,
+// as soon as it ends, to its pipe as a line of its own, which the parent hands on as it comes: the
+// records arrive in the order the games end, each naming its game.
 
 #include "HeadlessGame.h"
 #include "Summary.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tarnwick::sim {
 
@@ -27,11 +31,15 @@ struct RunOptions {
     ProfileSaves profileSaves = ProfileSaves::Skipped;
 };
 
+// Takes one game's record, a JSON object on one line (no newline): its game index and seed, then
+// GameRecordToJson. std::runtime_error when it cannot keep it.
+using RecordSink = std::function<void(std::string_view line)>;
+
 // The workers a run starts: J, but never more than its games.
 int EffectiveJobs(const RunOptions& options);
 
-// The game figures of the run (see Summary); std::runtime_error when a worker cannot start,
-// fails or sends figures of too few games.
-Summary PlayInWorkers(const RunOptions& options);
+// The game figures of the run (see Summary), each game's record handed to `records` when one is
+// given; std::runtime_error when a worker cannot start, fails or sends figures of too few games.
+Summary PlayInWorkers(const RunOptions& options, const RecordSink& records = {});
 
 }  // namespace tarnwick::sim

@@ -1,25 +1,26 @@
 // The heuristic bot scores an option by the state it leaves for the night: an option that loses
 // the game at the next day start is never taken; otherwise each of the three loss conditions adds
 // a risk that grows as its margin shrinks, and vaccine progress is a gain. The patients' margin
-// is the number of days before the projected curve passes the beds, projected the way the chart
-// does it ("if nothing changes": the growth rate and the beds change by the nightly increments of
-// the current phase), and it stops counting once the vaccine would be done by the nightly
-// increment alone. An
+// is the number of days before the projected curve passes the beds, projected "if nothing
+// changes": night after night by the session's own rule with the current phase's increments, and
+// it stops counting once the vaccine would be done by the nightly increment alone. An
 // advisor is worth the mean best score of the suggestions it could present now.
 //
 // An option's score depends only on the day's state and the option's five effects, so the
 // valuation scores each distinct set of effects once a day, however many options share it, and
 // values the suggestions that show the same options together (AvailableOptionSets).
 
-#include "Strategy.h"
+#include "Heuristic.h"
 
 #include "AvailableOptionSets.h"
+#include "Strategy.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "player/LocalPlayer.h"
 #include "simulation/GameSession.h"
+#include "simulation/SessionValues.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,68 +60,43 @@ OptionEffects EffectsOf(const SuggestionOptionXmlModel& option) {
             option.growthRateModifier, option.vaccineModifier};
 }
 
-// The session's values after an option and the night that follows it.
-struct Night {
-    std::int64_t money = 0;
-    std::int64_t publicOpinion = 0;
-    std::int64_t capacity = 0;
-    std::int64_t growthRate = 0;
-    std::int64_t patients = 0;
-    std::int64_t vaccine = 0;
-};
-
-std::int64_t Grow(std::int64_t patients, std::int64_t rate) {
-    return patients + patients * rate / 100;
+// The session's values after an option and the night that follows it, by the session's own
+// rules.
+SessionValues AfterNight(const GameSession& session, const OptionEffects& effects,
+                         const NightlyIncrementSet& increments) {
+    SuggestionOptionXmlModel option;
+    option.moneyModifier = effects.money;
+    option.publicOpinionModifier = effects.publicOpinion;
+    option.capacityModifier = effects.capacity;
+    option.growthRateModifier = effects.growthRate;
+    option.vaccineModifier = effects.vaccine;
+    SessionValues values = session.CurrentValues();
+    GameSession::ApplyOptionEffects(values, option);
+    GameSession::ApplyNight(values, increments);
+    return values;
 }
 
-Night AfterNight(const GameSession& session, const OptionEffects& option) {
-    const NightlyIncrementSet increments = session.NightlyIncrements();
-    Night night;
-    night.money = std::int64_t{session.money} + option.money + increments.money;
-    night.publicOpinion = std::clamp<std::int64_t>(
-        std::clamp<std::int64_t>(std::int64_t{session.publicOpinion} + option.publicOpinion, 0,
-                                 100) +
-            increments.publicOpinion,
-        0, 100);
-    night.capacity = std::max<std::int64_t>(
-        0, std::max<std::int64_t>(0, std::int64_t{session.capacity} + option.capacity) +
-               increments.capacity);
-    night.growthRate =
-        std::max<std::int64_t>(GameSession::MIN_GROWTH_RATE,
-                               std::int64_t{session.growthRate} + option.growthRate) +
-        increments.growthRate;
-    night.patients = Grow(session.GetCurrentPatients(), night.growthRate);
-    night.vaccine = std::clamp<std::int64_t>(
-        std::int64_t{session.vaccineDevelopment} + option.vaccine + increments.vaccineDevelopment,
-        0, GameSession::VACCINE_PROGRESS_END_DEVELOPMENT);
-    return night;
-}
-
-bool Loses(const Night& night) {
-    return night.vaccine < GameSession::VACCINE_PROGRESS_END_DEVELOPMENT &&
+bool Loses(const SessionValues& night) {
+    return night.vaccineDevelopment < GameSession::VACCINE_PROGRESS_END_DEVELOPMENT &&
            (night.capacity <= 0 || night.capacity < night.patients || night.money < 1 ||
             night.publicOpinion <= 0);
 }
 
 // Days, counted from the coming one, before the projected patients pass the beds; `horizon`
 // when they stay below it that long.
-int DaysBeforeOverflow(const Night& night, const NightlyIncrementSet& increments, int horizon) {
-    std::int64_t patients = night.patients;
-    std::int64_t growth = night.growthRate;
-    std::int64_t capacity = night.capacity;
+int DaysBeforeOverflow(SessionValues night, const NightlyIncrementSet& increments, int horizon) {
     for (int days = 1; days < horizon; ++days) {
-        growth += increments.growthRate;
-        capacity = std::max<std::int64_t>(0, capacity + increments.capacity);
-        patients = std::min(Grow(patients, growth), std::numeric_limits<std::int64_t>::max() / 200);
-        if (patients > capacity) {
+        GameSession::ApplyNight(night, increments);
+        if (night.patients > night.capacity) {
             return days;
         }
     }
     return horizon;
 }
 
-int DaysToVaccineAlone(const Night& night, std::int64_t vaccineIncrement) {
-    const std::int64_t missing = GameSession::VACCINE_PROGRESS_END_DEVELOPMENT - night.vaccine;
+int DaysToVaccineAlone(const SessionValues& night, std::int64_t vaccineIncrement) {
+    const std::int64_t missing =
+        GameSession::VACCINE_PROGRESS_END_DEVELOPMENT - night.vaccineDevelopment;
     if (vaccineIncrement <= 0) {
         return PROJECTION_DAYS;
     }
@@ -129,35 +105,21 @@ int DaysToVaccineAlone(const Night& night, std::int64_t vaccineIncrement) {
 }
 
 double Score(const GameSession& session, const OptionEffects& option) {
-    const Night night = AfterNight(session, option);
-    if (night.vaccine >= GameSession::VACCINE_PROGRESS_END_DEVELOPMENT) {
+    const NightlyIncrementSet increments = session.NightlyIncrements();
+    const SessionValues night = AfterNight(session, option, increments);
+    if (night.vaccineDevelopment >= GameSession::VACCINE_PROGRESS_END_DEVELOPMENT) {
         return -LOSING_SCORE;
     }
     if (Loses(night)) {
         return LOSING_SCORE;
     }
-    const NightlyIncrementSet increments = session.NightlyIncrements();
     const int horizon = DaysToVaccineAlone(night, increments.vaccineDevelopment);
     const int overflow = DaysBeforeOverflow(night, increments, horizon);
     const double patientsRisk = overflow >= horizon ? 0.0 : PATIENTS_RISK / overflow;
     const double risk = MONEY_RISK / static_cast<double>(night.money) +
                         OPINION_RISK / static_cast<double>(night.publicOpinion) + patientsRisk;
-    return VACCINE_GAIN * static_cast<double>(night.vaccine) - risk;
+    return VACCINE_GAIN * static_cast<double>(night.vaccineDevelopment) - risk;
 }
-
-class RandomStrategy : public Strategy {
-public:
-    std::size_t ChooseAdvisor(const LocalPlayer& /*player*/, const AdvisorList& advisors,
-                              engine::RandomEngine& random) override {
-        return static_cast<std::size_t>(
-            random.NextInt(0, static_cast<std::int32_t>(advisors.size())));
-    }
-    std::size_t ChooseOption(const GameSession& /*session*/, const SuggestionXmlModel& suggestion,
-                             engine::RandomEngine& random) override {
-        return static_cast<std::size_t>(
-            random.NextInt(0, static_cast<std::int32_t>(ShownOptionCount(suggestion))));
-    }
-};
 
 // The scores of options on one day, each distinct set of effects scored once.
 class DayScores {
@@ -192,14 +154,18 @@ private:
     std::vector<bool> scored_;
 };
 
-class HeuristicStrategy : public Strategy {
+}  // namespace
+
+// The advisors' worth on one day, each option's effects scored once.
+class Heuristic::Valuation {
 public:
-    std::size_t ChooseAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
-                              engine::RandomEngine& /*random*/) override {
-        dayScores_.StartDay();
-        std::size_t best = 0;
+    void StartDay() { dayScores_.StartDay(); }
+
+    std::size_t BestAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
+                            const std::vector<std::size_t>& candidates) {
+        std::size_t best = candidates.front();
         double bestValue = -std::numeric_limits<double>::infinity();
-        for (std::size_t index = 0; index < advisors.size(); ++index) {
+        for (const std::size_t index : candidates) {
             const double value = AdvisorValue(player, *advisors[index]);
             if (value > bestValue) {
                 best = index;
@@ -207,18 +173,6 @@ public:
             }
         }
         return best;
-    }
-    std::size_t ChooseOption(const GameSession& session, const SuggestionXmlModel& suggestion,
-                             engine::RandomEngine& /*random*/) override {
-        std::pair<std::size_t, double> best{0, -std::numeric_limits<double>::infinity()};
-        for (std::size_t index = 0; index < ShownOptionCount(suggestion); ++index) {
-            const double score =
-                Score(session, EffectsOf(*suggestion.suggestionOptionsList[index]));
-            if (score > best.second) {
-                best = {index, score};
-            }
-        }
-        return best.first;
     }
 
 private:
@@ -266,20 +220,30 @@ private:
     std::map<std::int32_t, AvailableOptionSets> advisorOptions_;
 };
 
-}  // namespace
+Heuristic::Heuristic() : valuation_(std::make_unique<Valuation>()) {}
 
-std::size_t ShownOptionCount(const SuggestionXmlModel& suggestion) {
-    return std::min<std::size_t>(2, suggestion.suggestionOptionsList.size());
+Heuristic::~Heuristic() = default;
+
+void Heuristic::StartDay() {
+    valuation_->StartDay();
 }
 
-std::unique_ptr<Strategy> MakeStrategy(const std::string& name) {
-    if (name == "random") {
-        return std::make_unique<RandomStrategy>();
+std::size_t Heuristic::BestAdvisor(const LocalPlayer& player, const AdvisorList& advisors,
+                                   const std::vector<std::size_t>& candidates) {
+    return valuation_->BestAdvisor(player, advisors, candidates);
+}
+
+std::size_t Heuristic::BestOption(const GameSession& session, const SuggestionXmlModel& suggestion,
+                                  const std::vector<std::size_t>& candidates) const {
+    std::pair<std::size_t, double> best{candidates.front(),
+                                        -std::numeric_limits<double>::infinity()};
+    for (const std::size_t index : candidates) {
+        const double score = Score(session, EffectsOf(*suggestion.suggestionOptionsList[index]));
+        if (score > best.second) {
+            best = {index, score};
+        }
     }
-    if (name == "heuristic") {
-        return std::make_unique<HeuristicStrategy>();
-    }
-    throw std::invalid_argument("unknown strategy \"" + name + "\" (random or heuristic)");
+    return best.first;
 }
 
 }  // namespace tarnwick::sim
