@@ -1,6 +1,7 @@
 #include "shell/InteractiveMenuProbe.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/StartupTrace.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -28,6 +29,7 @@ void InteractiveMenuProbe::LateUpdate() {
         return;
     }
     engine::Log::Info("The menu takes taps at frame {}", engine::Time::frameCount());
+    engine::StartupTrace::Mark("menu takes taps");
     if (engine::Application* application = engine::Application::Current()) {
         application->Quit(0);
     }
