@@ -44,8 +44,7 @@ Options ReadOptions(int argc, char** argv) {
 
 void TraceFirstFrame() {
     const double wall =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::fprintf(stderr, "[info] Startup trace: first frame shown at %.6f s\n", wall);
 }
 
@@ -58,10 +57,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no display: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow(
-        "Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-            (options.accelerated ? SDL_WINDOW_OPENGL : 0));
+    SDL_Window* window = SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              (options.accelerated ? SDL_WINDOW_OPENGL : 0));
     if (window == nullptr) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;

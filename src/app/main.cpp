@@ -206,6 +206,7 @@ std::string VersionText() {
 
 int RunGame(LaunchOptions options) {
     RunDataFolder dataFolder = UseDataFolder(options);
+    options.application.window.rendererCheckFolder = DataFolder::Path();
     Log::Initialize(DataFolder::Path());
     PrepareScreenshotFolders(options);
     Random::SetProcessSeed(options.seed.value_or(Random::EntropySeed()));

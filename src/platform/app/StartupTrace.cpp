@@ -32,9 +32,8 @@ void StartupTrace::Mark(std::string_view milestone) {
         return;
     }
     Marked().emplace(milestone);
-    const double wall = std::chrono::duration<double>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const double sinceEnabled =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - EnabledAt())
             .count();
