@@ -188,6 +188,8 @@ void Application::HandleEvent(const SDL_Event& event) {
             } else if (const std::optional<NavigationKey> navigation =
                            NavigationKeyForKeycode(key)) {
                 Input::QueueKey(*navigation);
+            } else {
+                Input::QueueKeyPress();
             }
             break;
         }

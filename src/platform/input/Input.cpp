@@ -13,4 +13,13 @@ void Input::BeginFrame() {
     }
 }
 
+bool Input::anyPointerPressed() {
+    for (const PointerEvent& event : current_.pointers) {
+        if (event.kind == PointerEvent::Kind::Down) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tarnwick::engine
