@@ -48,7 +48,9 @@ Application::Application(const ApplicationOptions& options)
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!options.headless) {
-        window_ = Window::Open(options.window);
+        WindowOptions windowOptions = options.window;
+        windowOptions.waitingColor = backgroundColor;
+        window_ = Window::Open(windowOptions);
         renderer_ = std::make_unique<Renderer>(window_->sdlRenderer());
         StartupTrace::Mark("window open");
         ShowFirstFrame();

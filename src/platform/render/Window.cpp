@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include "platform/app/StartupTrace.h"
 #include "platform/log/Log.h"
 #include "platform/render/RendererCheck.h"
 
@@ -62,6 +63,23 @@ SDL_Renderer* ChooseGpuRenderer(SDL_Window* window,
     return nullptr;
 }
 
+// Fills the window straight through its own surface, so that it shows at once while the
+// renderer is still undecided. SDL's window surface is then the plain one of the display (never
+// a texture of a GPU renderer, which would load OpenGL here); the software renderer draws into
+// that same surface, and a GPU renderer replaces it.
+void ShowWaitingFrame(SDL_Window* window, const Color& color) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
+        return;
+    }
+    const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255.0f + 0.5f); };
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, byte(color.r), byte(color.g), byte(color.b)));
+    SDL_UpdateWindowSurface(window);
+    StartupTrace::Mark("first frame shown");
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -101,6 +119,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + reason);
+    }
+    if (check && !check->isKept() && RendererCheck::ChecksInAChild()) {
+        ShowWaitingFrame(window, options.waitingColor);
     }
     bool vsync = true;
     SDL_Renderer* renderer =

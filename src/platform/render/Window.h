@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Color.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +19,9 @@ struct WindowOptions {
     // Where the answer of the renderer check is kept between starts (see RendererCheck); empty:
     // nowhere, each start checks anew.
     std::filesystem::path rendererCheckFolder;
+    // What the window shows while it waits for the renderer check's child, before it has a
+    // renderer.
+    Color waitingColor = Color::FromBytes(0, 0, 0);
 };
 
 // The game's window and its SDL renderer: GPU-accelerated with vsync where available, SDL's
