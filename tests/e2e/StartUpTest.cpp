@@ -71,6 +71,7 @@ TEST_F(StartUpTest, ALaterStartsMenuTakesATapOnPlayWhileThePanelStillFades) {
         << "the brief logo and panel took more than a second of game time";
     EXPECT_TRUE(Panel().IsBrief());
     ASSERT_TRUE(Panel().IsCovering()) << "the panel is still fading out";
+    Screenshot("start-up-later-menu-under-the-fading-panel");
 
     Tap(*MenuScene::instance()->playButton);
     ASSERT_TRUE(RunUntil([] {
