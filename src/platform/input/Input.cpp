@@ -2,6 +2,9 @@
 
 namespace tarnwick::engine {
 
+Input::Frame Input::pending_;
+Input::Frame Input::current_;
+
 void Input::BeginFrame() {
     current_ = std::move(pending_);
     pending_ = Frame{};

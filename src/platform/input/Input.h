@@ -32,12 +32,12 @@ private:
     struct Frame {
         std::vector<PointerEvent> pointers;
         std::vector<NavigationKey> keys;
-        // Value-initialised (zero) with the frame: a default here does not compile in a nested
-        // struct used by a static member.
-        int otherKeyPresses;
+        int otherKeyPresses = 0;
     };
-    static inline Frame pending_;
-    static inline Frame current_;
+    // Defined in Input.cpp: a default member initializer of a nested struct is not usable by an
+    // inline static member of the enclosing class.
+    static Frame pending_;
+    static Frame current_;
     static inline Vector2 mousePosition_{};
     static inline bool hasMouse_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,9 @@ void ShowWaitingFrame(SDL_Window* window, const Color& color) {
     if (surface == nullptr) {
         return;
     }
-    const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255.0f + 0.5f); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(channel * 255.0f));
+    };
     SDL_FillRect(surface, nullptr,
                  SDL_MapRGB(surface->format, byte(color.r), byte(color.g), byte(color.b)));
     SDL_UpdateWindowSurface(window);
