@@ -127,6 +127,27 @@ void KeepAnswer(const std::filesystem::path& folder, const std::string& identity
 }
 
 #ifdef TARNWICK_RENDERER_CHECK_IN_CHILD
+// Whether a fork of this process could run SDL's video and OpenGL: only one thread runs (no
+// lock can be left held by another) and no OpenGL library is loaded yet.
+bool SafeToFork() {
+    std::error_code error;
+    std::size_t threads = 0;
+    for (std::filesystem::directory_iterator task("/proc/self/task", error), end;
+         !error && task != end; task.increment(error)) {
+        ++threads;
+    }
+    if (error || threads != 1) {
+        return false;
+    }
+    for (const char* library : {"libGL.so.1", "libGLX.so.0", "libEGL.so.1", "libOpenGL.so.0"}) {
+        if (void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD)) {
+            dlclose(loaded);
+            return false;
+        }
+    }
+    return true;
+}
+
 // "size:modification time" of what stands at `path`, or "-" when nothing does.
 std::string FileStamp(const std::filesystem::path& path) {
     struct stat status {};
@@ -205,14 +226,6 @@ std::string RendererCheck::SoftwareGlRasteriser(SDL_Renderer* renderer) {
     return {};
 }
 
-bool RendererCheck::ChecksInAChild() {
-#ifdef TARNWICK_RENDERER_CHECK_IN_CHILD
-    return true;
-#else
-    return false;
-#endif
-}
-
 std::string RendererCheck::DriverIdentity() {
     std::string identity = "SDL " + std::to_string(SDL_COMPILEDVERSION);
     for (const char* variable : DRIVER_VARIABLES) {
@@ -241,13 +254,18 @@ RendererCheck::RendererCheck(RendererCheck&& other) noexcept
       identity_(std::move(other.identity_)),
       kept_(std::move(other.kept_)),
       child_(std::exchange(other.child_, -1)),
-      pipe_(std::exchange(other.pipe_, -1)) {}
+      pipe_(std::exchange(other.pipe_, -1)),
+      childStarted_(other.childStarted_) {}
+
+void RendererCheck::Keep(const Answer& answer) const {
+    KeepAnswer(folder_, identity_, answer);
+}
 
 RendererCheck RendererCheck::Begin(const std::filesystem::path& folder) {
     RendererCheck check(folder, DriverIdentity());
     check.kept_ = ReadKeptAnswer(folder, check.identity_);
 #ifdef TARNWICK_RENDERER_CHECK_IN_CHILD
-    if (check.kept_) {
+    if (check.kept_ || !SafeToFork()) {
         return check;
     }
     int ends[2];
@@ -271,6 +289,7 @@ RendererCheck RendererCheck::Begin(const std::filesystem::path& folder) {
     }
     check.child_ = child;
     check.pipe_ = ends[0];
+    check.childStarted_ = true;
 #endif
     return check;
 }

@@ -7,8 +7,11 @@
 // the question is asked once per driver: the answer is kept in a file of the data folder with
 // the identity of the display and of the OpenGL libraries on disk, and without a kept answer a
 // short-lived child process opens a hidden window of its own and tries the GPU renderer there.
-// This process loads OpenGL only when it will draw with it. Where no child process can be
-// started (the web, other systems) the check runs here, as the renderer is created.
+// This process loads OpenGL only when it will draw with it. The child is a fork of this process,
+// which is safe only while this process runs one thread and has not loaded OpenGL (as at the
+// start of the game); otherwise, and where no child process can be started (the web, other
+// systems), the check runs here as the renderer is created (on Linux its answer is kept all the
+// same).
 
 #include <sys/types.h>
 
@@ -48,10 +51,14 @@ public:
     ~RendererCheck();
 
     // The answer: the kept one, or the child's (kept for the next start). None when the child
-    // gave none (it crashed, or took longer than CHILD_SECONDS), or when no child can be
-    // started here and the check is left to CheckInProcess.
+    // gave none (it crashed, or took longer than CHILD_SECONDS), or when no child was started
+    // and the check is left to this process (see isLeftToThisProcess).
     std::optional<Answer> Finish();
     bool isKept() const { return kept_.has_value(); }
+    // Whether neither a kept answer nor a child answers: the caller checks in this process.
+    bool isLeftToThisProcess() const { return !kept_ && !childStarted_; }
+    // Keeps the answer this process found, for the next start.
+    void Keep(const Answer& answer) const;
 
     // The display and OpenGL driver, as the kept answer is filed under: the variables that pick
     // them, the display server's socket and the libraries' sizes and times on disk.
@@ -60,8 +67,6 @@ public:
     static std::string SoftwareGlRasteriser(SDL_Renderer* renderer);
 
     static constexpr int CHILD_SECONDS = 5;
-    // Whether the check runs in a child process on this system (otherwise CheckInProcess).
-    static bool ChecksInAChild();
 
 private:
     RendererCheck(std::filesystem::path folder, std::string identity);
@@ -71,6 +76,7 @@ private:
     std::optional<Answer> kept_;
     pid_t child_ = -1;
     int pipe_ = -1;
+    bool childStarted_ = false;
 };
 
 }  // namespace tarnwick::engine

@@ -15,16 +15,24 @@
 namespace tarnwick::engine {
 namespace {
 
-// The renderer when the check in this process finds OpenGL drawn on the CPU: none, so the
-// caller falls back on the software renderer (OpenGL stays loaded here).
-SDL_Renderer* CheckInProcess(SDL_Renderer* renderer) {
-    if (const std::string rasteriser = RendererCheck::SoftwareGlRasteriser(renderer);
+// The GPU renderer checked in this process, or none where OpenGL is drawn on the CPU (the
+// caller falls back on the software renderer; OpenGL stays loaded here). The answer is kept.
+SDL_Renderer* CheckInProcess(SDL_Renderer* renderer, const RendererCheck& check) {
+    if (renderer == nullptr) {
+        check.Keep({RendererCheck::Verdict::NoGpuRenderer, SDL_GetError()});
+        return nullptr;
+    }
+    if (std::string rasteriser = RendererCheck::SoftwareGlRasteriser(renderer);
         !rasteriser.empty()) {
         Log::Info("OpenGL is drawn on the CPU here ({}); the software renderer is faster",
                   rasteriser);
         SDL_DestroyRenderer(renderer);
+        check.Keep({RendererCheck::Verdict::OpenGlOnCpu, std::move(rasteriser)});
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    check.Keep({RendererCheck::Verdict::Gpu, info.name != nullptr ? info.name : ""});
     return renderer;
 }
 
@@ -37,15 +45,14 @@ SDL_Renderer* CreateGpuRenderer(SDL_Window* window) {
     return renderer;
 }
 
-// The GPU renderer where the check's answer (or, with no answer on a system that checks in
-// this process, the check here) says it draws on a GPU; otherwise none.
-SDL_Renderer* ChooseGpuRenderer(SDL_Window* window,
-                                const std::optional<RendererCheck::Answer>& answer) {
+// The GPU renderer where the check's answer (or, when the check is left to this process, the
+// check here) says it draws on a GPU; otherwise none.
+SDL_Renderer* ChooseGpuRenderer(SDL_Window* window, RendererCheck& check) {
+    if (check.isLeftToThisProcess()) {
+        return CheckInProcess(CreateGpuRenderer(window), check);
+    }
+    const std::optional<RendererCheck::Answer> answer = check.Finish();
     if (!answer) {
-        if (!RendererCheck::ChecksInAChild()) {
-            SDL_Renderer* renderer = CreateGpuRenderer(window);
-            return renderer != nullptr ? CheckInProcess(renderer) : nullptr;
-        }
         Log::Warning("Drawing with the software renderer: the renderer check gave no answer");
         return nullptr;
     }
@@ -123,12 +130,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + reason);
     }
-    if (check && !check->isKept() && RendererCheck::ChecksInAChild()) {
+    if (check && !check->isKept() && !check->isLeftToThisProcess()) {
         ShowWaitingFrame(window, options.waitingColor);
     }
     bool vsync = true;
     SDL_Renderer* renderer =
-        rendererNamed ? CreateGpuRenderer(window) : ChooseGpuRenderer(window, check->Finish());
+        rendererNamed ? CreateGpuRenderer(window) : ChooseGpuRenderer(window, *check);
     if (renderer == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

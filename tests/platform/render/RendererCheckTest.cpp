@@ -84,8 +84,8 @@ TEST_F(RendererCheckTest, AKeptAnswerStandsOnlyForTheDisplayAndDriverItWasFoundF
         std::string identity;
         std::string expectedRenderer;
     } cases[] = {
-        {RendererCheck::DriverIdentity(), "opengl"},
         {RendererCheck::DriverIdentity() + ";another driver", "software"},
+        {RendererCheck::DriverIdentity(), "opengl"},
     };
     for (const auto& kept : cases) {
         Keep(kept.identity, "gpu\topengl");
