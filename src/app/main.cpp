@@ -5,6 +5,7 @@
 #include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/LibraryVersions.h"
+#include "platform/app/StartupTrace.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DataFolderLock.h"
@@ -205,6 +206,7 @@ std::string VersionText() {
 
 int RunGame(LaunchOptions options) {
     RunDataFolder dataFolder = UseDataFolder(options);
+    options.application.window.rendererCheckFolder = DataFolder::Path();
     Log::Initialize(DataFolder::Path());
     PrepareScreenshotFolders(options);
     Random::SetProcessSeed(options.seed.value_or(Random::EntropySeed()));
@@ -226,11 +228,13 @@ int RunGame(LaunchOptions options) {
     InstallSignalHandlers();
     application->BeginBoot();
     tarnwick::RegisterAllComponents(ComponentRegistry::Instance());
+    StartupTrace::Mark("components registered");
     if (!options.gameData.empty()) {
         Resources::SetRoot(options.gameData);
     }
     Log::Info("Game data in {}", Resources::Root().string());
     LoadFirstScene(application->sceneManager());
+    StartupTrace::Mark("first scene loaded");
     if (!options.language.empty()) {
         UseLaunchLanguage(options.language);
     }
@@ -317,6 +321,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--exit-when-interactive", options.exitWhenInteractive,
                  "Stop at the end of the first frame in which the menu takes a tap (start-up "
                  "timings)");
+    bool traceStartup = false;
+    cli.add_flag("--trace-startup", traceStartup,
+                 "Log the moments of the start-up with the wall clock (start-up timings)");
     cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery")
         ->check(NotTheFirstScene);
     std::uint64_t seed = 0;
@@ -351,6 +358,10 @@ int main(int argc, char** argv) {
     options.seed =
         seedOption->count() > 0 ? std::optional<std::uint64_t>(seed) : options.autoplaySeed;
 
+    if (traceStartup) {
+        StartupTrace::Enable();
+        StartupTrace::Mark("main");
+    }
     try {
         return RunGame(options);
     } catch (const std::exception& error) {

@@ -11,10 +11,13 @@ namespace tarnwick {
 class LogoSceneChef : public Chef {
 public:
     static void DescribeType(engine::ComponentType& type) {
-        type.Field("enterLogoRecipe", &LogoSceneChef::enterLogoRecipe, "the logo's presentation");
+        type.Field("enterLogoRecipe", &LogoSceneChef::enterLogoRecipe, "the logo's presentation")
+            .Field("briefLogoRecipe", &LogoSceneChef::briefLogoRecipe,
+                   "the logo's short presentation, on every start after the first");
     }
 
     engine::Ref<Recipe> enterLogoRecipe;
+    engine::Ref<Recipe> briefLogoRecipe;
 };
 
 }  // namespace tarnwick

@@ -1,10 +1,13 @@
 #include "shell/InteractiveMenuProbe.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/StartupTrace.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
 #include "shell/InitScene.h"
 #include "shell/LoadingPanelFsm.h"
 #include "shell/MenuScene.h"
@@ -19,8 +22,20 @@ bool InteractiveMenuProbe::MenuTakesATap() {
         return false;
     }
     const auto* button = menu->playButton->GetComponent<engine::Button>();
-    return button != nullptr && button->interactable() &&
-           init->loadingPanel->loadingPanelFsm->IsInState(LoadingPanelFsm::InactiveState);
+    if (button == nullptr || !button->interactable()) {
+        return false;
+    }
+    // A tap at the button's centre reaches it: nothing that takes taps (the loading panel's
+    // cover, a dialog) is over it.
+    const engine::Graphic* hit =
+        engine::UiSystem::Raycast(engine::UiSystem::ScreenCenterOf(*menu->playButton));
+    for (const engine::GameObject* object = hit != nullptr ? &hit->gameObject() : nullptr;
+         object != nullptr; object = object->parent()) {
+        if (object == menu->playButton.Get()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void InteractiveMenuProbe::LateUpdate() {
@@ -28,6 +43,7 @@ void InteractiveMenuProbe::LateUpdate() {
         return;
     }
     engine::Log::Info("The menu takes taps at frame {}", engine::Time::frameCount());
+    engine::StartupTrace::Mark("menu takes taps");
     if (engine::Application* application = engine::Application::Current()) {
         application->Quit(0);
     }

@@ -26,9 +26,10 @@ void LoadingPanelFsm::StartFsm() {
 }
 
 void LoadingPanelFsm::Entering_Enter() {
-    if (loadingPanel.loadingPanelChef) {
-        loadingPanel.loadingPanelChef->Cook(loadingPanel.loadingPanelChef->enterRecipe,
-                                            [this] { TriggerState(ShownState); });
+    if (LoadingPanelChef* chef = loadingPanel.loadingPanelChef.Get()) {
+        const bool brief = loadingPanel.IsBrief() && chef->briefEnterRecipe;
+        chef->Cook(brief ? chef->briefEnterRecipe : chef->enterRecipe,
+                   [this] { TriggerState(ShownState); });
     }
 }
 
@@ -37,9 +38,10 @@ void LoadingPanelFsm::Entering_Exit() {
 }
 
 void LoadingPanelFsm::Exiting_Enter() {
-    if (loadingPanel.loadingPanelChef) {
-        loadingPanel.loadingPanelChef->Cook(loadingPanel.loadingPanelChef->exitRecipe,
-                                            [this] { TriggerState(InactiveState); });
+    if (LoadingPanelChef* chef = loadingPanel.loadingPanelChef.Get()) {
+        const bool brief = loadingPanel.IsBrief() && chef->briefExitRecipe;
+        chef->Cook(brief ? chef->briefExitRecipe : chef->exitRecipe,
+                   [this] { TriggerState(InactiveState); });
     }
 }
 
@@ -49,7 +51,9 @@ void LoadingPanelFsm::Exiting_Exit() {
 
 void LoadingPanel::DescribeType(engine::ComponentType& type) {
     type.Field("loadingPanelChef", &LoadingPanel::loadingPanelChef,
-               "plays the panel's covering and uncovering recipes");
+               "plays the panel's covering and uncovering recipes")
+        .Field("cover", &LoadingPanel::cover,
+               "the full-screen picture that takes the taps while the panel covers");
 }
 
 void LoadingPanel::Start() {
@@ -67,6 +71,16 @@ void LoadingPanel::Update() {
 }
 
 void LoadingPanel::Enter(Callback onEnter) {
+    Cover(std::move(onEnter), false);
+}
+
+void LoadingPanel::EnterBriefly(Callback onEnter) {
+    Cover(std::move(onEnter), true);
+}
+
+void LoadingPanel::Cover(Callback onEnter, bool brief) {
+    brief_ = brief;
+    CoverTakesTaps(true);
     onEnteredEvent.push_back(std::move(onEnter));
     if (!loadingPanelFsm) {
         Start();
@@ -74,12 +88,21 @@ void LoadingPanel::Enter(Callback onEnter) {
     loadingPanelFsm->TriggerState(LoadingPanelFsm::EnteringState);
 }
 
-void LoadingPanel::Exit(Callback onExit) {
+void LoadingPanel::Exit(Callback onExit, bool tapsThrough) {
+    if (brief_ && tapsThrough) {
+        CoverTakesTaps(false);
+    }
     onExitedEvent.push_back(std::move(onExit));
     if (!loadingPanelFsm) {
         Start();
     }
     loadingPanelFsm->TriggerState(LoadingPanelFsm::ExitingState);
+}
+
+void LoadingPanel::CoverTakesTaps(bool takesTaps) {
+    if (engine::Graphic* picture = cover.Get()) {
+        picture->raycastTarget = takesTaps;
+    }
 }
 
 bool LoadingPanel::IsCovering() const {

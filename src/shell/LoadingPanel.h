@@ -2,11 +2,14 @@
 
 // The one loading panel of the game, in the first scene: it covers the screen while a scene is
 // left, loaded and set up, and uncovers it once the next scene is ready. Callers hand a callback
-// to Enter or Exit; the callbacks run, in the order given, when the recipe has ended.
+// to Enter or Exit; the callbacks run, in the order given, when the recipe has ended. A brief
+// cover (EnterBriefly, for a start after the first) covers and uncovers with the brief recipes,
+// and its uncovering may let taps through to the scene beneath while it fades.
 
 #include "cookbook/LoadingPanelChef.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "shell/LoadingPanelFsm.h"
 
 #include <functional>
@@ -25,14 +28,21 @@ public:
     static void DescribeType(engine::ComponentType& type);
 
     engine::Ref<LoadingPanelChef> loadingPanelChef;
+    // The full-screen picture that takes the taps while the panel covers the screen.
+    engine::Ref<engine::Graphic> cover;
     std::vector<Callback> onEnteredEvent;
     std::vector<Callback> onExitedEvent;
     std::unique_ptr<LoadingPanelFsm> loadingPanelFsm;
 
     // Covers the screen; `onEnter` runs once it is covered.
     void Enter(Callback onEnter);
-    // Uncovers the screen; `onExit` runs once it is uncovered.
-    void Exit(Callback onExit);
+    // Covers the screen with the brief recipes; the uncovering that follows is brief too.
+    void EnterBriefly(Callback onEnter);
+    // Uncovers the screen; `onExit` runs once it is uncovered. With `tapsThrough`, a brief
+    // cover stops taking taps as it starts to fade, so the scene beneath takes them.
+    void Exit(Callback onExit, bool tapsThrough = false);
+    // Whether the current (or last) cover is a brief one.
+    bool IsBrief() const { return brief_; }
     // Whether the panel is over the screen: from Enter until its exit recipe has ended.
     bool IsCovering() const;
     bool IsEnteringAnimationFinished() const { return true; }
@@ -45,6 +55,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    void Cover(Callback onEnter, bool brief);
+    void CoverTakesTaps(bool takesTaps);
+
+    bool brief_ = false;
 };
 
 }  // namespace tarnwick

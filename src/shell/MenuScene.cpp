@@ -109,7 +109,12 @@ void MenuScene::SetupScene() {
     }
     TryDisplayHighScoreText();
     InitScene* init = InitScene::instance();
-    if (init != nullptr && init->loadingPanel) {
+    if (init != nullptr && init->loadingPanel && init->loadingPanel->IsBrief()) {
+        // A start after the first: the title screen is up at once and takes taps while the
+        // panel fades.
+        init->loadingPanel->Exit([this] { OnLoadingPanelExitCompleted(); }, true);
+        sceneFsm->TriggerState(MenuSceneFsm::MenuState);
+    } else if (init != nullptr && init->loadingPanel) {
         init->loadingPanel->Exit([this] { OnLoadingPanelExitCompleted(); });
     } else {
         // A menu scene run without the first scene has no panel to wait for.
@@ -129,10 +134,17 @@ void MenuScene::TryDisplayHighScoreText() {
 }
 
 void MenuScene::OnLoadingPanelExitCompleted() {
+    // The player may have left the title screen while the panel faded.
+    if (!sceneFsm->IsInState(MenuSceneFsm::ReadyState) &&
+        !sceneFsm->IsInState(MenuSceneFsm::MenuState)) {
+        return;
+    }
     if (AudioManager* audio = AudioManager::instance()) {
         audio->PlayMusic(menuMusic, menuMusicVolume);
     }
-    sceneFsm->TriggerState(MenuSceneFsm::MenuState);
+    if (!sceneFsm->IsInState(MenuSceneFsm::MenuState)) {
+        sceneFsm->TriggerState(MenuSceneFsm::MenuState);
+    }
     TryShowPrivacyNotice();
 }
 

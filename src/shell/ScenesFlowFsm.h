@@ -56,6 +56,8 @@ private:
     // Moves to `nextState` once the load has finished; a load that failed keeps the flow here.
     void WhenLoaded(const std::string& nextState);
     bool UnloadDone() const;
+    // Whether the game has been started here before (the logo and the panel are brief then).
+    bool StartedBefore() const;
 };
 
 }  // namespace tarnwick

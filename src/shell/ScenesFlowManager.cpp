@@ -1,12 +1,17 @@
 #include "shell/ScenesFlowManager.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/StartupTrace.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/FileWrites.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "screens/Hud.h"
 #include "services/GameObjectFactory.h"
 #include "shell/GameManager.h"
@@ -16,6 +21,9 @@
 #include "shell/MainScene.h"
 #include "shell/MenuScene.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <utility>
 
 namespace tarnwick {
@@ -132,17 +140,32 @@ void ScenesFlowFsm::LogoScene_Enter() {
         engine::Log::Error("ScenesFlowManager - the logo scene has no LogoScene with its chef");
         return;
     }
-    logo->logoSceneChef->Cook(logo->logoSceneChef->enterLogoRecipe,
-                              [this] { TriggerState(UnloadingLogoSceneState); });
+    engine::StartupTrace::Mark("logo shown");
+    LogoSceneChef& chef = *logo->logoSceneChef;
+    const bool brief = StartedBefore() && chef.briefLogoRecipe;
+    // A logo skipped by the player is aborted: it ends as if it had played out.
+    const auto done = [this] { TriggerState(UnloadingLogoSceneState); };
+    chef.Cook(brief ? chef.briefLogoRecipe : chef.enterLogoRecipe, done, done, true);
+}
+
+bool ScenesFlowFsm::StartedBefore() const {
+    return scenesFlowManager.startedBefore;
 }
 
 void ScenesFlowFsm::UnloadingLogoScene_Enter() {
-    Cover([this] {
+    scenesFlowManager.NoteLogoSeen();
+    auto covered = [this] {
         if (LogoScene* logo = LogoScene::instance()) {
             logo->DestroyScene();
         }
         StartUnloading(LogoScene::NAME);
-    });
+    };
+    LoadingPanel* panel = TheLoadingPanel();
+    if (panel != nullptr && StartedBefore()) {
+        panel->EnterBriefly(std::move(covered));
+    } else {
+        Cover(std::move(covered));
+    }
 }
 
 void ScenesFlowFsm::UnloadingLogoScene_Update() {
@@ -235,6 +258,9 @@ void ScenesFlowManager::OnMonoSingletonAwake() {
 }
 
 void ScenesFlowManager::OnMonoSingletonStart() {
+    std::error_code error;
+    startedBefore =
+        std::filesystem::exists(engine::DataFolder::Path() / LOGO_SEEN_FILE, error) && !error;
     engine::SceneManager::Instance().SetBackgroundLoadingPriority(
         engine::SceneManager::LoadingPriority::Low);
     scenesFlowFsm = std::make_unique<ScenesFlowFsm>(*this);
@@ -245,6 +271,23 @@ void ScenesFlowManager::OnMonoSingletonUpdate() {
     if (scenesFlowFsm) {
         scenesFlowFsm->Update();
     }
+}
+
+void ScenesFlowManager::NoteLogoSeen() const {
+    if (startedBefore) {
+        return;
+    }
+    const std::filesystem::path marker = engine::DataFolder::Path() / LOGO_SEEN_FILE;
+    const int descriptor = engine::file_writes::CreateExclusive(marker, 0644);
+    if (descriptor < 0) {
+        engine::Log::Warning(
+            "ScenesFlowManager - cannot write {}: the next start shows the whole "
+            "logo again",
+            marker.string());
+        return;
+    }
+    ::close(descriptor);
+    engine::DataFolder::Persist();
 }
 
 void ScenesFlowManager::UnloadingMenuScene() {
@@ -287,6 +330,20 @@ void InitScene::OnMonoSingletonStart() {
 
 void LogoScene::DescribeType(engine::ComponentType& type) {
     type.Field("logoSceneChef", &LogoScene::logoSceneChef, "plays the logo's presentation");
+}
+
+void LogoScene::OnMonoSingletonUpdate() {
+    LogoSceneChef* chef = logoSceneChef.Get();
+    if (chef == nullptr || chef->recipesQueue().Count() == 0) {
+        shownSeconds_ = 0.0f;
+        return;
+    }
+    shownSeconds_ += engine::Time::deltaTime();
+    if (shownSeconds_ >= SKIPPABLE_AFTER_SECONDS &&
+        (engine::Input::anyPointerPressed() || engine::Input::anyKeyPressed())) {
+        engine::Log::Info("LogoScene - the player skipped the logo");
+        chef->AbortRecipe();
+    }
 }
 
 void LogoScene::DestroyScene() {

@@ -23,6 +23,14 @@ public:
     std::shared_ptr<engine::AsyncOperation> loadingAsyncOperation;
     std::shared_ptr<engine::AsyncOperation> unloadingAsyncOperation;
     std::unique_ptr<ScenesFlowFsm> scenesFlowFsm;
+    // The file of the data folder that says the logo has been shown once: every start
+    // after that one shows the brief logo and loading panel.
+    static constexpr const char* LOGO_SEEN_FILE = "logo-seen";
+    // Whether the data folder held LOGO_SEEN_FILE when the flow started.
+    bool startedBefore = false;
+
+    // Writes LOGO_SEEN_FILE, unless it was there already.
+    void NoteLogoSeen() const;
 
     // The player starts or resumes a game from the menu.
     void UnloadingMenuScene();

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                            data.Remove("sprites/ui/logo@2x.png");
                        },
                        0,
-                       {"scenes/Logo.xml:17: no sprite at 'sprites/ui/logo'", "Scene Menu loaded",
+                       {"scenes/Logo.xml:20: no sprite at 'sprites/ui/logo'", "Scene Menu loaded",
                         "stopped after 900 frames"}},
         BadContentCase{"MissingClip",
                        [](const GameDataCopy& data) { data.Remove("audio/music/menu.ogg"); },

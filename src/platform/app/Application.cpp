@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/app/AppLifecycle.h"
+#include "platform/app/StartupTrace.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/ChangeTracker.h"
@@ -47,12 +48,17 @@ Application::Application(const ApplicationOptions& options)
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!options.headless) {
-        window_ = Window::Open(options.window);
+        WindowOptions windowOptions = options.window;
+        windowOptions.waitingColor = backgroundColor;
+        window_ = Window::Open(windowOptions);
         renderer_ = std::make_unique<Renderer>(window_->sdlRenderer());
+        StartupTrace::Mark("window open");
+        ShowFirstFrame();
     }
     mixer_ = std::make_unique<Mixer>(MixerOptions{!virtualTime_});
     if (!options.headless) {
         audioDevice_ = std::make_unique<AudioDevice>(*mixer_);
+        StartupTrace::Mark("audio device open");
     }
     UpdateScreenSize();
     // Nobody sits at a headless run's browser: its pages are recorded, not opened.
@@ -184,6 +190,8 @@ void Application::HandleEvent(const SDL_Event& event) {
             } else if (const std::optional<NavigationKey> navigation =
                            NavigationKeyForKeycode(key)) {
                 Input::QueueKey(*navigation);
+            } else {
+                Input::QueueKeyPress();
             }
             break;
         }
@@ -273,6 +281,12 @@ Renderer& Application::renderer() {
         renderer_ = Renderer::CreateOffscreen(Screen::width(), Screen::height());
     }
     return *renderer_;
+}
+
+void Application::ShowFirstFrame() {
+    renderer_->DrawFrame({}, backgroundColor);
+    renderer_->InvalidateFrame();
+    StartupTrace::Mark("first frame shown");
 }
 
 void Application::Render() {

@@ -113,6 +113,9 @@ private:
     // The window's kept frame is lost or stale: the next frame is drawn whole.
     void RedrawWhole();
     void Render();
+    // Presents the background colour as soon as the window is open, before anything is loaded,
+    // so the window shows at once; the frame after it is drawn whole.
+    void ShowFirstFrame();
     void RunFixedTicks();
     double NextFrameSeconds();
     void PaceRealTime();

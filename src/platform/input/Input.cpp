@@ -2,6 +2,9 @@
 
 namespace tarnwick::engine {
 
+Input::Frame Input::pending_;
+Input::Frame Input::current_;
+
 void Input::BeginFrame() {
     current_ = std::move(pending_);
     pending_ = Frame{};
@@ -11,6 +14,15 @@ void Input::BeginFrame() {
             hasMouse_ = true;
         }
     }
+}
+
+bool Input::anyPointerPressed() {
+    for (const PointerEvent& event : current_.pointers) {
+        if (event.kind == PointerEvent::Kind::Down) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace tarnwick::engine

@@ -1,9 +1,13 @@
 #include "platform/render/Window.h"
 
+#include "platform/app/StartupTrace.h"
 #include "platform/log/Log.h"
+#include "platform/render/RendererCheck.h"
 
 #include <SDL.h>
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,43 +15,90 @@
 namespace tarnwick::engine {
 namespace {
 
-// Names OpenGL drivers that rasterise on the CPU give as their renderer.
-constexpr const char* SOFTWARE_GL_RENDERERS[] = {
-    "llvmpipe",    "softpipe",    "Software Rasterizer",
-    "SwiftShader", "GDI Generic", "Apple Software Renderer"};
-
-// The GL renderer string when the window's renderer is OpenGL drawn on the CPU, else empty.
-// Such a driver emulates a GPU pixel by pixel, many times slower at this 2D work than SDL's
-// own software renderer (a whole 1080p frame of the game takes about 65 ms on llvmpipe, 7 ms
-// in software).
-std::string SoftwareGlRasteriser(SDL_Renderer* renderer) {
+// The GPU renderer checked in this process, or none where OpenGL is drawn on the CPU (the
+// caller falls back on the software renderer; OpenGL stays loaded here). The answer is kept.
+SDL_Renderer* CheckInProcess(SDL_Renderer* renderer, const RendererCheck& check) {
+    if (renderer == nullptr) {
+        check.Keep({RendererCheck::Verdict::NoGpuRenderer, SDL_GetError()});
+        return nullptr;
+    }
+    if (std::string rasteriser = RendererCheck::SoftwareGlRasteriser(renderer);
+        !rasteriser.empty()) {
+        Log::Info("OpenGL is drawn on the CPU here ({}); the software renderer is faster",
+                  rasteriser);
+        SDL_DestroyRenderer(renderer);
+        check.Keep({RendererCheck::Verdict::OpenGlOnCpu, std::move(rasteriser)});
+        return nullptr;
+    }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        std::string_view(info.name).substr(0, 6) != "opengl") {
-        return {};
+    SDL_GetRendererInfo(renderer, &info);
+    check.Keep({RendererCheck::Verdict::Gpu, info.name != nullptr ? info.name : ""});
+    return renderer;
+}
+
+SDL_Renderer* CreateGpuRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Log::Warning("No GPU renderer ({}); drawing with the software renderer", SDL_GetError());
     }
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) {
-        return {};
+    return renderer;
+}
+
+// The GPU renderer where the check's answer (or, when the check is left to this process, the
+// check here) says it draws on a GPU; otherwise none.
+SDL_Renderer* ChooseGpuRenderer(SDL_Window* window, RendererCheck& check) {
+    if (check.isLeftToThisProcess()) {
+        return CheckInProcess(CreateGpuRenderer(window), check);
     }
-    const unsigned char* name = getString(GL_RENDERER_NAME);
-    if (name == nullptr) {
-        return {};
+    const std::optional<RendererCheck::Answer> answer = check.Finish();
+    if (!answer) {
+        Log::Warning("Drawing with the software renderer: the renderer check gave no answer");
+        return nullptr;
     }
-    std::string rendererName(reinterpret_cast<const char*>(name));
-    for (const char* software : SOFTWARE_GL_RENDERERS) {
-        if (rendererName.find(software) != std::string::npos) {
-            return rendererName;
-        }
+    switch (answer->verdict) {
+        case RendererCheck::Verdict::Gpu:
+            return CreateGpuRenderer(window);
+        case RendererCheck::Verdict::OpenGlOnCpu:
+            Log::Info("OpenGL is drawn on the CPU here ({}); the software renderer is faster",
+                      answer->detail);
+            return nullptr;
+        case RendererCheck::Verdict::NoGpuRenderer:
+            Log::Warning("No GPU renderer ({}); drawing with the software renderer",
+                         answer->detail);
+            return nullptr;
     }
-    return {};
+    return nullptr;
+}
+
+// Fills the window straight through its own surface, so that it shows at once while the
+// renderer is still undecided. SDL's window surface is then the plain one of the display (never
+// a texture of a GPU renderer, which would load OpenGL here); the software renderer draws into
+// that same surface, and a GPU renderer replaces it.
+void ShowWaitingFrame(SDL_Window* window, const Color& color) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
+        return;
+    }
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(channel * 255.0f));
+    };
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, byte(color.r), byte(color.g), byte(color.b)));
+    SDL_UpdateWindowSurface(window);
+    StartupTrace::Mark("first frame shown");
 }
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    const bool rendererNamed = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    // Begun before SDL's video, so that a child it starts shares no display connection.
+    std::optional<RendererCheck> check;
+    if (!rendererNamed) {
+        check.emplace(RendererCheck::Begin(options.rendererCheckFolder));
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     }
@@ -64,6 +115,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    // An OpenGL renderer needs an OpenGL window: made so at once, SDL does not remake it.
+    if (check && check->isKept()) {
+        const auto kept = check->Finish();
+        if (kept->verdict == RendererCheck::Verdict::Gpu && kept->detail.starts_with("opengl")) {
+            flags |= SDL_WINDOW_OPENGL;
+        }
+    }
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, flags);
@@ -72,19 +130,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + reason);
     }
+    if (check && !check->isKept() && !check->isLeftToThisProcess()) {
+        ShowWaitingFrame(window, options.waitingColor);
+    }
     bool vsync = true;
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        Log::Warning("No GPU renderer ({}); drawing with the software renderer", SDL_GetError());
-    } else if (SDL_getenv("SDL_RENDER_DRIVER") == nullptr) {
-        if (const std::string rasteriser = SoftwareGlRasteriser(renderer); !rasteriser.empty()) {
-            Log::Info("OpenGL is drawn on the CPU here ({}); the software renderer is faster",
-                      rasteriser);
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
-        }
-    }
+        rendererNamed ? CreateGpuRenderer(window) : ChooseGpuRenderer(window, *check);
     if (renderer == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/math/Color.h"
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,10 +16,18 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // Where the answer of the renderer check is kept between starts (see RendererCheck); empty:
+    // nowhere, each start checks anew.
+    std::filesystem::path rendererCheckFolder;
+    // What the window shows while it waits for the renderer check's child, before it has a
+    // renderer.
+    Color waitingColor = Color::FromBytes(0, 0, 0);
 };
 
 // The game's window and its SDL renderer: GPU-accelerated with vsync where available, SDL's
-// software renderer where there is no GPU renderer or its OpenGL is itself drawn on the CPU.
+// software renderer where there is no GPU renderer or its OpenGL is itself drawn on the CPU
+// (RendererCheck tells, without loading OpenGL here unless it is used). A renderer named in
+// SDL_RENDER_DRIVER is obeyed without a check.
 class Window {
 public:
     // Opens the window; throws std::runtime_error with SDL's reason when no display is usable.
