@@ -280,6 +280,37 @@ TEST_F(SettingsTest, TheLanguageButtonsShowEachLanguagesOwnName) {
     }
 }
 
+// The language in force wears the mark and has the keyboard focus each time the grid opens,
+// after each choice (the grid closes on a choice, and the bus passes it on at its next pump).
+TEST_F(SettingsTest, TheLanguageGridMarksTheLanguageInForce) {
+    BootIntoMenu(Profile(false, "English"));
+    const std::string grid = std::string(LANGUAGES) + "/Grid/";
+    const std::vector<std::string> languages{"Spanish", "English",    "French",
+                                             "German",  "Portuguese", "Arabic"};
+    for (const std::string& chosen :
+         std::vector<std::string>{"English", "French", "Arabic", "Spanish"}) {
+        SCOPED_TRACE(chosen);
+        if (chosen != "English") {
+            TapAt(grid + chosen);
+            RunFrames(2);
+            ASSERT_FALSE(Active(grid + chosen));
+        }
+        TapAt(std::string(LANGUAGES) + "/Button");
+        ASSERT_TRUE(Active(grid + chosen));
+        for (const std::string& language : languages) {
+            EXPECT_EQ(Active(grid + language + "/Current"), language == chosen) << language;
+        }
+        const engine::Button* focused = engine::EventSystem::current()->focusedButton();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(&focused->gameObject(), &Object(grid + chosen));
+        if (chosen == "Arabic") {
+            Screenshot("languages_marked_rtl");
+        } else if (chosen == "French") {
+            Screenshot("languages_marked");
+        }
+    }
+}
+
 // A first boot (in a child process) picks Spanish on the language grid and checks that every
 // visible text changed by the time the bus has passed the choice on; a second boot here, from
 // the profile it saved, comes up in Spanish.
