@@ -370,6 +370,8 @@ TEST_P(MenuScreensTest, Credits) {
     Menu().WatchCredits();
     RunFrames(60 * 9);
     Shot("credits");
+    RunFrames(60 * 12);
+    Shot("credits_libraries");
     ASSERT_TRUE(RunUntil([&] { return MenuIn(MenuSceneFsm::MenuState); }, 60 * 40));
 }
 
