@@ -636,7 +636,8 @@ protected:
 };
 
 TEST_P(SettingsScreensTest, TitleScreenGridsAndPrivacyDialog) {
-    BootIntoMenu(Profile(false, GetParam().languageId));
+    BootIntoMenu(Profile(false, GetParam().languageId),
+                 [] { GameManager::instance()->privacyPolicyUrl = POLICY_ADDRESS; });
     ExpectDirections();
     if (RightToLeft()) {
         EXPECT_EQ(VisibleTexts().at("Menu_Play"), "العب");
