@@ -32,6 +32,11 @@ void AnalyticsManager::PrivacyNoticeShown() {
     }
 }
 
+bool AnalyticsManager::HasUploadAddress() {
+    const engine::Analytics* analytics = engine::Analytics::Current();
+    return analytics != nullptr && analytics->HasEndpoint();
+}
+
 bool AnalyticsManager::IsWaitingForPrivacyNotice() {
     const engine::Analytics* analytics = engine::Analytics::Current();
     return analytics != nullptr && analytics->IsWaitingForPrivacyNotice();

@@ -23,6 +23,8 @@ public:
     static void OptOut();
     // Tells the service the player has seen the privacy notice; until then nothing is uploaded.
     static void PrivacyNoticeShown();
+    // Whether the events are uploaded anywhere; without an upload address they stay on the device.
+    static bool HasUploadAddress();
     // True when uploads wait only for the player to see the privacy notice.
     static bool IsWaitingForPrivacyNotice();
     // Asks the service for this player's data-privacy page; `onSuccess` gets its address. Without

@@ -15,7 +15,10 @@ public:
     static constexpr const char* NO_BUTTON = "NoText";
     // The privacy dialog's texts.
     static constexpr const char* PRIVACY_TITLE = "PrivacyTitle";
+    // The privacy message: the events stay on the device, or, when the build names an upload
+    // address, they are sent there.
     static constexpr const char* PRIVACY_MESSAGE = "PrivacyText";
+    static constexpr const char* PRIVACY_MESSAGE_UPLOADING = "PrivacyText_Upload";
     static constexpr const char* PRIVACY_POLICY_BUTTON = "ButtonPrivacyPolicy";
     static constexpr const char* ANALYTICS_OPT_OUT_BUTTON = "ButtonAnalyticsOpOut";
     // The tip the tutorial shows before its first night.
@@ -33,6 +36,7 @@ public:
                                           NO_BUTTON,
                                           PRIVACY_TITLE,
                                           PRIVACY_MESSAGE,
+                                          PRIVACY_MESSAGE_UPLOADING,
                                           PRIVACY_POLICY_BUTTON,
                                           ANALYTICS_OPT_OUT_BUTTON,
                                           TUTORIAL_NEXT_DAY_TIP,

@@ -1,20 +1,22 @@
 #include "shell/Donation.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/scene/ComponentType.h"
-#include "services/LocalizationManager.h"
+#include "shell/GameManager.h"
 
 namespace tarnwick {
 
 void Donation::DescribeType(engine::ComponentType& type) {
-    type.Field("urlLocalizationId", &Donation::urlLocalizationId,
-               "the localization id whose text is the donation page's address")
-        .Method("CallForDonation", &Donation::CallForDonation, "opens the donation page");
+    type.Method("CallForDonation", &Donation::CallForDonation, "opens the support page");
 }
 
-void Donation::Start() {
-    if (LocalizationManager* localization = LocalizationManager::instance()) {
-        url = localization->GetPlainText(urlLocalizationId);
+void Donation::Awake() {
+    if (const GameManager* manager = GameManager::instance()) {
+        url = manager->supportUrl;
+    }
+    if (!url || url->empty()) {
+        gameObject().SetActive(false);
     }
 }
 

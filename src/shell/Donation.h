@@ -10,20 +10,21 @@ namespace engine {
 class ComponentType;
 }  // namespace engine
 
-// The donation link. Its address is a localization text, so it can differ per language; it is
-// read before the link's first frame tick.
+// The support link of the settings (the donation page). Its address is the game manager's
+// support address, which the build names (WebAddresses); the link's cell is hidden when the
+// build names none, so the settings never offer a link that goes nowhere. Read when the cell is
+// first shown.
 class Donation : public BaseBehaviour {
 public:
     static void DescribeType(engine::ComponentType& type);
 
-    std::string urlLocalizationId;
     std::optional<std::string> url;
 
-    // Opens the donation page; nothing when there is no address.
+    // Opens the support page; nothing when there is no address.
     void CallForDonation();
 
 protected:
-    void Start() override;
+    void Awake() override;
 };
 
 }  // namespace tarnwick

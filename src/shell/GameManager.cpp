@@ -13,6 +13,7 @@
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
 #include "shell/PlatformCreator.h"
+#include "shell/WebAddresses.h"
 
 namespace tarnwick {
 
@@ -23,6 +24,10 @@ void GameManager::DescribeType(engine::ComponentType& type) {
                "volume given to the sound-effect channel at boot")
         .Field("analyticsEndpoint", &GameManager::analyticsEndpoint,
                "HTTP address the analytics outbox is uploaded to; empty keeps it on the device")
+        .Field("privacyPolicyUrl", &GameManager::privacyPolicyUrl,
+               "address of the privacy policy page; empty: the build's settings file names it")
+        .Field("supportUrl", &GameManager::supportUrl,
+               "address of the support page; empty: the build's settings file names it")
         .Field("noticeBanner", &GameManager::noticeBanner,
                "tells the player when the profile was restored from its backup or reset, or "
                "could not be saved")
@@ -66,6 +71,7 @@ void GameManager::OnMonoSingletonDestroyed() {
 
 void GameManager::Boot() {
     StartAnalytics();
+    LoadWebAddresses();
     saveGameStorage = std::make_unique<LocalSaveGameStorage>();
     gameSerializer = std::make_unique<JsonGameSerializer>();
     platform = PlatformCreator::CreatePlatform();
@@ -124,6 +130,20 @@ void GameManager::StartAnalytics() {
     options.folder = engine::DataFolder::Path();
     options.endpoint = analyticsEndpoint;
     analytics_ = std::make_unique<engine::Analytics>(std::move(options));
+}
+
+void GameManager::LoadWebAddresses() {
+    if (privacyPolicyUrl.empty() || supportUrl.empty()) {
+        const WebAddresses settings = WebAddresses::Load();
+        if (privacyPolicyUrl.empty()) {
+            privacyPolicyUrl = settings.privacyPolicyUrl;
+        }
+        if (supportUrl.empty()) {
+            supportUrl = settings.supportUrl;
+        }
+    }
+    privacyPolicyUrl = WebAddresses::Checked(WebAddresses::PRIVACY_POLICY_KEY, privacyPolicyUrl);
+    supportUrl = WebAddresses::Checked(WebAddresses::SUPPORT_KEY, supportUrl);
 }
 
 void GameManager::LoadPlayer() {

@@ -70,6 +70,10 @@ public:
     std::unique_ptr<ISaveGameStorage> saveGameStorage;
     // Where the analytics outbox is uploaded; empty keeps the events on the device.
     std::string analyticsEndpoint;
+    // The privacy policy page and the support page (WebAddresses): authored, else read from the
+    // build's settings file at boot; empty when unset or refused, and their buttons hidden.
+    std::string privacyPolicyUrl;
+    std::string supportUrl;
     // A language the command line asked for; taken at boot as if the player had picked it, and
     // saved with the next save.
     std::optional<std::string> launchLanguageId;
@@ -106,6 +110,7 @@ protected:
 private:
     void Boot();
     void StartAnalytics();
+    void LoadWebAddresses();
     void ConnectLocalization();
     // Runs `write`, a write of the profile that says whether it wrote the file; a storage
     // failure is logged and, when `tellPlayer`, reported once with the notice.

@@ -2,8 +2,11 @@
 
 #include "content/LocalizationXmlModel.h"
 #include "foundation/EventMessageManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "services/LanguageSelectedEvent.h"
 #include "services/LocalizationManager.h"
@@ -16,6 +19,8 @@ void LanguageButton::DescribeType(engine::ComponentType& type) {
                "the languageId of the language record this button picks")
         .Field("languageButtonText", &LanguageButton::languageButtonText,
                "the field that shows the language's name")
+        .Field("currentMark", &LanguageButton::currentMark,
+               "shown while this language is the one in force")
         .Method("OnClick", &LanguageButton::OnClick, "picks the language");
 }
 
@@ -37,6 +42,27 @@ void LanguageButton::Awake() {
     field->direction = languageXmlModel->isRightToLeft ? engine::ParagraphDirection::RightToLeft
                                                        : engine::ParagraphDirection::Auto;
     field->SetText(languageXmlModel->name.value_or(languageId));
+}
+
+bool LanguageButton::IsCurrentLanguage() const {
+    const LocalizationManager* localization = LocalizationManager::instance();
+    if (localization == nullptr || languageXmlModel == nullptr) {
+        return false;
+    }
+    const auto current = localization->GetCurrentLanguage();
+    return current != nullptr && current->languageId == languageXmlModel->languageId;
+}
+
+void LanguageButton::OnEnable() {
+    const bool current = IsCurrentLanguage();
+    if (engine::GameObject* mark = currentMark.Get()) {
+        mark->SetActive(current);
+    }
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::Button* button = gameObject().GetComponent<engine::Button>();
+    if (current && events != nullptr && button != nullptr) {
+        events->Focus(button);
+    }
 }
 
 void LanguageButton::OnClick() {

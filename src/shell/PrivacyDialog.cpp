@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenEntryUtils.h"
 #include "services/AnalyticsManager.h"
+#include "shell/GameManager.h"
 #include "shell/PrivacyDialogEnterCompletedEvent.h"
 #include "shell/PrivacyDialogExitCompletedEvent.h"
 
@@ -27,8 +28,11 @@ void PrivacyDialog::DescribeType(engine::ComponentType& type) {
         .Field("privacyPolicyButton", &PrivacyDialog::privacyPolicyButton,
                "the privacy-policy button")
         .Field("privacyPolicyButtonText", &PrivacyDialog::privacyPolicyButtonText, "its label")
+        .Field("closeButton", &PrivacyDialog::closeButton,
+               "the close button, focused when there is no policy button")
         .Field("privacyPolicyUrl", &PrivacyDialog::privacyPolicyUrl,
-               "address of the privacy policy page; empty: the button opens nothing")
+               "address of the privacy policy page; empty: the game manager's, and without one "
+               "the policy button is hidden")
         .Method("OnExitDialogSelected", &PrivacyDialog::OnExitDialogSelected, "closes the dialog")
         .Method("OnPrivacyPolicyButtonSelected", &PrivacyDialog::OnPrivacyPolicyButtonSelected,
                 "closes the dialog and opens the privacy policy")
@@ -52,12 +56,30 @@ PrivacyDialog* PrivacyDialog::CreatePrivacyDialog(engine::Transform& parent) {
             rect->SetAnchoredPosition(engine::Vector2{});
         }
         ShowLocalizedText(dialog.titleText.Get(), std::string(TITLE_ID));
-        ShowLocalizedText(dialog.messageText.Get(), std::string(MESSAGE_ID));
+        ShowLocalizedText(
+            dialog.messageText.Get(),
+            std::string(AnalyticsManager::HasUploadAddress() ? MESSAGE_UPLOADING_ID : MESSAGE_ID));
+        dialog.ShowPrivacyPolicyButton();
         ShowLocalizedText(dialog.analyticsOptOutButtonText.Get(),
                           std::string(BUTTON_ANALYTICS_OPTOUT_ID));
         ShowLocalizedText(dialog.privacyPolicyButtonText.Get(),
                           std::string(BUTTON_PRIVACY_POLICY_ID));
     });
+}
+
+void PrivacyDialog::ShowPrivacyPolicyButton() {
+    if (privacyPolicyUrl.empty()) {
+        if (const GameManager* manager = GameManager::instance()) {
+            privacyPolicyUrl = manager->privacyPolicyUrl;
+        }
+    }
+    const bool shown = !privacyPolicyUrl.empty();
+    if (engine::Button* policy = privacyPolicyButton.Get()) {
+        policy->gameObject().SetActive(shown);
+    }
+    if (engine::Button* close = closeButton.Get()) {
+        close->focusOnEnable = !shown;
+    }
 }
 
 void PrivacyDialog::OnEnable() {

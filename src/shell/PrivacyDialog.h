@@ -6,7 +6,9 @@
 // authored policy address, or the analytics service's data-privacy page. Opting out also turns
 // collection off, before the page is made, so the page shows the outcome. It then goes back to
 // its pool. Once the player has left it, the analytics service knows the privacy notice was seen
-// and may upload.
+// and may upload. Its message says what the game does: the events stay on the device, or, with
+// an upload address, they are sent. The keyboard focus starts on the policy button, or on the
+// close button when the build names no policy page (and the policy button is hidden).
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
@@ -29,6 +31,8 @@ class PrivacyDialog : public BaseBehaviour {
 public:
     static constexpr const char* TITLE_ID = GameLocalizationIds::PRIVACY_TITLE;
     static constexpr const char* MESSAGE_ID = GameLocalizationIds::PRIVACY_MESSAGE;
+    static constexpr const char* MESSAGE_UPLOADING_ID =
+        GameLocalizationIds::PRIVACY_MESSAGE_UPLOADING;
     static constexpr const char* BUTTON_PRIVACY_POLICY_ID =
         GameLocalizationIds::PRIVACY_POLICY_BUTTON;
     static constexpr const char* BUTTON_ANALYTICS_OPTOUT_ID =
@@ -49,6 +53,10 @@ public:
     engine::Ref<engine::Text> analyticsOptOutButtonText;
     engine::Ref<engine::Button> privacyPolicyButton;
     engine::Ref<engine::Text> privacyPolicyButtonText;
+    // The close button; it takes the keyboard focus when there is no policy button.
+    engine::Ref<engine::Button> closeButton;
+    // The policy page's address: authored, else the game manager's (WebAddresses). Without one
+    // the policy button is hidden.
     std::string privacyPolicyUrl;
     EPrivacyDialogResult result = EPrivacyDialogResult::NOT_SET;
 
@@ -69,6 +77,8 @@ protected:
 
 private:
     void Close(EPrivacyDialogResult chosen);
+    // Takes the policy address and shows the policy button only with one.
+    void ShowPrivacyPolicyButton();
 
     bool closing_ = false;
 };

@@ -14,7 +14,11 @@
 #include "content/XmlModelManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/resources/SpriteLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayerData.h"
 #include "screens/AdvisorEntry.h"
@@ -38,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,6 +125,25 @@ protected:
         const auto buttons = root.GetComponentsInChildren<engine::Button>();
         ASSERT_FALSE(buttons.empty()) << root.name();
         Tap(buttons.front()->gameObject());
+    }
+    template <typename T>
+    static engine::GameObject* RootOf(T* entry) {
+        return entry != nullptr ? &entry->gameObject() : nullptr;
+    }
+    void Key(engine::NavigationKey key) {
+        engine::Input::QueueKey(key);
+        RunFrames(1);
+    }
+    // Tab until the focus is on `target`; false when a whole round never got there.
+    bool TabTo(const engine::GameObject& target) {
+        for (int step = 0; step < 40; ++step) {
+            Key(engine::NavigationKey::Next);
+            const engine::Button* focused = engine::EventSystem::current()->focusedButton();
+            if (focused != nullptr && &focused->gameObject() == &target) {
+                return true;
+            }
+        }
+        return false;
     }
     GameOverEntry& WaitForGameOver() {
         EXPECT_TRUE(RunUntil([this] { return FindActive<GameOverEntry>() != nullptr; }));
@@ -280,6 +304,75 @@ TEST_F(DayTurnTest, TheQuitDialogKeepsPlayingOnNoAndOnYesReturnsToTheMenuForANew
     for (const auto& caught : app->caughtExceptions()) {
         ADD_FAILURE() << caught.context << ": " << caught.message;
     }
+}
+
+// Every dialog of a day opens with the keyboard focus on its main button, whatever the focus
+// was on below it, so Return answers it: the quit dialog on No (keep playing, styled as the main
+// button, with Yes as the secondary one), then the result, the next-day summary and the last
+// day's victory.
+TEST_F(DayTurnTest, EachDialogOpensWithTheFocusOnItsMainButton) {
+    LocalPlayerData profile = GameInProgress(30, 120);
+    profile.gameSessionData->vaccineDevelopment = 99;
+    WriteProfile(JsonGameSerializer::Serialize(profile));
+    BootIntoMainScene();
+    std::vector<AdvisorEntry*> cards = WaitForCards();
+    QuitGameSessionButton* quit = FindActive<QuitGameSessionButton>();
+    ASSERT_NE(quit, nullptr);
+
+    struct DialogCase {
+        const char* name;
+        // Brings the dialog up from the screen before it.
+        std::function<void()> open;
+        // The dialog's root once it is up.
+        std::function<engine::GameObject*()> root;
+        const char* mainButton;
+    };
+    const std::vector<DialogCase> dialogs{
+        {"quit",
+         [&] {
+             ASSERT_TRUE(TabTo(quit->gameObject())) << "the focus starts on the game screen";
+             Key(engine::NavigationKey::Submit);
+         },
+         [&] { return RootOf(FindActive<GenericDialog>()); }, "Screen/Modal/No"},
+        {"result",
+         [&] {
+             TapButton(cards.at(0)->button);
+             Tap(WaitFor<SuggestionEntry>().buttonOptionB->gameObject());
+         },
+         [&] { return RootOf(FindActive<SuggestionResultEntry>()); }, "Panel/Column/Ok"},
+        {"next day", [] {}, [&] { return RootOf(FindActive<NextDayEntry>()); },
+         "Screen/Modal/Next"},
+        {"victory", [] {}, [&] { return RootOf(FindActive<GameOverEntry>()); }, "Screen/Modal/Ok"},
+    };
+    for (const DialogCase& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        dialog.open();
+        ASSERT_TRUE(RunUntil([&] { return dialog.root() != nullptr; }));
+        RunFrames(90);
+        engine::GameObject* main = dialog.root()->Find(dialog.mainButton);
+        ASSERT_NE(main, nullptr);
+        const engine::Button* focused = engine::EventSystem::current()->focusedButton();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(&focused->gameObject(), main) << focused->gameObject().Path();
+        if (std::string(dialog.name) == "quit") {
+            const auto sprite = [&](const char* button) {
+                return dialog.root()->Find(button)->GetComponent<engine::Image>()->sprite();
+            };
+            EXPECT_EQ(sprite("Screen/Modal/No"),
+                      engine::SpriteLoader::LoadSprite("sprites/ui/button_yes"))
+                << "keeping on playing is the main button";
+            EXPECT_EQ(sprite("Screen/Modal/Yes"),
+                      engine::SpriteLoader::LoadSprite("sprites/ui/button_secondary"));
+            Screenshot("quit-dialog-focus");
+        }
+        Key(engine::NavigationKey::Submit);
+        if (std::string(dialog.name) == "quit") {
+            RunFrames(90);
+            EXPECT_EQ(FindActive<GenericDialog>(), nullptr);
+            EXPECT_TRUE(Player().HasSession()) << "Return answered No";
+        }
+    }
+    EXPECT_TRUE(RunUntil([this] { return !Player().HasSession(); })) << "Return took the victory";
 }
 
 TEST_F(DayTurnTest, EverySaveOfANewGameFromTheMenuCountsItAsStarted) {

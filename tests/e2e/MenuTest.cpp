@@ -12,8 +12,10 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "player/JsonGameSerializer.h"
 #include "services/AudioManager.h"
 #include "shell/MenuScene.h"
@@ -251,6 +253,73 @@ TEST_F(MenuTest, TheCreditsRollToTheirEndOrUntilBackAndReturnToTheTitleScreen) {
     EXPECT_FALSE(Active(credits));
 }
 
+// From the settings' credits button, the roll's emblem and title are on screen from the first
+// frame (nothing veils them), and further down it credits the fonts, the instruments and the
+// libraries the game ships with, each with its licence.
+TEST_F(MenuTest, TheCreditsShowTheirFirstLineAtOnceAndCreditWhatTheGameShips) {
+    BootIntoMenu(Profile(true));
+    const std::string panel = "MenuSceneRoot/CreditsCanvas/Track/Panel/";
+    Tap(Object("MenuSceneRoot/MenuCanvas/Settings/Button"));
+    RunFrames(1);
+    Tap(Object("MenuSceneRoot/MenuCanvas/Settings/Grid/WatchCredits"));
+    ASSERT_TRUE(MenuIn(MenuSceneFsm::CreditsState));
+    Screenshot("credits_first_frame");
+    const float halfHeight = 540.0f;
+    for (const char* line : {"Emblem", "Title"}) {
+        const float y = ScreenCenterY(panel + line);
+        EXPECT_GT(y, -halfHeight + 60) << line << " is on screen";
+        EXPECT_LT(y, halfHeight - 60) << line << " is on screen";
+    }
+    EXPECT_EQ(Object(panel + "Title").GetComponent<engine::Text>()->text(), "Tarnwick");
+    // The title's letters are drawn in paper on the night-blue backdrop in the first frame.
+    const auto frame = app->CaptureFrame();
+    const engine::Vector2 title = engine::UiSystem::ScreenCenterOf(Object(panel + "Title"));
+    int paperPixels = 0;
+    for (int y = static_cast<int>(title.y) - 40; y < static_cast<int>(title.y) + 40; ++y) {
+        for (int x = static_cast<int>(title.x) - 300; x < static_cast<int>(title.x) + 300; ++x) {
+            if (x < 0 || y < 0 || x >= frame->width() || y >= frame->height()) {
+                continue;
+            }
+            const std::uint8_t* pixel =
+                &frame->pixels()[(static_cast<std::size_t>(y) * frame->width() + x) * 4];
+            paperPixels += pixel[0] > 0xe0 && pixel[1] > 0xd8 && pixel[2] > 0xc0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(paperPixels, 500) << "the title is drawn in the first frame";
+
+    std::string credited;
+    for (const engine::Text* text : Object(panel).GetComponentsInChildren<engine::Text>(false)) {
+        credited += text->text() + "\n";
+    }
+    for (const char* shipped : {"Noto Sans",
+                                "Noto Sans Arabic UI",
+                                "SIL Open Font License 1.1",
+                                "FluidR3_GM",
+                                "SDL2",
+                                "SDL2_image",
+                                "FreeType",
+                                "HarfBuzz",
+                                "FriBidi",
+                                "libunibreak",
+                                "libsndfile",
+                                "libogg",
+                                "libvorbis",
+                                "libpng",
+                                "zlib",
+                                "libcurl",
+                                "pugixml",
+                                "nlohmann/json",
+                                "spdlog",
+                                "fmt",
+                                "CLI11",
+                                "GNU LGPL 2.1",
+                                "MIT License",
+                                "zlib License",
+                                "BSD 3-Clause License"}) {
+        EXPECT_NE(credited.find(shipped), std::string::npos) << shipped;
+    }
+}
+
 struct ScreenCase {
     const char* name;
     int width;
@@ -301,6 +370,8 @@ TEST_P(MenuScreensTest, Credits) {
     Menu().WatchCredits();
     RunFrames(60 * 9);
     Shot("credits");
+    RunFrames(60 * 12);
+    Shot("credits_libraries");
     ASSERT_TRUE(RunUntil([&] { return MenuIn(MenuSceneFsm::MenuState); }, 60 * 40));
 }
 

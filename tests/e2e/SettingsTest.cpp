@@ -58,6 +58,7 @@ constexpr const char* SETTINGS = "MenuSceneRoot/MenuCanvas/Settings";
 constexpr const char* LANGUAGES = "MenuSceneRoot/MenuCanvas/Languages";
 constexpr const char* BLOCKING = "MenuSceneRoot/MenuCanvas/BlockingBackground";
 constexpr double FRAME_SECONDS = engine::Application::VIRTUAL_FRAME_SECONDS;
+constexpr const char* POLICY_ADDRESS = "https://tarnwick.test/privacy";
 
 std::string Profile(bool showTutorial = false, const std::string& languageId = "English") {
     LocalPlayerData data =
@@ -280,6 +281,37 @@ TEST_F(SettingsTest, TheLanguageButtonsShowEachLanguagesOwnName) {
     }
 }
 
+// The language in force wears the mark and has the keyboard focus each time the grid opens,
+// after each choice (the grid closes on a choice, and the bus passes it on at its next pump).
+TEST_F(SettingsTest, TheLanguageGridMarksTheLanguageInForce) {
+    BootIntoMenu(Profile(false, "English"));
+    const std::string grid = std::string(LANGUAGES) + "/Grid/";
+    const std::vector<std::string> languages{"Spanish", "English",    "French",
+                                             "German",  "Portuguese", "Arabic"};
+    for (const std::string& chosen :
+         std::vector<std::string>{"English", "French", "Arabic", "Spanish"}) {
+        SCOPED_TRACE(chosen);
+        if (chosen != "English") {
+            TapAt(grid + chosen);
+            RunFrames(2);
+            ASSERT_FALSE(Active(grid + chosen));
+        }
+        TapAt(std::string(LANGUAGES) + "/Button");
+        ASSERT_TRUE(Active(grid + chosen));
+        for (const std::string& language : languages) {
+            EXPECT_EQ(Active(grid + language + "/Current"), language == chosen) << language;
+        }
+        const engine::Button* focused = engine::EventSystem::current()->focusedButton();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(&focused->gameObject(), &Object(grid + chosen));
+        if (chosen == "Arabic") {
+            Screenshot("languages_marked_rtl");
+        } else if (chosen == "French") {
+            Screenshot("languages_marked");
+        }
+    }
+}
+
 // A first boot (in a child process) picks Spanish on the language grid and checks that every
 // visible text changed by the time the bus has passed the choice on; a second boot here, from
 // the profile it saved, comes up in Spanish.
@@ -335,7 +367,7 @@ std::ostream& operator<<(std::ostream& out, const PrivacyCase& c) {
 class PrivacyDialogTest : public SettingsTest, public ::testing::WithParamInterface<PrivacyCase> {};
 
 TEST_P(PrivacyDialogTest, OnlyTheChosenPageOpens) {
-    BootIntoMenu(Profile());
+    BootIntoMenu(Profile(), [] { GameManager::instance()->privacyPolicyUrl = POLICY_ADDRESS; });
     engine::Analytics& analytics = *engine::Analytics::Current();
     analytics.LogEvent("StartNewGame", {{"PlayerId", analytics.UserId()}});
     analytics.Flush();
@@ -351,7 +383,12 @@ TEST_P(PrivacyDialogTest, OnlyTheChosenPageOpens) {
         RunUntil([&] { return log.Contains(engine::LogLevel::Info, "Privacy Dialog Enter"); }));
     EXPECT_EQ(dialog->titleText->text(), "Your privacy");
     EXPECT_EQ(dialog->privacyPolicyButtonText->text(), "Privacy policy");
-    EXPECT_EQ(dialog->analyticsOptOutButtonText->text(), "Don't send data");
+    EXPECT_EQ(dialog->analyticsOptOutButtonText->text(), "Stop collecting");
+    EXPECT_NE(dialog->messageText->text().find("The notes stay on this device; nothing is sent."),
+              std::string::npos)
+        << "without an upload address the events stay on the device";
+    EXPECT_EQ(engine::EventSystem::current()->focusedButton(), dialog->privacyPolicyButton.Get())
+        << "the focus starts on the main button";
     const std::string policy = dialog->privacyPolicyUrl;
 
     engine::GameObject* button =
@@ -368,7 +405,7 @@ TEST_P(PrivacyDialogTest, OnlyTheChosenPageOpens) {
 
     std::vector<std::string> expected;
     if (GetParam().opens == PrivacyCase::Opens::Policy) {
-        EXPECT_EQ(policy.rfind("https://", 0), 0u);
+        EXPECT_EQ(policy, POLICY_ADDRESS);
         expected.push_back(policy);
     } else if (GetParam().opens == PrivacyCase::Opens::PrivacyPage) {
         expected.push_back(engine::UrlOpener::FileUrl(analytics.privacyPagePath()));
@@ -387,8 +424,9 @@ TEST_P(PrivacyDialogTest, OnlyTheChosenPageOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PrivacyDialogTest,
     ::testing::Values(PrivacyCase{"Close", "Close", PrivacyCase::Opens::Nothing, true},
-                      PrivacyCase{"Policy", "Policy", PrivacyCase::Opens::Policy, true},
-                      PrivacyCase{"OptOut", "OptOut", PrivacyCase::Opens::PrivacyPage, false}),
+                      PrivacyCase{"Policy", "Choices/Policy", PrivacyCase::Opens::Policy, true},
+                      PrivacyCase{"OptOut", "Choices/OptOut", PrivacyCase::Opens::PrivacyPage,
+                                  false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // With an upload address authored, the privacy dialog opens over the first title screen and the
@@ -440,11 +478,14 @@ TEST_P(PrivacyNoticeTest, NothingIsUploadedBeforeThePlayerHasSeenTheNotice) {
         if (c.uploadAddress) {
             GameManager::instance()->analyticsEndpoint = server.url();
         }
+        GameManager::instance()->privacyPolicyUrl = POLICY_ADDRESS;
     });
     PrivacyDialog* dialog = FindActive<PrivacyDialog>();
     ASSERT_EQ(dialog != nullptr, c.button != nullptr);
     if (dialog != nullptr) {
         EXPECT_EQ(dialog->gameObject().parent(), &Object(CANVAS));
+        EXPECT_NE(dialog->messageText->text().find("The notes are sent to us"), std::string::npos)
+            << "with an upload address the message says the events are sent";
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Privacy Dialog Enter Recipe completed"));
         RunFramesUploading(60);
         EXPECT_EQ(server.requestCount(), 0u) << "the notice is up and not yet answered";
@@ -478,19 +519,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrivacyNoticeCase{"NoUploadAddress", false, false, nullptr, false},
                       PrivacyNoticeCase{"SeenEarlier", true, true, nullptr, true},
                       PrivacyNoticeCase{"Close", true, false, "Close", true},
-                      PrivacyNoticeCase{"Policy", true, false, "Policy", true},
-                      PrivacyNoticeCase{"OptOut", true, false, "OptOut", false}),
+                      PrivacyNoticeCase{"Policy", true, false, "Choices/Policy", true},
+                      PrivacyNoticeCase{"OptOut", true, false, "Choices/OptOut", false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(SettingsTest, TheDonationLinkOpensTheAddressOfThePlayersLanguage) {
-    BootIntoMenu(Profile(false, "English"));
-    OpenSettings();
-    TapAt(Cell("Donation"));
-    EXPECT_EQ(engine::UrlOpener::recorded(),
-              std::vector<std::string>{
-                  *LocalizationManager::instance()->GetText(std::string("Settings_DonationUrl"))});
-    EXPECT_EQ(engine::UrlOpener::recorded().front().rfind("https://", 0), 0u);
+// The privacy policy and the support link open the addresses the build names, and only http or
+// https ones: an unset address hides its button (the privacy dialog then starts its focus on its
+// close button), and any other address is refused with an error line and hidden the same way.
+struct AddressCase {
+    const char* name;
+    const char* address;
+    bool shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const AddressCase& c) {
+    return out << c.name;
 }
+
+class AddressTest : public SettingsTest, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(AddressTest, AButtonOpensItsAddressOrIsHidden) {
+    const AddressCase& c = GetParam();
+    engine::LogCapture log;
+    BootIntoMenu(Profile(), [&] {
+        GameManager::instance()->privacyPolicyUrl = c.address;
+        GameManager::instance()->supportUrl = c.address;
+    });
+    const bool refused = !c.shown && std::string(c.address) != "";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "is not an http or https address"),
+              refused ? 2 : 0);
+
+    OpenSettings();
+    EXPECT_EQ(Active(Cell("Donation")), c.shown);
+    if (c.shown) {
+        TapAt(Cell("Donation"));
+        EXPECT_EQ(engine::UrlOpener::recorded(), std::vector<std::string>{c.address});
+        ASSERT_TRUE(Active(std::string(SETTINGS) + "/Grid")) << "the grid stays open";
+    }
+    TapAt(Cell("Privacy"));
+    PrivacyDialog* dialog = FindActive<PrivacyDialog>();
+    ASSERT_NE(dialog, nullptr);
+    RunFrames(40);
+    EXPECT_EQ(dialog->privacyPolicyButton->gameObject().activeInHierarchy(), c.shown);
+    EXPECT_TRUE(dialog->analyticsOptOutButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine::EventSystem::current()->focusedButton(),
+              c.shown ? dialog->privacyPolicyButton.Get() : dialog->closeButton.Get());
+    if (c.shown) {
+        engine::UrlOpener::ClearRecorded();
+        Tap(dialog->privacyPolicyButton->gameObject());
+        ASSERT_TRUE(RunUntil([this] { return FindActive<PrivacyDialog>() == nullptr; }, 300));
+        EXPECT_EQ(engine::UrlOpener::recorded(), std::vector<std::string>{c.address});
+    } else {
+        Screenshot(std::string("privacy_without_policy_") + c.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, AddressTest,
+    ::testing::Values(AddressCase{"Unset", "", false},
+                      AddressCase{"Https", "https://tarnwick.test/privacy?lang=en&v=2", true},
+                      AddressCase{"Http", "http://tarnwick.test/support", true},
+                      AddressCase{"Script", "javascript:alert(1)", false},
+                      AddressCase{"File", "file:///etc/passwd", false},
+                      AddressCase{"Command", "https://tarnwick.test/ ; rm -rf ~", false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsTest, TheKeyboardOpensTheSettingsAndPressesEverySetting) {
     BootIntoMenu(Profile());
@@ -544,7 +636,8 @@ protected:
 };
 
 TEST_P(SettingsScreensTest, TitleScreenGridsAndPrivacyDialog) {
-    BootIntoMenu(Profile(false, GetParam().languageId));
+    BootIntoMenu(Profile(false, GetParam().languageId),
+                 [] { GameManager::instance()->privacyPolicyUrl = POLICY_ADDRESS; });
     ExpectDirections();
     if (RightToLeft()) {
         EXPECT_EQ(VisibleTexts().at("Menu_Play"), "العب");

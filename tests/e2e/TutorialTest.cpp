@@ -11,6 +11,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/resources/SpriteLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayerData.h"
@@ -99,6 +100,19 @@ protected:
         const auto* canvas = element.GetComponent<engine::Canvas>();
         return element.activeInHierarchy() && (canvas == nullptr || canvas->enabled());
     }
+    // The path under `root` of the button the keyboard focus is on; empty when it is elsewhere.
+    static std::string FocusUnder(const engine::GameObject& root) {
+        const engine::Button* focused = engine::EventSystem::current()->focusedButton();
+        std::string path;
+        for (const engine::GameObject* up = focused != nullptr ? &focused->gameObject() : nullptr;
+             up != nullptr; up = up->parent()) {
+            if (up == &root) {
+                return path;
+            }
+            path = path.empty() ? up->name() : up->name() + "/" + path;
+        }
+        return "";
+    }
     TutorialDialog* ShownDialog() const {
         for (std::size_t i = 0; TutorialDialog* dialog = FindActive<TutorialDialog>(i); ++i) {
             if (!dialog->isClosing()) {
@@ -174,6 +188,8 @@ TEST_F(TutorialTest, DayZeroPresentsTheFiveAdvisorsThenTheTipAndDayOneStartsTheP
         SCOPED_TRACE(step.advisorId);
         TutorialDialog& presentation = WaitForPresentation(step.advisorId, *step.revealed);
         Screenshot("tutorial-" + std::to_string(step.advisorId));
+        EXPECT_EQ(FocusUnder(presentation.gameObject()), "Region/Panel/Continue")
+            << "the presentation opens with the focus on its button";
         EXPECT_EQ(Session().day, 0);
         EXPECT_EQ(HudShown(), step.hudShown);
         EXPECT_TRUE(Blinking(*step.revealed));
@@ -201,6 +217,7 @@ TEST_F(TutorialTest, DayZeroPresentsTheFiveAdvisorsThenTheTipAndDayOneStartsTheP
     }));
     RunFrames(60);
     Screenshot("tutorial-tip");
+    EXPECT_EQ(FocusUnder(ShownDialog()->gameObject()), "Screen/Modal/Continue");
     EXPECT_TRUE(InState(GameSessionFsm::NextDayConfirmationState));
     EXPECT_EQ(Session().day, 0);
     EXPECT_FALSE(portrait.activeSelf());

@@ -77,7 +77,8 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "content/Records.xml:34: unknown record element <weather>",
         "localization/Localization.txt:1: the header names language English twice",
         "localization/Localization.txt:1: the table has no entry for ids the game names: OkText, "
-        "YesText, NoText, PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
+        "YesText, NoText, PrivacyTitle, PrivacyText, PrivacyText_Upload, ButtonPrivacyPolicy, "
+        "ButtonAnalyticsOpOut, "
         "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset",
         "localization/Localization.txt:3: entry B has no Spanish text",
         "localization/Localization.txt:4: empty line",
@@ -110,7 +111,7 @@ TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
     const std::vector<std::string> expected = {
         "content/Languages.xml:3: language German has no column in text/Words.txt",
         "text/Words.txt:1: the table has no entry for ids the game names: OkText, YesText, NoText, "
-        "PrivacyTitle, PrivacyText, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
+        "PrivacyTitle, PrivacyText, PrivacyText_Upload, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
         "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset",
     };
     EXPECT_EQ(localization, expected);

@@ -215,6 +215,11 @@ void Analytics::PrivacyNoticeShown() {
     wake_.notify_all();
 }
 
+bool Analytics::HasEndpoint() const {
+    std::lock_guard lock(mutex_);
+    return !endpoint_.empty();
+}
+
 bool Analytics::HasPrivacyNoticeBeenShown() const {
     std::lock_guard lock(mutex_);
     return noticeShown_;

@@ -82,6 +82,8 @@ public:
     const std::string& UserId() const { return userId_; }
 
     void SetEndpoint(std::string endpoint);
+    // Whether an upload address is set (without one the events stay in the outbox).
+    bool HasEndpoint() const;
     // Stops collection and deletes the outbox, remembered across restarts.
     void OptOut();
     // Collects again from now on.

@@ -33,7 +33,7 @@ bool HasUnsafeCharacter(std::string_view url) {
 }
 
 // "http://" or "https://" followed by a host that starts with a letter, digit or '['.
-bool IsWebAddress(std::string_view url) {
+bool HasWebScheme(std::string_view url) {
     for (const std::string_view scheme : {"http://", "https://"}) {
         if (StartsWithNoCase(url, scheme)) {
             const std::string_view rest = url.substr(scheme.size());
@@ -91,10 +91,14 @@ bool UrlOpener::IsAllowed(std::string_view url) {
     if (url.empty() || HasUnsafeCharacter(url)) {
         return false;
     }
-    if (IsWebAddress(url)) {
+    if (HasWebScheme(url)) {
         return true;
     }
     return std::find(allowedPages_.begin(), allowedPages_.end(), url) != allowedPages_.end();
+}
+
+bool UrlOpener::IsWebAddress(std::string_view url) {
+    return !url.empty() && !HasUnsafeCharacter(url) && HasWebScheme(url);
 }
 
 void UrlOpener::SetRecording(bool recording) {
@@ -125,7 +129,7 @@ bool UrlOpener::Open(std::string_view url) {
 bool UrlOpener::OpenOnPlatform(const std::string& address) {
 #ifdef __EMSCRIPTEN__
     const std::string script =
-        IsWebAddress(address) ? OpenWindowScript(address) : OpenLocalPageScript(address);
+        HasWebScheme(address) ? OpenWindowScript(address) : OpenLocalPageScript(address);
     emscripten_run_script(script.c_str());
     return true;
 #else

@@ -22,6 +22,9 @@ public:
     static bool Open(std::string_view url);
     // Whether `url` is an address Open takes.
     static bool IsAllowed(std::string_view url);
+    // Whether `url` is an http or https address with a host and nothing unsafe in it (the only
+    // kind of address the game's settings may name).
+    static bool IsWebAddress(std::string_view url);
     // The file URL of a local page, percent-encoded; the path must be absolute.
     static std::string FileUrl(const std::filesystem::path& page);
     // Lets Open take the file URL of this page.

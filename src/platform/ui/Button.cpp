@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 #include <string>
@@ -35,6 +36,8 @@ void Button::DescribeType(ComponentType& type) {
                    "a second key that clicks it")
         .Field("onClick", &Button::onClick, "listeners called when it is clicked")
         .Field("tabStop", &Button::tabStop, "whether Tab stops on it")
+        .Field("focusOnEnable", &Button::focusOnEnable,
+               "takes the keyboard focus each time it is shown: a dialog's main button")
         .Method("Click", &Button::Click, "clicks the button");
 }
 
@@ -46,6 +49,11 @@ void Button::Awake() {
 
 void Button::OnEnable() {
     ApplyState();
+    if (focusOnEnable) {
+        if (EventSystem* events = EventSystem::current()) {
+            events->Focus(this);
+        }
+    }
 }
 
 void Button::OnDisable() {

@@ -16,7 +16,8 @@ class Graphic;
 // by Return, Left and Right by the arrows, Digit1..3 and A, B by those keys. A key clicks the
 // topmost such button that a tap at its centre would reach, so a modal layer over a button also
 // keeps the keyboard from it. Tab moves the keyboard focus through the buttons a tap could reach
-// (those with `tabStop`), and Return then clicks the focused one.
+// (those with `tabStop`), and Return then clicks the focused one; a button with `focusOnEnable`
+// takes the focus whenever it is shown.
 class Button : public Component {
 public:
     enum class Shortcut { None, Back, Submit, Left, Right, Digit1, Digit2, Digit3, A, B };
@@ -39,6 +40,8 @@ public:
     PersistentEvent onClick;
     // Whether Tab stops on it; off for full-screen layers that only catch taps.
     bool tabStop = true;
+    // Takes the keyboard focus each time it is shown (a dialog's main button).
+    bool focusOnEnable = false;
 
     // Clicks as a release over it would (tests and keyboard shortcuts).
     void Click();

@@ -1,9 +1,12 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -27,7 +30,7 @@ Button* InteractableButtonAtOrAbove(GameObject* object) {
     return nullptr;
 }
 
-Button::Shortcut ShortcutFor(NavigationKey key) {
+Button::Shortcut AuthoredShortcutFor(NavigationKey key) {
     switch (key) {
         case NavigationKey::Back:
             return Button::Shortcut::Back;
@@ -87,6 +90,15 @@ std::vector<Button*> FocusableButtons() {
     return buttons;
 }
 
+bool IsInSubtreeOf(const GameObject& object, const GameObject& root) {
+    for (const GameObject* up = &object; up != nullptr; up = up->parent()) {
+        if (up == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool StillReachable(Button& button) {
     for (const UiSystem::Layer& layer : UiSystem::Layers()) {
         for (Graphic* graphic : layer.graphics) {
@@ -99,7 +111,33 @@ bool StillReachable(Button& button) {
 }
 }  // namespace
 
-void EventSystem::DescribeType(ComponentType&) {}
+void EventSystem::DescribeType(ComponentType& type) {
+    type.Field("focusRingColor", &EventSystem::focusRingColor,
+               "the band of the ring drawn around the focused button")
+        .Field("focusRingEdgeColor", &EventSystem::focusRingEdgeColor,
+               "the thin edges on both sides of the band")
+        .Field("focusRingWidth", &EventSystem::focusRingWidth, "the band's width, canvas units")
+        .Field("focusRingEdgeWidth", &EventSystem::focusRingEdgeWidth,
+               "each edge's width, canvas units")
+        .Field("focusRingGap", &EventSystem::focusRingGap,
+               "the gap between the button and the ring, canvas units");
+}
+
+Button::Shortcut EventSystem::ShortcutFor(NavigationKey key, const Button& button) {
+    const Button::Shortcut authored = AuthoredShortcutFor(key);
+    const auto* rect = dynamic_cast<const RectTransform*>(&button.transform());
+    if (rect == nullptr || !rect->IsMirrored()) {
+        return authored;
+    }
+    switch (authored) {
+        case Button::Shortcut::Left:
+            return Button::Shortcut::Right;
+        case Button::Shortcut::Right:
+            return Button::Shortcut::Left;
+        default:
+            return authored;
+    }
+}
 
 EventSystem* EventSystem::current() {
     return Enabled().empty() ? nullptr : Enabled().front();
@@ -127,6 +165,7 @@ void EventSystem::Update() {
         return;
     }
     UiSystem::Layout();
+    DropVanishedFocus();
     for (const PointerEvent& event : Input::pointerEvents()) {
         switch (event.kind) {
             case PointerEvent::Kind::Down:
@@ -188,14 +227,14 @@ void EventSystem::PointerMove(Vector2 position) {
 }
 
 void EventSystem::ClickShortcut(NavigationKey key) {
-    const Button::Shortcut shortcut = ShortcutFor(key);
     const std::vector<UiSystem::Layer> layers = UiSystem::Layers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend();
              ++graphic) {
             Button* button = (*graphic)->gameObject().GetComponent<Button>();
             if (button != nullptr && button->isActiveAndEnabled() && button->interactable() &&
-                button->TakesShortcut(shortcut) && TapReaches(*button, **graphic, layer->scale)) {
+                button->TakesShortcut(ShortcutFor(key, *button)) &&
+                TapReaches(*button, **graphic, layer->scale)) {
                 button->Click();
                 return;
             }
@@ -231,10 +270,51 @@ void EventSystem::Focus(Button* button) {
         previous->SetHighlighted(false);
     }
     focused_ = button;
+    ChangeTracker::Touch();
     if (button != nullptr) {
         button->SetHighlighted(true);
         selected_ = &button->gameObject();
     }
+}
+
+void EventSystem::DropVanishedFocus() {
+    if (focused_ && !Takes(focused_.Get())) {
+        Focus(nullptr);
+    }
+}
+
+std::optional<std::size_t> EventSystem::FocusRingSlot(const std::vector<Graphic*>& graphics,
+                                                      float scale) const {
+    Button* button = focused_.Get();
+    if (!Takes(button)) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> slot;
+    bool reachable = false;
+    for (std::size_t index = 0; index < graphics.size(); ++index) {
+        const GameObject& object = graphics[index]->gameObject();
+        if (&object == &button->gameObject()) {
+            reachable = TapReaches(*button, *graphics[index], scale);
+        }
+        if (IsInSubtreeOf(object, button->gameObject())) {
+            slot = index;
+        }
+    }
+    return reachable ? slot : std::nullopt;
+}
+
+void EventSystem::DrawFocusRing(DrawList& list) const {
+    const Button* button = focused_.Get();
+    const auto* rect =
+        button != nullptr ? dynamic_cast<const RectTransform*>(&button->transform()) : nullptr;
+    if (rect == nullptr) {
+        return;
+    }
+    const FocusRing ring{rect->rect(), rect->localToWorldMatrix(), focusRingGap};
+    const float edge = focusRingEdgeWidth;
+    ring.AddBand(list, 0.0f, edge, focusRingEdgeColor);
+    ring.AddBand(list, edge, edge + focusRingWidth, focusRingColor);
+    ring.AddBand(list, edge + focusRingWidth, 2.0f * edge + focusRingWidth, focusRingEdgeColor);
 }
 
 bool EventSystem::ClickFocused() {

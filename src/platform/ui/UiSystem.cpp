@@ -5,12 +5,14 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarnwick::engine {
 namespace {
@@ -99,9 +101,16 @@ std::vector<DrawList> UiSystem::BuildDrawLists() {
     const std::vector<Layer> layers = Layers();
     std::vector<DrawList> lists(layers.size());
     for (std::size_t index = 0; index < layers.size(); ++index) {
-        lists[index].SetPixelsPerUnit(layers[index].scale);
-        for (Graphic* graphic : layers[index].graphics) {
-            graphic->Draw(lists[index]);
+        const Layer& layer = layers[index];
+        lists[index].SetPixelsPerUnit(layer.scale);
+        const EventSystem* events = EventSystem::current();
+        const std::optional<std::size_t> ringSlot =
+            events != nullptr ? events->FocusRingSlot(layer.graphics, layer.scale) : std::nullopt;
+        for (std::size_t drawn = 0; drawn < layer.graphics.size(); ++drawn) {
+            layer.graphics[drawn]->Draw(lists[index]);
+            if (ringSlot == drawn) {
+                events->DrawFocusRing(lists[index]);
+            }
         }
         // Texts put their glyphs into the atlas as they draw; its page textures are brought up
         // to date after each layer.

@@ -30,7 +30,8 @@ public:
     // Sizes root canvases for the screen, then runs layout groups parents first.
     static void Layout();
     // Lays out, then draws every layer's graphics into a draw list of its own at the layer's
-    // scale: what the renderer draws, in draw order.
+    // scale, with the current event system's focus ring after the focused button: what the
+    // renderer draws, in draw order.
     static std::vector<DrawList> BuildDrawLists();
     // The layers as they stand now, in draw order.
     static std::vector<Layer> Layers();

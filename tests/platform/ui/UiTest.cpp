@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -351,6 +353,107 @@ TEST_F(UiTest, KeysClickTheButtonsTheyAreShortcutsOfUnlessSomethingCoversThem) {
     Input::QueueKey(NavigationKey::Right);
     RunFrames(1);
     EXPECT_EQ(result.text(), "") << "a layer over the button keeps the key from it, as a tap";
+}
+
+// The arrow keys pick the button drawn on their side of the screen, the layout read either way;
+// the letters keep naming the options as authored (A the first, B the second).
+TEST_F(UiTest, ArrowKeysPickTheButtonOnTheirSideOfTheScreenInEitherDirection) {
+    LoadInline(SHORTCUTS);
+    Text& result = *Find("Result").GetComponent<Text>();
+    struct Case {
+        bool rightToLeft;
+        NavigationKey key;
+        bool leftHalf;  // where the clicked button is drawn
+        const char* clicked;
+    };
+    for (const Case& c : {Case{false, NavigationKey::Left, true, "first"},
+                          Case{false, NavigationKey::Right, false, "second"},
+                          Case{true, NavigationKey::Left, true, "second"},
+                          Case{true, NavigationKey::Right, false, "first"},
+                          Case{true, NavigationKey::A, false, "first"}}) {
+        LayoutDirection::SetRightToLeft(c.rightToLeft);
+        result.SetText("");
+        Input::QueueKey(c.key);
+        RunFrames(1);
+        EXPECT_EQ(result.text(), c.clicked) << "right to left: " << c.rightToLeft;
+        const std::string name = std::string(c.clicked) == "first" ? "First" : "Second";
+        EXPECT_EQ(ScreenCenter(Find("Canvas/" + name)).x < 960.0f, c.leftHalf);
+    }
+    LayoutDirection::SetRightToLeft(false);
+}
+
+constexpr const char* DIALOG_FOCUS = R"xml(<scene>
+  <object name="Events"><EventSystem/></object>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler/>
+    <object name="Below"><RectTransform anchoredPosition="-600,0" size="200,120"/><Image/><Button/></object>
+    <object name="Dialog" active="false">
+      <RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/>
+      <object name="Dim"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/><Image color="#00000080"/></object>
+      <object name="Secondary"><RectTransform anchoredPosition="-200,0" size="300,120"/><Image/><Button/></object>
+      <object name="Main"><RectTransform anchoredPosition="200,0" size="300,120"/><Image/><Button focusOnEnable="true"/>
+        <object name="Label"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/><Image color="#ff0000"/></object>
+      </object>
+    </object>
+  </object>
+</scene>)xml";
+
+// The quads of the focus ring's coloured band in the frame's draw lists, as the bounds they cover
+// in canvas units; none when no ring is drawn.
+std::optional<Rect> FocusRingBounds() {
+    const Color band = EventSystem::current()->focusRingColor;
+    std::optional<Rect> bounds;
+    for (const DrawList& list : UiSystem::BuildDrawLists()) {
+        for (const DrawList::Batch& batch : list.batches()) {
+            for (const UiVertex& vertex : batch.vertices) {
+                if (batch.texture || vertex.color != band) {
+                    continue;
+                }
+                const Vector2 low = bounds ? bounds->min() : vertex.position;
+                const Vector2 high = bounds ? bounds->max() : vertex.position;
+                const Vector2 min{std::min(low.x, vertex.position.x),
+                                  std::min(low.y, vertex.position.y)};
+                const Vector2 max{std::max(high.x, vertex.position.x),
+                                  std::max(high.y, vertex.position.y)};
+                bounds = Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+            }
+        }
+    }
+    return bounds;
+}
+
+TEST_F(UiTest, ADialogsMainButtonTakesTheFocusWhenShownAndWearsTheRing) {
+    LoadInline(DIALOG_FOCUS);
+    auto focused = [] {
+        const Button* button = EventSystem::current()->focusedButton();
+        return button != nullptr ? button->gameObject().name() : std::string("none");
+    };
+    Input::QueueKey(NavigationKey::Next);
+    RunFrames(1);
+    ASSERT_EQ(focused(), "Below");
+    const std::optional<Rect> belowRing = FocusRingBounds();
+    ASSERT_TRUE(belowRing.has_value()) << "the focused button wears a ring";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        Find("Canvas/Dialog").SetActive(true);
+        RunFrames(1);
+        EXPECT_EQ(focused(), "Main") << "opening " << opening;
+        const std::optional<Rect> ring = FocusRingBounds();
+        ASSERT_TRUE(ring.has_value());
+        // The button spans 1010..1310 x 480..600; the band lies 6..12 units outside it.
+        EXPECT_NEAR(ring->x, 1010.0f - 12.0f, 0.5f);
+        EXPECT_NEAR(ring->width, 300.0f + 24.0f, 0.5f);
+        EXPECT_NEAR(ring->y, 480.0f - 12.0f, 0.5f);
+        EXPECT_NEAR(ring->height, 120.0f + 24.0f, 0.5f);
+        Input::QueueKey(NavigationKey::Previous);
+        RunFrames(1);
+        EXPECT_EQ(focused(), "Secondary") << "the buttons below the dim are out of reach";
+
+        Find("Canvas/Dialog").SetActive(false);
+        RunFrames(1);
+        EXPECT_EQ(focused(), "none") << "the focus leaves with the dialog";
+        EXPECT_FALSE(FocusRingBounds().has_value());
+    }
 }
 
 constexpr const char* FOCUS = R"xml(<scene>
