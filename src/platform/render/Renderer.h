@@ -103,11 +103,15 @@ private:
     // Whether the software renderer's scaled copy would be replaced by a kept stretched copy.
     bool TakesStretchedCopy(const TextureCache::Entry& cached, const Texture& source,
                             const RectanglePlacement& placement) const;
+    // Marks the stretched copies of this frame's pictures as still shown: in a frame redrawn in
+    // part, those outside the redrawn part stay on screen without being drawn.
+    void KeepStretchedCopiesShown();
     // The stretched copy of `region` of `source` at the target's size, or nullptr where the
     // software renderer's own stretch must draw it (a picture that changes, is sampled by nearest
     // texel or reaches past the output's edge, or any picture on a GPU renderer).
     SDL_Texture* StretchedCopy(const TextureCache::Entry& cached, const Texture& source,
-                               const SDL_Rect& region, const SDL_Rect& target);
+                               SDL_Texture* uploaded, const SDL_Rect& region,
+                               const SDL_Rect& target);
 
     // Declared first so that they go last, after every texture made on them: the renderer, then
     // the surface it draws into.

@@ -5,6 +5,9 @@
 // mutablePixels() calls MarkChanged() once the edits are done, so many edits cost one upload.
 // A texture may be made with its size only and its pixels decoded the first time anything reads
 // or writes them, so a picture that is loaded but never drawn (a headless run) costs no decoding.
+// Such a texture can also let go of its decoded pixels once the renderer holds its own copy
+// (ReleasePixels): a picture is then kept once, by the renderer, and a later reader decodes the
+// same pixels again. Writing into mutablePixels() ends that: the pixels are then the writer's.
 
 #include "platform/math/Color.h"
 
@@ -53,12 +56,13 @@ public:
         Decode();
         return pixels_;
     }
-    std::vector<std::uint8_t>& mutablePixels() {
-        Decode();
-        return pixels_;
-    }
-    // False until the pixels of a deferred texture have been decoded.
-    bool isDecoded() const { return !decode_; }
+    std::vector<std::uint8_t>& mutablePixels();
+    // False while the pixels of a deferred texture are not in memory: before they are first
+    // needed, and after ReleasePixels.
+    bool isDecoded() const { return decoded_; }
+    // Frees the pixels when they can be decoded again as they are (a deferred texture nobody
+    // wrote into); the next reader decodes them afresh. Readers see the same pixels either way.
+    void ReleasePixels() const;
     // The pixel at `column`, `row` (row 0 is the top); both must be inside the texture.
     Rgba8 PixelAt(int column, int row) const;
 
@@ -77,7 +81,9 @@ private:
     int width_;
     int height_;
     mutable std::vector<std::uint8_t> pixels_;
-    mutable std::function<std::vector<std::uint8_t>()> decode_;
+    // Makes the pixels of a deferred texture; kept after decoding so that they can be made again.
+    std::function<std::vector<std::uint8_t>()> decode_;
+    mutable bool decoded_ = true;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
 };

@@ -73,6 +73,8 @@ SDL_Texture* TextureCache::Bind(const std::shared_ptr<const Texture>& texture,
         if (cached.uniform && !texture->pixels().empty()) {
             std::copy_n(texture->pixels().begin(), 4, cached.uniformPixel.begin());
         }
+        // The copy just made is the one the picture needs from now on.
+        texture->ReleasePixels();
     }
     return cached.texture.get();
 }

@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngIo.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -247,13 +248,23 @@ constexpr const char* SCALED = R"xml(<scene>
   </object>
 </scene>)xml";
 
+// The pictures' own pixels are let go of once uploaded: the stretched copies come from the
+// renderer's textures, and a picture read again decodes the same pixels.
 TEST_F(UiTest, ScaledPicturesDrawTheSamePixelsFromTheirStretchedCopies) {
     LoadInline(SCALED);
     const auto stretchedAsDrawn = app->CaptureFrame();
     EXPECT_EQ(app->renderer().stretchedCopyCount(), 0u) << "pictures just uploaded are not kept";
+    for (const char* path : {"Canvas/Panel", "Canvas/Icon", "Canvas/Edge"}) {
+        const auto& texture = Find(path).GetComponent<Image>()->sprite()->texture;
+        EXPECT_FALSE(texture->isDecoded()) << path << " keeps its pixels beside the renderer's";
+    }
     const auto fromCopies = app->CaptureFrame();
     EXPECT_GE(app->renderer().stretchedCopyCount(), 2u) << "the panel's slices and the icon";
     EXPECT_TRUE(stretchedAsDrawn->pixels() == fromCopies->pixels());
+    const auto& logo = Find("Canvas/Edge").GetComponent<Image>()->sprite()->texture;
+    EXPECT_TRUE(
+        logo->pixels() ==
+        LoadPngTexture(std::string(TARNWICK_BUILD_DATA) + "/sprites/ui/logo@1x.png")->pixels());
     Find("Canvas/Icon").SetActive(false);
     app->CaptureFrame();
     const std::size_t withoutIcon = app->renderer().stretchedCopyCount();
