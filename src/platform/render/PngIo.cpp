@@ -182,10 +182,13 @@ bool SavePngTexture(const Texture& texture, const std::filesystem::path& file) {
         Log::Warning("Cannot save {}: {}", file.string(), SDL_GetError());
         return false;
     }
+    return SavePngSurface(*surface, file);
+}
 
+bool SavePngSurface(SDL_Surface& surface, const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += "." + std::to_string(::getpid()) + ".tmp";
-    const std::optional<std::string> failure = WritePngFile(*surface, temporary);
+    const std::optional<std::string> failure = WritePngFile(surface, temporary);
     if (!failure && ::rename(temporary.c_str(), file.c_str()) == 0) {
         return true;
     }

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameChanges.h"
+#include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
@@ -463,6 +464,15 @@ std::shared_ptr<Texture> Renderer::ReadPixels() const {
     }
     image->MarkChanged();
     return image;
+}
+
+bool Renderer::SavePixels(const std::filesystem::path& file) const {
+    if (!isOffscreen()) {
+        return SavePngTexture(*ReadPixels(), file);
+    }
+    // Drawing is queued; the surface holds the whole frame once the queue has run.
+    SDL_RenderFlush(renderer_);
+    return SavePngSurface(*surface_, file);
 }
 
 }  // namespace tarnwick::engine

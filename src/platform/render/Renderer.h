@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     const PixelArea& lastRedrawnArea() const { return lastRedrawn_; }
     // The pixels last drawn, top row first.
     std::shared_ptr<Texture> ReadPixels() const;
+    // Writes the pixels last drawn to `file` as a PNG (see SavePngTexture); offscreen, straight
+    // from the surface drawn into, without reading them into a texture first.
+    bool SavePixels(const std::filesystem::path& file) const;
     std::size_t cachedTextureCount() const { return textures_.size(); }
     // Triangles drawn in the last frame.
     std::size_t lastTriangleCount() const { return lastTriangles_; }
