@@ -25,6 +25,7 @@
 #include "platform/ui/TextSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
+#include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -431,6 +432,32 @@ TEST_F(UiTest, DisabledCanvasReceivesNoHitsAndDrawsNothing) {
     for (const auto& layer : UiSystem::Layers()) {
         EXPECT_NE(layer.canvas, Find("High").GetComponent<Canvas>());
     }
+}
+
+// Glyph pages are kept as coverage and in the renderer: their textures let go of their pixels
+// once uploaded and make them again from the coverage when new glyphs are added, so the first
+// text is drawn the same after the page took in the second one.
+TEST_F(UiTest, GlyphPagesAreUploadedFromTheirCoverageAndNotKeptTwice) {
+    GameObject& canvas = scenes().CreateGameObject("Canvas");
+    canvas.ReplaceTransform<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& label = canvas.CreateChild("Label");
+    label.ReplaceTransform<RectTransform>().SetSize({900.0f, 200.0f});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("Day 12");
+    RunFrames(1);
+    const auto first = app->CaptureFrame();
+    const auto& page = TextSystem::Instance().PageTexture(0);
+    EXPECT_FALSE(page->isDecoded()) << "the page keeps its pixels beside the renderer's";
+
+    text.SetText("Quarantine 345?");
+    RunFrames(1);
+    const auto second = app->CaptureFrame();
+    EXPECT_FALSE(page->isDecoded());
+    EXPECT_NE(testing::FirstPixelDifference(*first, *second), "");
+    text.SetText("Day 12");
+    RunFrames(1);
+    EXPECT_EQ(testing::FirstPixelDifference(*first, *app->CaptureFrame()), "");
 }
 
 TEST_F(UiTest, GalleryDrawsItsPictures) {
