@@ -9,7 +9,8 @@
 # Usage: bench/peak_rss.sh [-r RUNS] [-s SEED] BUILD [BUILD ...]
 #   DISPLAY=:32 bench/peak_rss.sh /tmp/baseline build
 # The window figure is left out when DISPLAY is not set. Extra environment (for instance
-# SDL_RENDER_DRIVER=software) reaches the game unchanged.
+# SDL_RENDER_DRIVER=software) reaches the game unchanged. Run one at a time on a display: a game
+# whose window loses the focus to another one pauses, and its bot with it.
 set -eu
 runs=3
 seed=7
