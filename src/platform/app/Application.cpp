@@ -10,7 +10,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
 #include "platform/log/Log.h"
-#include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/SpriteLoader.h"
 #include "platform/time/Time.h"
@@ -310,8 +309,8 @@ std::shared_ptr<Texture> Application::CaptureFrame() {
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file) {
-    const auto frame = CaptureFrame();
-    if (!SavePngTexture(*frame, file)) {
+    DrawFrame();
+    if (!renderer_->SavePixels(file)) {
         Log::Error("Cannot write the screenshot {}", file.string());
         return false;
     }

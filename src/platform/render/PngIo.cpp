@@ -173,25 +173,22 @@ bool SavePngTexture(const Texture& texture, const std::filesystem::path& file) {
         Log::Warning("Cannot save {}: the texture is empty", file.string());
         return false;
     }
-    const SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(),
-                                                               32, SDL_PIXELFORMAT_RGBA32));
+    // The encoder reads the texture's own pixels through a surface over them: a screenshot is
+    // not copied again to be written.
+    const SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32,
+        texture.width() * Texture::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::Warning("Cannot save {}: {}", file.string(), SDL_GetError());
         return false;
     }
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(texture.width()) * Texture::BYTES_PER_PIXEL;
-    if (SDL_LockSurface(surface.get()) != 0) {
-        Log::Warning("Cannot save {}: {}", file.string(), SDL_GetError());
-        return false;
-    }
-    CopyRows(texture.pixels().data(), rowBytes, static_cast<std::uint8_t*>(surface->pixels),
-             static_cast<std::size_t>(surface->pitch), rowBytes, texture.height());
-    SDL_UnlockSurface(surface.get());
+    return SavePngSurface(*surface, file);
+}
 
+bool SavePngSurface(SDL_Surface& surface, const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += "." + std::to_string(::getpid()) + ".tmp";
-    const std::optional<std::string> failure = WritePngFile(*surface, temporary);
+    const std::optional<std::string> failure = WritePngFile(surface, temporary);
     if (!failure && ::rename(temporary.c_str(), file.c_str()) == 0) {
         return true;
     }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+struct SDL_Surface;
+
 namespace tarnwick::engine {
 
 class Texture;
@@ -21,5 +23,9 @@ std::shared_ptr<Texture> LoadPngTexture(const std::filesystem::path& file);
 // exist (none is created); false (with a warning giving the reason in the log) when the picture
 // could not be written whole.
 bool SavePngTexture(const Texture& texture, const std::filesystem::path& file);
+
+// The same for the pixels of `surface`, which must be RGBA32 (what an offscreen renderer draws
+// into), written as they are.
+bool SavePngSurface(SDL_Surface& surface, const std::filesystem::path& file);
 
 }  // namespace tarnwick::engine

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameChanges.h"
+#include "platform/render/PngIo.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
@@ -166,7 +167,8 @@ void Renderer::DrawRectangle(SDL_Texture* texture, const Texture* source, const 
     }
     const SDL_Rect& region = placement->region;
     SDL_Texture* stretched =
-        cached != nullptr ? StretchedCopy(*cached, *source, region, placement->target) : nullptr;
+        cached != nullptr ? StretchedCopy(*cached, *source, texture, region, placement->target)
+                          : nullptr;
     SDL_Texture* drawn = stretched != nullptr ? stretched : texture;
     SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(drawn, colour.a);
@@ -191,11 +193,12 @@ bool Renderer::TakesStretchedCopy(const TextureCache::Entry& cached, const Textu
 }
 
 SDL_Texture* Renderer::StretchedCopy(const TextureCache::Entry& cached, const Texture& source,
-                                     const SDL_Rect& region, const SDL_Rect& target) {
+                                     SDL_Texture* uploaded, const SDL_Rect& region,
+                                     const SDL_Rect& target) {
     if (!TakesStretchedCopy(cached, source, {region, target})) {
         return nullptr;
     }
-    return stretched_.CopyOf(source, region, target.w, target.h);
+    return stretched_.CopyOf(source, uploaded, region, target.w, target.h);
 }
 
 void Renderer::ToScreenQuad(const UiVertex* corners, float scale, SDL_Vertex* quad) const {
@@ -415,11 +418,33 @@ void Renderer::DrawFrame(std::vector<DrawList> layers, Color background) {
         SDL_RenderPresent(renderer_);
     }
     lastRedrawn_ = area;
+    if (software_ && area != whole) {
+        KeepStretchedCopiesShown();
+    }
+    stretched_.ReleaseUndrawn();
     // The lists let go of their textures, so that those nobody holds any more are released.
     layers_.clear();
     textures_.ReleaseDead();
-    if (area == whole) {
-        stretched_.ReleaseUndrawn();
+}
+
+void Renderer::KeepStretchedCopiesShown() {
+    for (const DrawList& list : layers_) {
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (!batch.texture) {
+                continue;
+            }
+            for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+                SDL_Vertex quad[4];
+                ToScreenQuad(&batch.vertices[first], list.pixelsPerUnit(), quad);
+                if (!IsPlainRectangle(quad)) {
+                    continue;
+                }
+                if (const auto placement = PlaceRectangle(*batch.texture, quad)) {
+                    stretched_.Keep(*batch.texture, placement->region, placement->target.w,
+                                    placement->target.h);
+                }
+            }
+        }
     }
 }
 
@@ -439,6 +464,15 @@ std::shared_ptr<Texture> Renderer::ReadPixels() const {
     }
     image->MarkChanged();
     return image;
+}
+
+bool Renderer::SavePixels(const std::filesystem::path& file) const {
+    if (!isOffscreen()) {
+        return SavePngTexture(*ReadPixels(), file);
+    }
+    // Drawing is queued; the surface holds the whole frame once the queue has run.
+    SDL_RenderFlush(renderer_);
+    return SavePngSurface(*surface_, file);
 }
 
 }  // namespace tarnwick::engine

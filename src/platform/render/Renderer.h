@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     const PixelArea& lastRedrawnArea() const { return lastRedrawn_; }
     // The pixels last drawn, top row first.
     std::shared_ptr<Texture> ReadPixels() const;
+    // Writes the pixels last drawn to `file` as a PNG (see SavePngTexture); offscreen, straight
+    // from the surface drawn into, without reading them into a texture first.
+    bool SavePixels(const std::filesystem::path& file) const;
     std::size_t cachedTextureCount() const { return textures_.size(); }
     // Triangles drawn in the last frame.
     std::size_t lastTriangleCount() const { return lastTriangles_; }
@@ -103,11 +107,15 @@ private:
     // Whether the software renderer's scaled copy would be replaced by a kept stretched copy.
     bool TakesStretchedCopy(const TextureCache::Entry& cached, const Texture& source,
                             const RectanglePlacement& placement) const;
+    // Marks the stretched copies of this frame's pictures as still shown: in a frame redrawn in
+    // part, those outside the redrawn part stay on screen without being drawn.
+    void KeepStretchedCopiesShown();
     // The stretched copy of `region` of `source` at the target's size, or nullptr where the
     // software renderer's own stretch must draw it (a picture that changes, is sampled by nearest
     // texel or reaches past the output's edge, or any picture on a GPU renderer).
     SDL_Texture* StretchedCopy(const TextureCache::Entry& cached, const Texture& source,
-                               const SDL_Rect& region, const SDL_Rect& target);
+                               SDL_Texture* uploaded, const SDL_Rect& region,
+                               const SDL_Rect& target);
 
     // Declared first so that they go last, after every texture made on them: the renderer, then
     // the surface it draws into.

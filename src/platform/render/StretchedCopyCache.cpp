@@ -17,29 +17,54 @@ std::size_t StretchedCopyCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-SDL_Texture* StretchedCopyCache::CopyOf(const Texture& source, const SDL_Rect& region, int width,
-                                        int height) {
-    const Key key{
-        source.id(), source.version(), {region.x, region.y, region.w, region.h, width, height}};
+StretchedCopyCache::Key StretchedCopyCache::KeyOf(const Texture& source, const SDL_Rect& region,
+                                                  int width, int height) {
+    return {source.id(), source.version(), {region.x, region.y, region.w, region.h, width, height}};
+}
+
+void StretchedCopyCache::Keep(const Texture& source, const SDL_Rect& region, int width,
+                              int height) {
+    if (const auto found = copies_.find(KeyOf(source, region, width, height));
+        found != copies_.end()) {
+        found->second.drawn = true;
+    }
+}
+
+SDL_Texture* StretchedCopyCache::CopyOf(const Texture& source, SDL_Texture* uploaded,
+                                        const SDL_Rect& region, int width, int height) {
+    const Key key = KeyOf(source, region, width, height);
     if (const auto found = copies_.find(key); found != copies_.end()) {
         found->second.drawn = true;
         return found->second.texture.get();
     }
-    const SdlSurfacePtr whole(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(source.pixels().data()), source.width(), source.height(), 32,
-        source.width() * Texture::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
-    const SdlSurfacePtr copy(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (whole == nullptr || copy == nullptr ||
-        SDL_SoftStretchLinear(whole.get(), &region, copy.get(), nullptr) != 0) {
-        return nullptr;
-    }
     SdlTexturePtr stretched(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, width, height));
+                                              SDL_TEXTUREACCESS_TARGET, width, height));
     if (stretched == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(stretched.get(), nullptr, copy->pixels, copy->pitch);
+    // Copied as it is: no tint, no blending, so the target receives the stretched texels alone;
+    // the texture's own modes are put back for whoever draws it next.
+    Uint8 red = 255;
+    Uint8 green = 255;
+    Uint8 blue = 255;
+    Uint8 alpha = 255;
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(uploaded, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(uploaded, &alpha);
+    SDL_GetTextureBlendMode(uploaded, &blending);
+    SDL_SetTextureColorMod(uploaded, 255, 255, 255);
+    SDL_SetTextureAlphaMod(uploaded, 255);
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+    const bool copied = SDL_SetRenderTarget(renderer_, stretched.get()) == 0 &&
+                        SDL_RenderCopy(renderer_, uploaded, &region, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, drawingInto);
+    SDL_SetTextureColorMod(uploaded, red, green, blue);
+    SDL_SetTextureAlphaMod(uploaded, alpha);
+    SDL_SetTextureBlendMode(uploaded, blending);
+    if (!copied) {
+        return nullptr;
+    }
     SDL_Texture* made = stretched.get();
     copies_.emplace(key, Copy{std::move(stretched), true});
     return made;

@@ -67,16 +67,29 @@ std::shared_ptr<Texture> Texture::Deferred(int pixelWidth, int pixelHeight,
     texture->width_ = pixelWidth;
     texture->height_ = pixelHeight;
     texture->decode_ = std::move(decode);
+    texture->decoded_ = false;
     return texture;
 }
 
+std::vector<std::uint8_t>& Texture::mutablePixels() {
+    Decode();
+    decode_ = nullptr;
+    return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+    if (decode_ && decoded_) {
+        std::vector<std::uint8_t>().swap(pixels_);
+        decoded_ = false;
+    }
+}
+
 void Texture::Decode() const {
-    if (!decode_) {
+    if (decoded_) {
         return;
     }
-    const auto decode = std::move(decode_);
-    decode_ = nullptr;
-    pixels_ = decode();
+    decoded_ = true;
+    pixels_ = decode_();
     const std::size_t expected = ByteCount(width_, height_);
     if (pixels_.size() != expected) {
         // A decoder that breaks its promise leaves a transparent picture, never a short buffer.

@@ -7,6 +7,9 @@
 // or writes them, so a picture that is loaded but never drawn (a headless run) costs no decoding.
 // A writer that knows where it wrote says so (MarkChanged with an area), and a renderer whose
 // copy is one version behind uploads only that area.
+// A deferred texture can also let go of its decoded pixels once the renderer holds its own copy
+// (ReleasePixels): a picture is then kept once, by the renderer, and a later reader decodes the
+// same pixels again. Writing into mutablePixels() ends that: the pixels are then the writer's.
 
 #include "platform/math/Color.h"
 #include "platform/render/PixelArea.h"
@@ -57,12 +60,13 @@ public:
         Decode();
         return pixels_;
     }
-    std::vector<std::uint8_t>& mutablePixels() {
-        Decode();
-        return pixels_;
-    }
-    // False until the pixels of a deferred texture have been decoded.
-    bool isDecoded() const { return !decode_; }
+    std::vector<std::uint8_t>& mutablePixels();
+    // False while the pixels of a deferred texture are not in memory: before they are first
+    // needed, and after ReleasePixels.
+    bool isDecoded() const { return decoded_; }
+    // Frees the pixels when they can be decoded again as they are (a deferred texture nobody
+    // wrote into); the next reader decodes them afresh. Readers see the same pixels either way.
+    void ReleasePixels() const;
     // The pixel at `column`, `row` (row 0 is the top); both must be inside the texture.
     Rgba8 PixelAt(int column, int row) const;
 
@@ -86,7 +90,9 @@ private:
     int width_;
     int height_;
     mutable std::vector<std::uint8_t> pixels_;
-    mutable std::function<std::vector<std::uint8_t>()> decode_;
+    // Makes the pixels of a deferred texture; kept after decoding so that they can be made again.
+    std::function<std::vector<std::uint8_t>()> decode_;
+    mutable bool decoded_ = true;
     std::uint64_t version_ = 1;
     std::uint64_t changedFrom_ = 0;
     PixelArea changedArea_;

@@ -102,6 +102,8 @@ SDL_Texture* TextureCache::Bind(const std::shared_ptr<const Texture>& texture,
         }
         cached.version = texture->version();
         cached.uploadedInFrame = frame;
+        // The copy just made is the one the picture needs from now on.
+        texture->ReleasePixels();
     }
     return cached.texture.get();
 }

@@ -4,7 +4,8 @@
 // version changes; the copy of a texture that no longer exists is released by ReleaseDead, which
 // the renderer calls after each frame. Each upload also notes what lets a picture be drawn more
 // cheaply: every pixel opaque (copied without blending) or every pixel the same (filled as a
-// rectangle).
+// rectangle). A picture decoded from a file lets go of its own pixels once they are uploaded, so
+// that they are held once, here (see Texture::ReleasePixels).
 
 #include "platform/render/SdlHandles.h"
 

@@ -98,28 +98,31 @@ TextLayoutCache* TextSystem::Layouts(bool bold, const std::string& firstFamily) 
 const std::shared_ptr<Texture>& TextSystem::PageTexture(std::size_t page) {
     while (pages_.size() <= page) {
         const int size = atlas_->pageSize();
-        pages_.push_back(std::make_shared<Texture>(size, size, Color{1.0f, 1.0f, 1.0f, 0.0f}));
+        const std::size_t index = pages_.size();
+        pages_.push_back(
+            Texture::Deferred(size, size, [this, index, size] { return PagePixels(index, size); }));
     }
     return pages_[page];
 }
 
+std::vector<std::uint8_t> TextSystem::PagePixels(std::size_t index, int size) const {
+    const auto count = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    std::vector<std::uint8_t> pixels(count * Texture::BYTES_PER_PIXEL, 255);
+    const bool kept = index < atlas_->pageCount() && atlas_->page(index).size == size;
+    for (std::size_t offset = 0; offset < count; ++offset) {
+        pixels[offset * 4 + 3] = kept ? atlas_->page(index).coverage[offset] : 0;
+    }
+    return pixels;
+}
+
 void TextSystem::SyncAtlas() {
     for (std::size_t index = 0; index < atlas_->pageCount(); ++index) {
-        const AtlasPage& page = atlas_->page(index);
-        if (!page.dirty) {
+        if (!atlas_->page(index).dirty) {
             continue;
         }
+        // The page's pixels are made again from its coverage when the renderer next uploads it.
         Texture& texture = *PageTexture(index);
-        std::uint8_t* pixels = texture.mutablePixels().data();
-        const AtlasRect& area = page.dirtyRect;
-        for (int y = area.y; y < area.y + area.height; ++y) {
-            for (int x = area.x; x < area.x + area.width; ++x) {
-                const std::size_t offset =
-                    static_cast<std::size_t>(y) * static_cast<std::size_t>(page.size) +
-                    static_cast<std::size_t>(x);
-                pixels[offset * 4 + 3] = page.coverage[offset];
-            }
-        }
+        texture.ReleasePixels();
         texture.MarkChanged();
         atlas_->MarkClean(index);
     }

@@ -46,9 +46,11 @@ public:
     // loads (logged once per stack).
     TextLayoutCache* Layouts(bool bold, const std::string& firstFamily = {});
     GlyphAtlas& atlas() { return *atlas_; }
-    // The texture of an atlas page, made when first asked for.
+    // The texture of an atlas page, made when first asked for. Its pixels (white, the page's
+    // coverage as alpha) are made from the page when the renderer uploads it and let go of
+    // afterwards: the glyphs are held as coverage and in the renderer, not a third time.
     const std::shared_ptr<Texture>& PageTexture(std::size_t page);
-    // Copies what changed on the atlas pages into their textures.
+    // Marks the textures of the atlas pages that changed for upload.
     void SyncAtlas();
 
 private:
@@ -58,6 +60,9 @@ private:
     std::shared_ptr<const Font> LoadFont(const std::string& family, bool bold);
     std::shared_ptr<const Font> LoadFontFile(const std::string& path);
     std::unique_ptr<TextLayoutCache> MakeLayouts(bool bold, const std::string& firstFamily);
+    // The pixels of page `index`'s texture, `size` pixels square; clear when the atlas no longer
+    // has that page.
+    std::vector<std::uint8_t> PagePixels(std::size_t index, int size) const;
 
     std::unique_ptr<GlyphAtlas> atlas_;
     std::vector<std::string> families_;

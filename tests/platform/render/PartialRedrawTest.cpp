@@ -223,6 +223,31 @@ TEST_F(PartialRedrawTest, TheSunsScaledCopyIsNeverCutByARedraw) {
     EXPECT_EQ(kept->lastRedrawnArea().right, WIDTH);
 }
 
+// A picture that changes its size leaves a stretched copy at each size; those no longer shown are
+// dropped at the next frame, redrawn in part or whole, and those left on screen are kept.
+TEST_F(PartialRedrawTest, StretchedCopiesOfSizesNoLongerShownAreDropped) {
+    auto kept = Renderer::CreateOffscreen(WIDTH, HEIGHT);
+    kept->SetPartialRedraw(true);
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
+    kept->InvalidateFrame();
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
+    const std::size_t shown = kept->stretchedCopyCount();
+    ASSERT_GT(shown, 0u) << "the sky and the panel's slices are drawn from stretched copies";
+    for (int step = 1; step <= 6; ++step) {
+        Find("Panel").GetComponent<RectTransform>()->SetSizeDelta(
+            {500.0f + 30.0f * static_cast<float>(step), 300.0f + 12.0f * static_cast<float>(step)});
+        RunFrames(1);
+        kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
+        ASSERT_LT(kept->lastRedrawnArea().width(), WIDTH) << "step " << step << " redrew a part";
+        EXPECT_EQ(kept->stretchedCopyCount(), shown) << "step " << step;
+    }
+    Move("Card", -250.0f, 120.0f);
+    RunFrames(1);
+    kept->DrawFrame(UiSystem::BuildDrawLists(), app->backgroundColor);
+    EXPECT_EQ(kept->stretchedCopyCount(), shown)
+        << "the copies of pictures outside the redrawn part are kept";
+}
+
 // A window opened on the video driver and render driver named (empty: SDL's choice).
 std::unique_ptr<Window> OpenWindow(const char* videoDriver) {
     if (videoDriver != nullptr) {

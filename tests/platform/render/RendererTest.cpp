@@ -1,16 +1,19 @@
 // The renderer draws the lists it is handed and nothing else: each at its own pixels per unit, in
 // order, over the background; and it lets go of them once drawn, so that the copy of a texture
-// only they held is released.
+// only they held is released. A frame is saved as the pixels it drew.
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PngIo.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,6 +69,24 @@ TEST(RendererTest, TheCopyOfATextureOnlyTheListsHeldIsReleasedAfterTheFrame) {
     EXPECT_EQ(renderer->cachedTextureCount(), 1u);
     EXPECT_EQ(renderer->ReadPixels()->PixelAt(4, HEIGHT - 4), ToRgba8(BLUE))
         << "an empty frame draws the background alone";
+}
+
+// Offscreen the picture is written straight from the surface drawn into: the same pixels the
+// frame reads back.
+TEST(RendererTest, ASavedFrameHoldsThePixelsDrawn) {
+    const auto renderer = Renderer::CreateOffscreen(WIDTH, HEIGHT);
+    std::vector<DrawList> layers(1);
+    AddRectangle(layers[0], nullptr, {3, 4}, {30, 20}, {0.2f, 0.6f, 0.9f, 0.5f});
+    AddRectangle(layers[0], std::make_shared<Texture>(2, 2, GREEN), {40, 10}, {50, 40},
+                 Color::White());
+    renderer->DrawFrame(std::move(layers), RED);
+    const auto file = std::filesystem::path(::testing::TempDir()) / "tarnwick_saved_frame.png";
+
+    ASSERT_TRUE(renderer->SavePixels(file));
+    const auto saved = LoadPngTexture(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(testing::FirstPixelDifference(*renderer->ReadPixels(), *saved), "");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

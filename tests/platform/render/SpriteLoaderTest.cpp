@@ -110,6 +110,30 @@ TEST_F(SpriteLoaderTest, PicksTheBakeByDisplayScaleAndKeepsTheSizeInUnits) {
     }
 }
 
+// The screen an application opens with sets the bake every sprite loads from then on: the 2×
+// bake only where the 1920×1080 canvas is drawn at more than 1.25 pixels per unit along the
+// screen's shorter relative side.
+TEST_F(SpriteLoaderTest, TheScreensPixelsPerCanvasUnitPickTheBake) {
+    struct Case {
+        int width;
+        int height;
+        int bake;
+    };
+    const Case cases[] = {
+        {1280, 720, 1},  {1920, 1080, 1}, {2400, 1350, 1}, {2560, 1440, 2},
+        {3840, 2160, 2}, {3840, 1080, 1}, {1080, 1920, 1}, {2800, 3000, 2},
+    };
+    for (const Case& screen : cases) {
+        RestartWithScreen(screen.width, screen.height);
+        Resources::SetRoot(folder);
+        const auto card = SpriteLoader::LoadSprite("sprites/card");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->pixelsPerUnit, static_cast<float>(screen.bake))
+            << screen.width << "x" << screen.height;
+        SpriteLoader::Clear();
+    }
+}
+
 TEST_F(SpriteLoaderTest, MissingOrBrokenSpritesAreNullAndBadSlicesAreReported) {
     LogCapture log;
     EXPECT_EQ(SpriteLoader::LoadSprite("sprites/absent"), nullptr);

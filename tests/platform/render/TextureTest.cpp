@@ -147,6 +147,38 @@ TEST_F(TextureFileTest, PixelsAreDecodedWhenFirstNeededAndAFailureLeavesThemClea
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "later.png"));
 }
 
+// A picture from a file may let go of its pixels (the renderer keeps its own copy): a reader
+// then gets the same pixels decoded again. Pixels that cannot be made again stay: those of a
+// texture made in code, and those of a loaded picture somebody wrote into.
+TEST_F(TextureFileTest, OnlyPixelsThatCanBeDecodedAgainAreReleased) {
+    const std::vector<std::uint8_t> pixels = {9, 8, 7, 255, 1, 2, 3, 4, 50, 60, 70, 80, 0, 0, 0, 0};
+    const auto file = folder / "again.png";
+    ASSERT_TRUE(SavePngTexture(Texture(2, 2, pixels), file));
+    std::vector<std::uint8_t> written = pixels;
+    written[0] = 200;
+
+    const auto loaded = LoadPngTexture(file);
+    const auto edited = LoadPngTexture(file);
+    Texture made(2, 2, pixels);
+    ASSERT_TRUE(loaded && edited);
+    edited->mutablePixels()[0] = 200;
+    struct Case {
+        const char* name;
+        const Texture& texture;
+        bool released;
+        const std::vector<std::uint8_t>& expected;
+    };
+    for (const Case& each : {Case{"loaded", *loaded, true, pixels},
+                             Case{"loaded, then written", *edited, false, written},
+                             Case{"made in code", made, false, pixels}}) {
+        EXPECT_EQ(each.texture.pixels(), each.expected) << each.name;
+        each.texture.ReleasePixels();
+        EXPECT_EQ(each.texture.isDecoded(), !each.released) << each.name;
+        EXPECT_EQ(each.texture.pixels(), each.expected) << each.name;
+        EXPECT_EQ(each.texture.version(), 1u) << each.name << ": nothing to upload again";
+    }
+}
+
 TEST_F(TextureFileTest, FilesThatAreNotPngGiveNullWithTheReason) {
     const auto svg = folder / "art.png";
     std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PngIo.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/TextSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
+#include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -249,13 +251,23 @@ constexpr const char* SCALED = R"xml(<scene>
   </object>
 </scene>)xml";
 
+// The pictures' own pixels are let go of once uploaded: the stretched copies come from the
+// renderer's textures, and a picture read again decodes the same pixels.
 TEST_F(UiTest, ScaledPicturesDrawTheSamePixelsFromTheirStretchedCopies) {
     LoadInline(SCALED);
     const auto stretchedAsDrawn = app->CaptureFrame();
     EXPECT_EQ(app->renderer().stretchedCopyCount(), 0u) << "pictures just uploaded are not kept";
+    for (const char* path : {"Canvas/Panel", "Canvas/Icon", "Canvas/Edge"}) {
+        const auto& texture = Find(path).GetComponent<Image>()->sprite()->texture;
+        EXPECT_FALSE(texture->isDecoded()) << path << " keeps its pixels beside the renderer's";
+    }
     const auto fromCopies = app->CaptureFrame();
     EXPECT_GE(app->renderer().stretchedCopyCount(), 2u) << "the panel's slices and the icon";
     EXPECT_TRUE(stretchedAsDrawn->pixels() == fromCopies->pixels());
+    const auto& logo = Find("Canvas/Edge").GetComponent<Image>()->sprite()->texture;
+    EXPECT_TRUE(
+        logo->pixels() ==
+        LoadPngTexture(std::string(TARNWICK_BUILD_DATA) + "/sprites/ui/logo@1x.png")->pixels());
     Find("Canvas/Icon").SetActive(false);
     app->CaptureFrame();
     const std::size_t withoutIcon = app->renderer().stretchedCopyCount();
@@ -523,6 +535,32 @@ TEST_F(UiTest, DisabledCanvasReceivesNoHitsAndDrawsNothing) {
     for (const auto& layer : UiSystem::Layers()) {
         EXPECT_NE(layer.canvas, Find("High").GetComponent<Canvas>());
     }
+}
+
+// Glyph pages are kept as coverage and in the renderer: their textures let go of their pixels
+// once uploaded and make them again from the coverage when new glyphs are added, so the first
+// text is drawn the same after the page took in the second one.
+TEST_F(UiTest, GlyphPagesAreUploadedFromTheirCoverageAndNotKeptTwice) {
+    GameObject& canvas = scenes().CreateGameObject("Canvas");
+    canvas.ReplaceTransform<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& label = canvas.CreateChild("Label");
+    label.ReplaceTransform<RectTransform>().SetSize({900.0f, 200.0f});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("Day 12");
+    RunFrames(1);
+    const auto first = app->CaptureFrame();
+    const auto& page = TextSystem::Instance().PageTexture(0);
+    EXPECT_FALSE(page->isDecoded()) << "the page keeps its pixels beside the renderer's";
+
+    text.SetText("Quarantine 345?");
+    RunFrames(1);
+    const auto second = app->CaptureFrame();
+    EXPECT_FALSE(page->isDecoded());
+    EXPECT_NE(testing::FirstPixelDifference(*first, *second), "");
+    text.SetText("Day 12");
+    RunFrames(1);
+    EXPECT_EQ(testing::FirstPixelDifference(*first, *app->CaptureFrame()), "");
 }
 
 TEST_F(UiTest, GalleryDrawsItsPictures) {
