@@ -17,6 +17,7 @@
 #include "player/LocalPlayer.h"
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
+#include "screens/UIBlinkText.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
@@ -273,6 +274,83 @@ TEST_P(MainScreenTest, PanelsKeepClearAndTheForecastRunsOutWhenTheGameWould) {
         EXPECT_TRUE(ChartManager::instance()->IsGrowthRateInWarningZone()) << "day " << day;
         Screenshot("day" + std::to_string(day));
     }
+}
+
+TEST_P(MainScreenTest, EveryWarnedValueStaysReadableOnEveryFrameOfItsPulse) {
+    GameSession& session = PlayForward();
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    session.money = 10;
+    session.publicOpinion = 5;
+    session.capacity = session.GetCurrentPatients() + 10;
+    ShowTheDay();
+    const std::string top = "MainSceneRoot/UIMainCanvas/Hud/TopBar/";
+    const std::vector<std::string> warned = {
+        top + "MoneyPanel/Value", top + "PublicOpinionPanel/Value", top + "CapacityPanel/Value",
+        std::string(CHART_AREA) + "/GrowthPanel/Scale/Box/Value"};
+    ASSERT_TRUE(ChartManager::instance()->IsCapacityInWarningZone());
+    ASSERT_TRUE(ChartManager::instance()->IsGrowthRateInWarningZone());
+    std::vector<std::set<std::uint32_t>> colours(warned.size());
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        for (std::size_t i = 0; i < warned.size(); ++i) {
+            const auto& text = *Object(warned[i]).GetComponent<engine::Text>();
+            ASSERT_TRUE(text.enabled() && text.gameObject().activeInHierarchy())
+                << warned[i] << " frame " << frame;
+            ASSERT_FLOAT_EQ(text.color().a, 1.0f) << warned[i] << " frame " << frame;
+            ASSERT_FALSE(text.text().empty()) << warned[i];
+            const engine::Color c = text.color();
+            colours[i].insert(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                              static_cast<std::uint32_t>(c.g * 255) << 8 |
+                              static_cast<std::uint32_t>(c.b * 255));
+        }
+        if (frame == 30) {
+            Screenshot("warnings_pulsing");
+        }
+    }
+    for (std::size_t i = 0; i < warned.size(); ++i) {
+        EXPECT_GT(colours[i].size(), 10u) << warned[i] << " pulses through its colours";
+    }
+}
+
+TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePlayer) {
+    GameSession& session = PlayForward();
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    // Clear of every warning, so that only the counters colour the values.
+    session.money = 500;
+    session.capacity = 100000;
+    session.growthRate = -5;
+    ShowTheDay();
+    const std::string top = "MainSceneRoot/UIMainCanvas/Hud/TopBar/";
+    const auto& money = *Object(top + "MoneyPanel/Value").GetComponent<engine::Text>();
+    const auto& growth = *Object(std::string(CHART_AREA) + "/GrowthPanel/Scale/Box/Value")
+                              .GetComponent<engine::Text>();
+    // The growth panel warns all game long here (the nightly growth runs away): its counter
+    // tints the colour the warning pulses from.
+    const auto& growthPulse = *growth.gameObject().GetComponent<UIBlinkText>();
+    const engine::Color moneyRest = money.color();
+    const engine::Color growthRest = growthPulse.ownColor();
+    EXPECT_EQ(money.text(), "500") << "the first showing is at once";
+
+    // Less money hurts (coral); a lower growth rate helps (teal).
+    session.money = 200;
+    session.growthRate = -10;
+    Hud::instance()->UpdateSuggestionOptions();
+    std::set<std::string> figures;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        figures.insert(money.text());
+    }
+    EXPECT_GT(figures.size(), 5u) << "the money counts down";
+    EXPECT_EQ(money.color(), engine::Color::FromBytes(0xff, 0x5a, 0x5f));
+    EXPECT_EQ(growthPulse.ownColor(), engine::Color::FromBytes(0x00, 0x7a, 0x78));
+    Screenshot("hud_counting");
+    RunFrames(120);
+    EXPECT_EQ(money.text(), "200");
+    EXPECT_EQ(growth.text(), std::to_string(session.growthRate) + "%");
+    EXPECT_EQ(money.color(), moneyRest) << "settled to the normal colour";
+    EXPECT_EQ(growthPulse.ownColor(), growthRest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTest,
