@@ -6,6 +6,7 @@
 // the build's screenshots folder.
 
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
 #include "platform/render/Texture.h"
@@ -18,6 +19,7 @@
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
 #include "screens/UIBlinkText.h"
+#include "services/AudioManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
@@ -311,6 +313,34 @@ TEST_P(MainScreenTest, EveryWarnedValueStaysReadableOnEveryFrameOfItsPulse) {
     for (std::size_t i = 0; i < warned.size(); ++i) {
         EXPECT_GT(colours[i].size(), 10u) << warned[i] << " pulses through its colours";
     }
+}
+
+TEST_P(MainScreenTest, AWarningTicksWhenItStartsAndOnceOnEachDayItLasts) {
+    // Clear of every warning from the start (the tick is the day's once a warning has sounded).
+    GameSession& session = PlayForward();
+    session.money = 500;
+    session.capacity = 100000;
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    ShowTheDay();
+    const engine::AudioSource& oneShots = *AudioManager::instance()->oneShotAudioSource;
+    ASSERT_EQ(oneShots.voiceCount(), 0);
+    // The times a tick began sounding in `frames` frames.
+    const auto ticks = [&](int frames) {
+        int started = 0;
+        bool sounding = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            const bool now = oneShots.voiceCount() > 0;
+            started += now && !sounding ? 1 : 0;
+            sounding = now;
+        }
+        return started;
+    };
+    session.money = 10;
+    EXPECT_EQ(ticks(180), 1) << "three seconds of warning, one tick";
+    session.NextDay();
+    EXPECT_EQ(ticks(180), 1) << "the next day still warned: one more tick";
 }
 
 TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePlayer) {
