@@ -89,7 +89,7 @@ void Hud::ShowSessionValues(const GameSession& session) {
     ShowCounted(capacityValue.Get(), session.capacity, "", GameParameter::Capacity);
     ShowCounted(publicOpinionValue.Get(), session.publicOpinion, "%", GameParameter::PublicOpinion);
     if (VaccineBar* bar = vaccineBar.Get()) {
-        bar->UpdateBar(static_cast<float>(session.vaccineDevelopment) / 100.0f);
+        bar->GrowTo(static_cast<float>(session.vaccineDevelopment) / 100.0f);
     }
 }
 

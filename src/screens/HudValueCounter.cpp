@@ -6,23 +6,9 @@
 #include "platform/ui/Text.h"
 #include "screens/UIBlinkText.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tarnwick {
-namespace {
-
-engine::Color Mix(engine::Color from, engine::Color to, float level) {
-    return {from.r + (to.r - from.r) * level, from.g + (to.g - from.g) * level,
-            from.b + (to.b - from.b) * level, from.a + (to.a - from.a) * level};
-}
-
-// 0 to 1 over `duration`; 1 at once for no duration.
-float Progress(float elapsed, float duration) {
-    return duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
-}
-
-}  // namespace
 
 void HudValueCounter::DescribeType(engine::ComponentType& type) {
     type.Field("countingTime", &HudValueCounter::countingTime,
@@ -56,33 +42,24 @@ void HudValueCounter::CountTo(std::int32_t value, const std::string& suffix,
     }
     from_ = shown_;
     target_ = value;
-    elapsed_ = 0.0f;
-    playing_ = true;
-    const std::int64_t change = std::int64_t{target_} - std::int64_t{from_};
-    tint_ = IsChangeGoodForPlayer(parameter, change) ? goodColor : badColor;
-    ShowColor(tint_);
-}
-
-bool HudValueCounter::IsPlaying() const {
-    return playing_;
+    highlight_.Start(Style(), parameter, std::int64_t{target_} - std::int64_t{from_});
+    ShowColor(highlight_.ColorOver(Style(), restColor_));
 }
 
 void HudValueCounter::Update() {
-    if (!playing_) {
+    if (!highlight_.IsPlaying()) {
         return;
     }
-    elapsed_ += engine::Time::deltaTime();
-    const float counted = Progress(elapsed_, countingTime);
-    const float eased = 1.0f - std::pow(1.0f - counted, 3.0f);
-    const double figure = from_ + (static_cast<double>(target_) - from_) * eased;
+    const ChangeHighlight::Style style = Style();
+    highlight_.Advance(style, engine::Time::deltaTime());
+    const double figure =
+        from_ + (static_cast<double>(target_) - from_) * highlight_.PlayProgress(style);
     ShowFigure(static_cast<std::int32_t>(std::lround(figure)));
-    const float settled = counted < 1.0f ? 0.0f : Progress(elapsed_ - countingTime, settlingTime);
-    if (settled >= 1.0f) {
-        playing_ = false;
-        ShowColor(restColor_);
-        return;
-    }
-    ShowColor(Mix(tint_, restColor_, settled));
+    ShowColor(highlight_.ColorOver(style, restColor_));
+}
+
+ChangeHighlight::Style HudValueCounter::Style() const {
+    return {countingTime, settlingTime, goodColor, badColor};
 }
 
 void HudValueCounter::ShowFigure(std::int32_t figure) {
@@ -102,7 +79,7 @@ void HudValueCounter::ShowColor(engine::Color color) {
 
 void HudValueCounter::JumpTo(std::int32_t value) {
     hasValue_ = true;
-    playing_ = false;
+    highlight_.Stop();
     from_ = target_ = value;
     ShowFigure(value);
     ShowColor(restColor_);

@@ -12,6 +12,7 @@
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "screens/ChangeHighlight.h"
 
 #include <cstdint>
 #include <string>
@@ -38,7 +39,7 @@ public:
     // The figure the text shows now.
     std::int32_t ShownValue() const { return shown_; }
     // Whether a count or its settling is still playing.
-    bool IsPlaying() const;
+    bool IsPlaying() const { return highlight_.IsPlaying(); }
 
 protected:
     void Awake() override;
@@ -48,18 +49,17 @@ private:
     void ShowFigure(std::int32_t figure);
     void ShowColor(engine::Color color);
     void JumpTo(std::int32_t value);
+    ChangeHighlight::Style Style() const;
 
     engine::Ref<engine::Text> text_;
     engine::Ref<UIBlinkText> blink_;
     engine::Color restColor_ = engine::Color::White();
-    engine::Color tint_ = engine::Color::White();
+    ChangeHighlight highlight_;
     std::string suffix_;
     std::int32_t from_ = 0;
     std::int32_t target_ = 0;
     std::int32_t shown_ = 0;
-    float elapsed_ = 0.0f;
     bool hasValue_ = false;
-    bool playing_ = false;
 };
 
 }  // namespace tarnwick

@@ -14,11 +14,6 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 
-engine::Color Mix(engine::Color from, engine::Color to, float level) {
-    return {from.r + (to.r - from.r) * level, from.g + (to.g - from.g) * level,
-            from.b + (to.b - from.b) * level, from.a + (to.a - from.a) * level};
-}
-
 }  // namespace
 
 void UIBlinkText::DescribeType(engine::ComponentType& type) {
@@ -114,7 +109,7 @@ bool UIBlinkText::BlinksInColor() const {
 }
 
 void UIBlinkText::ShowPulse(engine::Text& field) const {
-    field.SetColor(Mix(ownColor_, blinkingColor, PulseLevel()));
+    field.SetColor(engine::Color::Lerp(ownColor_, blinkingColor, PulseLevel()));
 }
 
 }  // namespace tarnwick

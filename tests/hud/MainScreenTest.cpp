@@ -19,6 +19,7 @@
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
 #include "screens/UIBlinkText.h"
+#include "screens/VaccineBar.h"
 #include "services/AudioManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
@@ -366,6 +367,10 @@ TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePl
     // Less money hurts (coral); a lower growth rate helps (teal).
     session.money = 200;
     session.growthRate = -10;
+    session.vaccineDevelopment += 20;
+    const VaccineBar& vaccine = *Object(top + "VaccineStrip").GetComponent<VaccineBar>();
+    const auto& vaccineLabel = *Object(top + "VaccineStrip/Label").GetComponent<engine::Text>();
+    const engine::Color vaccineRest = vaccineLabel.color();
     Hud::instance()->UpdateSuggestionOptions();
     std::set<std::string> figures;
     for (int frame = 0; frame < 20; ++frame) {
@@ -375,12 +380,18 @@ TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePl
     EXPECT_GT(figures.size(), 5u) << "the money counts down";
     EXPECT_EQ(money.color(), engine::Color::FromBytes(0xff, 0x5a, 0x5f));
     EXPECT_EQ(growthPulse.ownColor(), engine::Color::FromBytes(0x00, 0x7a, 0x78));
+    // The vaccine advances: the bar grows on, its label in the good colour.
+    EXPECT_GT(vaccine.ShownPercentage(), 0.45f);
+    EXPECT_LT(vaccine.ShownPercentage(), 0.65f);
+    EXPECT_EQ(vaccineLabel.color(), engine::Color::FromBytes(0x3c, 0xc3, 0xc0));
     Screenshot("hud_counting");
     RunFrames(120);
     EXPECT_EQ(money.text(), "200");
     EXPECT_EQ(growth.text(), std::to_string(session.growthRate) + "%");
     EXPECT_EQ(money.color(), moneyRest) << "settled to the normal colour";
     EXPECT_EQ(growthPulse.ownColor(), growthRest);
+    EXPECT_FLOAT_EQ(vaccine.ShownPercentage(), 0.65f);
+    EXPECT_EQ(vaccineLabel.color(), vaccineRest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTest,
