@@ -4,14 +4,6 @@
 #include "platform/ui/Image.h"
 
 namespace tarnwick {
-namespace {
-
-engine::Color Blend(engine::Color from, engine::Color to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
-}
-
-}  // namespace
 
 void LerpImageColorIngredient::DescribeType(engine::ComponentType& type) {
     type.Field("startColor", &LerpImageColorIngredient::startColor, "colour at the start")
@@ -42,7 +34,7 @@ CookbookStatus LerpImageColorIngredient::Use(float deltaTime) {
         status_ = CookbookStatus::Success;
         return status_;
     }
-    target->SetColor(Blend(startColor, endColor, elapsedTime_ / lerpTime));
+    target->SetColor(engine::Color::Lerp(startColor, endColor, elapsedTime_ / lerpTime));
     return status_;
 }
 

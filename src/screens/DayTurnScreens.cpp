@@ -139,6 +139,11 @@ void DayTurnScreens::RestartCurrentDayChartAnimation(bool drawPrediction) {
     }
 }
 
+bool DayTurnScreens::IsChartRedrawing() const {
+    const ChartManager* chart = ChartManager::instance();
+    return chart != nullptr && chart->animating;
+}
+
 void DayTurnScreens::ShowEvolutionChart(bool shown) {
     WithTutorialMenu([shown](TutorialMenu& menu) { menu.ShowEvolutionChart(shown); });
 }

@@ -33,6 +33,8 @@ public:
     void UpdateSuggestionOptions() override;
     void RestartChartAnimation(bool drawPrediction) override;
     void RestartCurrentDayChartAnimation(bool drawPrediction) override;
+    // The chart's animation; false without a chart.
+    bool IsChartRedrawing() const override;
 
     void ShowEvolutionChart(bool shown) override;
     void ShowDayPanel(bool shown) override;

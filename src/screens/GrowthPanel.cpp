@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Text.h"
 #include "screens/ChartManager.h"
+#include "screens/CurrentGameSession.h"
 #include "screens/UIBlinkText.h"
 #include "screens/WarningBlink.h"
 
@@ -18,7 +19,8 @@ void GrowthPanel::Update() {
     if (chart == nullptr) {
         return;
     }
-    ApplyWarningBlink(growthPanelText.Get(), uiBlinkText.Get(), chart->IsGrowthRateInWarningZone());
+    ApplyWarningBlink(growthPanelText.Get(), uiBlinkText.Get(), chart->IsGrowthRateInWarningZone(),
+                      WarningDay());
 }
 
 }  // namespace tarnwick

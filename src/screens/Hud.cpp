@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Text.h"
 #include "screens/CurrentGameSession.h"
+#include "screens/HudValueCounter.h"
 #include "screens/VaccineBar.h"
 
 #include <string>
@@ -15,6 +16,19 @@ namespace {
 void Show(const engine::Ref<engine::Text>& field, const std::string& value) {
     if (engine::Text* text = field.Get()) {
         text->SetText(value);
+    }
+}
+
+// The value with its suffix; a text with a counter counts to it.
+void ShowCounted(engine::Text* text, std::int32_t value, const char* suffix,
+                 GameParameter parameter) {
+    if (text == nullptr) {
+        return;
+    }
+    if (auto* counter = text->gameObject().GetComponent<HudValueCounter>()) {
+        counter->CountTo(value, suffix, parameter);
+    } else {
+        text->SetText(std::to_string(value) + suffix);
     }
 }
 
@@ -67,18 +81,15 @@ void Hud::UpdateSuggestionOptions() {
 }
 
 void Hud::ShowSessionValues(const GameSession& session) {
-    Show(growthValue, std::to_string(session.growthRate) + "%");
-    Show(moneyValue, std::to_string(session.money));
-    const std::string patients = std::to_string(session.GetCurrentPatients());
+    ShowCounted(growthValue.Get(), session.growthRate, "%", GameParameter::GrowthRate);
+    ShowCounted(moneyValue.Get(), session.money, "", GameParameter::Money);
     for (engine::Text* text : PatientsTexts()) {
-        if (text != nullptr) {
-            text->SetText(patients);
-        }
+        ShowCounted(text, session.GetCurrentPatients(), "", GameParameter::Patients);
     }
-    Show(capacityValue, std::to_string(session.capacity));
-    Show(publicOpinionValue, std::to_string(session.publicOpinion) + "%");
+    ShowCounted(capacityValue.Get(), session.capacity, "", GameParameter::Capacity);
+    ShowCounted(publicOpinionValue.Get(), session.publicOpinion, "%", GameParameter::PublicOpinion);
     if (VaccineBar* bar = vaccineBar.Get()) {
-        bar->UpdateBar(static_cast<float>(session.vaccineDevelopment) / 100.0f);
+        bar->GrowTo(static_cast<float>(session.vaccineDevelopment) / 100.0f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "screens/ChartManager.h"
 #include "screens/GrowthPanel.h"
 #include "screens/Hud.h"
+#include "screens/HudValueCounter.h"
 #include "screens/MoneyPanel.h"
 #include "screens/PatientsPanelSelector.h"
 #include "screens/PublicOpinionPanel.h"
@@ -22,6 +23,7 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     registry.RegisterOnce<CapacityPanel>("CapacityPanel");
     registry.RegisterOnce<GrowthPanel>("GrowthPanel");
     registry.RegisterOnce<UIBlinkText>("UIBlinkText");
+    registry.RegisterOnce<HudValueCounter>("HudValueCounter");
     registry.RegisterOnce<UIBlinkCanvas>("UIBlinkCanvas");
     registry.RegisterOnce<ScrollingNumberText>("ScrollingNumberText");
     registry.RegisterOnce<PatientsPanelSelector>("PatientsPanelSelector");

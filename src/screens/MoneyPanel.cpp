@@ -20,7 +20,8 @@ void MoneyPanel::Update() {
         return;
     }
     ApplyWarningBlink(moneyText.Get(), uiBlinkText.Get(),
-                      session->money < session->gameSessionXmlModel->moneyWarningThreshold);
+                      session->money < session->gameSessionXmlModel->moneyWarningThreshold,
+                      session->day);
 }
 
 }  // namespace tarnwick

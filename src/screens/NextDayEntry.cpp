@@ -75,38 +75,39 @@ void NextDayEntry::SetParameters(const NightlyIncrementSet& increments, std::int
 }
 
 void NextDayEntry::ShowVaccineIncrement(const NightlyIncrementSet& increments) {
-    ShowIncrementIfAny(increments.vaccineDevelopment, vaccineSprite);
+    ShowIncrementIfAny(GameParameter::Vaccine, increments.vaccineDevelopment, vaccineSprite);
 }
 
 void NextDayEntry::ShowPatientsIncrement(std::int32_t day) {
     const GameSession& session = RunningSession();
     const std::int32_t previous = day == 0 ? session.GetPreviousDayPatientsForTutorialDayZero()
                                            : PatientsAt(session, day - 1);
-    OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(),
+    OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), GameParameter::Patients,
                                     SaturatingSubtract(PatientsAt(session, day), previous),
                                     patientsSprite);
 }
 
 void NextDayEntry::ShowMoneyIncrement(const NightlyIncrementSet& increments) {
-    ShowIncrementIfAny(increments.money, moneySprite);
+    ShowIncrementIfAny(GameParameter::Money, increments.money, moneySprite);
 }
 
 void NextDayEntry::ShowGrowthRateIncrement(const NightlyIncrementSet& increments) {
-    ShowIncrementIfAny(increments.growthRate, growRateSprite);
+    ShowIncrementIfAny(GameParameter::GrowthRate, increments.growthRate, growRateSprite);
 }
 
 void NextDayEntry::ShowPublicOpinionIncrement(const NightlyIncrementSet& increments) {
-    ShowIncrementIfAny(increments.publicOpinion, publicOpinionSprite);
+    ShowIncrementIfAny(GameParameter::PublicOpinion, increments.publicOpinion, publicOpinionSprite);
 }
 
 void NextDayEntry::ShowCapacityIncrement(const NightlyIncrementSet& increments) {
-    ShowIncrementIfAny(increments.capacity, capacitySprite);
+    ShowIncrementIfAny(GameParameter::Capacity, increments.capacity, capacitySprite);
 }
 
-void NextDayEntry::ShowIncrementIfAny(std::int32_t increment,
+void NextDayEntry::ShowIncrementIfAny(GameParameter parameter, std::int32_t increment,
                                       const std::shared_ptr<const engine::Sprite>& icon) {
     if (increment != 0) {
-        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), increment, icon);
+        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), parameter,
+                                        increment, icon);
     }
 }
 

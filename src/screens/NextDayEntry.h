@@ -5,6 +5,7 @@
 // of 0 shows no tile but the patients'). Its button takes one tap; once
 // it has left, the entry clears its tiles and goes back to its pool by itself.
 
+#include "content/GameParameter.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 
@@ -56,7 +57,7 @@ public:
     void ShowCapacityIncrement(const NightlyIncrementSet& increments);
 
 private:
-    void ShowIncrementIfAny(std::int32_t increment,
+    void ShowIncrementIfAny(GameParameter parameter, std::int32_t increment,
                             const std::shared_ptr<const engine::Sprite>& icon);
     void OnExitRecipeCompleted();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenEntryUtils.h"
+#include "services/UITextLocalizer.h"
 
 #include <utility>
 
@@ -16,10 +17,17 @@ namespace tarnwick {
 void OptionParameterEntry::DescribeType(engine::ComponentType& type) {
     type.Field("modifierValueText", &OptionParameterEntry::modifierValueText, "the signed value")
         .Field("modifierIcon", &OptionParameterEntry::modifierIcon, "the value's icon")
+        .Field("modifierLabel", &OptionParameterEntry::modifierLabel, "the value's name")
         .Field("directionArrow", &OptionParameterEntry::directionArrow,
                "the arrow beside the value, hidden for 0")
-        .Field("increaseSprite", &OptionParameterEntry::increaseSprite, "the arrow of a rise")
-        .Field("decreaseSprite", &OptionParameterEntry::decreaseSprite, "the arrow of a fall");
+        .Field("goodIncreaseSprite", &OptionParameterEntry::goodIncreaseSprite,
+               "the arrow of a rise that helps the player")
+        .Field("badIncreaseSprite", &OptionParameterEntry::badIncreaseSprite,
+               "the arrow of a rise that hurts the player")
+        .Field("goodDecreaseSprite", &OptionParameterEntry::goodDecreaseSprite,
+               "the arrow of a fall that helps the player")
+        .Field("badDecreaseSprite", &OptionParameterEntry::badDecreaseSprite,
+               "the arrow of a fall that hurts the player");
 }
 
 std::string OptionParameterEntry::FormatModifier(std::int32_t modifierValue) {
@@ -35,15 +43,16 @@ OptionParameterEntry* OptionParameterEntry::CreateUnder(engine::Transform& grid)
     return object->GetComponent<OptionParameterEntry>();
 }
 
-void OptionParameterEntry::ShowUnder(engine::Transform& grid, std::int32_t modifierValue,
+void OptionParameterEntry::ShowUnder(engine::Transform& grid, GameParameter parameter,
+                                     std::int32_t modifierValue,
                                      std::shared_ptr<const engine::Sprite> sprite) {
     if (OptionParameterEntry* tile = CreateUnder(grid)) {
-        tile->SetParameter(modifierValue, std::move(sprite));
+        tile->SetParameter(parameter, modifierValue, std::move(sprite));
         tile->gameObject().SetActive(true);
     }
 }
 
-void OptionParameterEntry::SetParameter(std::int32_t modifierValue,
+void OptionParameterEntry::SetParameter(GameParameter parameter, std::int32_t modifierValue,
                                         std::shared_ptr<const engine::Sprite> sprite) {
     if (engine::Image* icon = modifierIcon.Get()) {
         icon->SetSprite(std::move(sprite));
@@ -51,17 +60,37 @@ void OptionParameterEntry::SetParameter(std::int32_t modifierValue,
     if (engine::Text* value = modifierValueText.Get()) {
         value->SetText(FormatModifier(modifierValue));
     }
-    ShowDirection(modifierValue);
+    ShowLabel(parameter);
+    ShowDirection(parameter, modifierValue);
 }
 
-void OptionParameterEntry::ShowDirection(std::int32_t modifierValue) {
+std::shared_ptr<const engine::Sprite> OptionParameterEntry::ArrowFor(
+    GameParameter parameter, std::int32_t modifierValue) const {
+    if (modifierValue == 0) {
+        return nullptr;
+    }
+    const bool good = IsChangeGoodForPlayer(parameter, modifierValue);
+    if (modifierValue > 0) {
+        return good ? goodIncreaseSprite : badIncreaseSprite;
+    }
+    return good ? goodDecreaseSprite : badDecreaseSprite;
+}
+
+void OptionParameterEntry::ShowLabel(GameParameter parameter) {
+    if (UITextLocalizer* label = modifierLabel.Get()) {
+        label->localizationId = TileLabelLocalizationId(parameter);
+        label->RefreshText();
+    }
+}
+
+void OptionParameterEntry::ShowDirection(GameParameter parameter, std::int32_t modifierValue) {
     engine::Image* arrow = directionArrow.Get();
     if (arrow == nullptr) {
         return;
     }
     arrow->gameObject().SetActive(modifierValue != 0);
     if (modifierValue != 0) {
-        arrow->SetSprite(modifierValue > 0 ? increaseSprite : decreaseSprite);
+        arrow->SetSprite(ArrowFor(parameter, modifierValue));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/GameParameter.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 
@@ -16,8 +17,11 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// One small tile of an outcome or of the next-day summary: an icon, a signed number and, for a
-// value that changed, an arrow pointing the way it went.
+class UITextLocalizer;
+
+// One small tile of an outcome or of the next-day summary: the value's name, its icon, a signed
+// number and, for a value that changed, an arrow pointing the way it went, teal when the change
+// helps the player and coral when it hurts (a fall of the growth rate is good news).
 class OptionParameterEntry : public BaseBehaviour {
 public:
     static constexpr const char* TEMPLATE_PATH = "GUI/OptionParameterEntry";
@@ -29,21 +33,30 @@ public:
     // A tile from the pool under `grid`, at unit scale and still inactive; nullptr without its
     // template.
     static OptionParameterEntry* CreateUnder(engine::Transform& grid);
-    // A tile under `grid` showing the value and icon, switched on.
-    static void ShowUnder(engine::Transform& grid, std::int32_t modifierValue,
-                          std::shared_ptr<const engine::Sprite> sprite);
+    // A tile under `grid` showing the parameter's change and icon, switched on.
+    static void ShowUnder(engine::Transform& grid, GameParameter parameter,
+                          std::int32_t modifierValue, std::shared_ptr<const engine::Sprite> sprite);
 
     engine::Ref<engine::Text> modifierValueText;
     engine::Ref<engine::Image> modifierIcon;
+    // Shows the parameter's name, kept in the player's language.
+    engine::Ref<UITextLocalizer> modifierLabel;
     engine::Ref<engine::Image> directionArrow;
-    std::shared_ptr<const engine::Sprite> increaseSprite;
-    std::shared_ptr<const engine::Sprite> decreaseSprite;
+    std::shared_ptr<const engine::Sprite> goodIncreaseSprite;
+    std::shared_ptr<const engine::Sprite> badIncreaseSprite;
+    std::shared_ptr<const engine::Sprite> goodDecreaseSprite;
+    std::shared_ptr<const engine::Sprite> badDecreaseSprite;
 
-    void SetParameter(std::int32_t modifierValue, std::shared_ptr<const engine::Sprite> sprite);
+    void SetParameter(GameParameter parameter, std::int32_t modifierValue,
+                      std::shared_ptr<const engine::Sprite> sprite);
+    // The arrow that shows this change of `parameter`; none for no change.
+    std::shared_ptr<const engine::Sprite> ArrowFor(GameParameter parameter,
+                                                   std::int32_t modifierValue) const;
 
 private:
+    void ShowLabel(GameParameter parameter);
     // The arrow up for a rise, down for a fall, none for 0.
-    void ShowDirection(std::int32_t modifierValue);
+    void ShowDirection(GameParameter parameter, std::int32_t modifierValue);
 };
 
 }  // namespace tarnwick

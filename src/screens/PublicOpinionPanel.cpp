@@ -23,7 +23,8 @@ void PublicOpinionPanel::Update() {
     }
     ApplyWarningBlink(
         publicOpinionText.Get(), uiBlinkText.Get(),
-        session->publicOpinion < session->gameSessionXmlModel->publicOpinionWarningThreshold);
+        session->publicOpinion < session->gameSessionXmlModel->publicOpinionWarningThreshold,
+        session->day);
 }
 
 }  // namespace tarnwick

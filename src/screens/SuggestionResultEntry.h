@@ -4,6 +4,7 @@
 // one tile per value the option changes, in a fixed order. The OK button takes one tap; the
 // tiles are destroyed when the screen has left.
 
+#include "content/GameParameter.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 
@@ -48,7 +49,7 @@ public:
     void OnOkButtonSelected();
 
 private:
-    void ShowParameter(std::int32_t modifierValue,
+    void ShowParameter(GameParameter parameter, std::int32_t modifierValue,
                        const std::shared_ptr<const engine::Sprite>& icon);
     void OnExitRecipeCompleted();
 

@@ -1,8 +1,11 @@
 #include "screens/VaccineBar.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace tarnwick {
 
@@ -13,7 +16,20 @@ void VaccineBar::DescribeType(engine::ComponentType& type) {
                "a point at the right end of the fill that moves with its scale")
         .Field("diagonalBorderSpriteTransform", &VaccineBar::diagonalBorderSpriteTransform,
                "the slanted border that follows that point")
+        .Field("growingTime", &VaccineBar::growingTime,
+               "seconds a change takes to grow the fill; 0 shows it at once")
+        .Field("settlingTime", &VaccineBar::settlingTime,
+               "seconds the label's tint takes to fade back")
+        .Field("goodColor", &VaccineBar::goodColor, "label tint while the vaccine advances")
+        .Field("badColor", &VaccineBar::badColor, "label tint while the vaccine falls back")
+        .Field("changeLabel", &VaccineBar::changeLabel, "the text tinted while a change grows")
         .Method("UpdateBar", &VaccineBar::UpdateBar, "shows this part (0..1) of the full bar");
+}
+
+void VaccineBar::Awake() {
+    if (const engine::Text* label = changeLabel.Get()) {
+        labelColor_ = label->color();
+    }
 }
 
 void VaccineBar::Start() {
@@ -25,7 +41,46 @@ void VaccineBar::Start() {
     }
 }
 
+void VaccineBar::GrowTo(float percentage) {
+    if (!hasValue_ || growingTime <= 0.0f || !gameObject().activeInHierarchy()) {
+        hasValue_ = true;
+        from_ = target_ = percentage;
+        highlight_.Stop();
+        TintLabel(labelColor_);
+        UpdateBar(percentage);
+        return;
+    }
+    if (percentage == target_) {
+        return;
+    }
+    from_ = shown_;
+    target_ = percentage;
+    highlight_.Start(Style(), GameParameter::Vaccine, target_ > from_ ? 1 : -1);
+    TintLabel(highlight_.ColorOver(Style(), labelColor_));
+}
+
+void VaccineBar::Update() {
+    if (!highlight_.IsPlaying()) {
+        return;
+    }
+    const ChangeHighlight::Style style = Style();
+    highlight_.Advance(style, engine::Time::deltaTime());
+    UpdateBar(from_ + (target_ - from_) * highlight_.PlayProgress(style));
+    TintLabel(highlight_.ColorOver(style, labelColor_));
+}
+
+ChangeHighlight::Style VaccineBar::Style() const {
+    return {growingTime, settlingTime, goodColor, badColor};
+}
+
+void VaccineBar::TintLabel(engine::Color color) {
+    if (engine::Text* label = changeLabel.Get()) {
+        label->SetColor(color);
+    }
+}
+
 void VaccineBar::UpdateBar(float percentage) {
+    shown_ = percentage;
     if (engine::Transform* bar = barTransform.Get()) {
         bar->SetLocalScale({percentage, 1.0f, 1.0f});
     }

@@ -167,6 +167,11 @@ void GameSessionFsm::UpdateResult_Enter() {
 }
 
 void GameSessionFsm::UpdateResult_Update() {
+    // The night and the next-day summary would cover the chart: they wait for its redraw.
+    const IDayTurnView* view = gameSession.dayTurnView;
+    if (view != nullptr && view->IsChartRedrawing()) {
+        return;
+    }
     gameSession.GetGamePhase().UpdateResult_Update(*this);
 }
 

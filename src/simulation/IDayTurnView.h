@@ -55,6 +55,9 @@ public:
     // Redraws the chart up to the day after the current one, or up to the current one.
     virtual void RestartChartAnimation(bool drawPrediction) = 0;
     virtual void RestartCurrentDayChartAnimation(bool drawPrediction) = 0;
+    // Whether the chart is still playing a redraw. The day moves on from a choice's outcome only
+    // once it is over, so nothing covers the chart while it shows what the choice did.
+    virtual bool IsChartRedrawing() const = 0;
 
     // The tutorial's HUD elements, each shown or hidden.
     virtual void ShowEvolutionChart(bool shown) = 0;

@@ -18,10 +18,12 @@
 #include "platform/resources/SpriteLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayerData.h"
 #include "screens/AdvisorEntry.h"
+#include "screens/ChartManager.h"
 #include "screens/GameOverEntry.h"
 #include "screens/GenericDialog.h"
 #include "screens/NextDayEntry.h"
@@ -198,6 +200,53 @@ TEST_F(DayTurnTest, TheFirstDayRunsFromTheCardsToTheSecondDayWithoutYesterdaysAd
     }
     EXPECT_TRUE(app->caughtExceptions().empty());
 }
+
+class ChoiceRedrawTest : public DayTurnTest, public ::testing::WithParamInterface<const char*> {};
+
+// After OK the chart redraws what the choice did, and nothing covers it meanwhile: the night and
+// the next-day summary wait until the redraw has ended, then follow.
+TEST_P(ChoiceRedrawTest, TheChoicesRedrawPlaysUncoveredAndTheNightAndTheSummaryFollowItsEnd) {
+    std::string profile = TutorialDoneProfile();
+    profile.replace(profile.find("\"English\""), 9, std::string("\"") + GetParam() + "\"");
+    WriteProfile(profile);
+    BootThroughTheMenuIntoAGame();
+    std::vector<AdvisorEntry*> cards = WaitForCards();
+    TapButton(cards.at(0)->button);
+    Tap(WaitFor<SuggestionEntry>().buttonOptionA->gameObject());
+    SuggestionResultEntry& result = WaitFor<SuggestionResultEntry>();
+    Screenshot(std::string("result-tiles-") + GetParam());
+    TapFirstButton(result.gameObject());
+    ASSERT_TRUE(RunUntil([this] { return InState(GameSessionFsm::UpdateResultState); }));
+
+    const ChartManager& chart = *ChartManager::instance();
+    const auto& night = *scenes()
+                             .FindGameObject("MainSceneRoot/UIMainCanvas/Sky/NightFill")
+                             ->GetComponent<engine::Image>();
+    ASSERT_TRUE(chart.animating) << "the choice's redraw has begun";
+    int frames = 0;
+    while (chart.animating) {
+        ASSERT_EQ(FindActive<NextDayEntry>(), nullptr) << "frame " << frames;
+        ASSERT_TRUE(InState(GameSessionFsm::UpdateResultState)) << "frame " << frames;
+        ASSERT_FLOAT_EQ(night.color().a, 0.0f) << "no night yet, frame " << frames;
+        if (frames == 40) {
+            Screenshot(std::string("choice-redraw-") + GetParam());
+        }
+        RunFrames(1);
+        ASSERT_LT(++frames, 600);
+    }
+    EXPECT_GT(frames, 60) << "the redraw played in full";
+
+    NextDayEntry& summary = WaitFor<NextDayEntry>();
+    EXPECT_TRUE(InState(GameSessionFsm::NextDayConfirmationState));
+    EXPECT_GT(night.color().a, 0.0f) << "the night fell once the redraw was over";
+    EXPECT_FALSE(summary.parametersGridLayoutGroup->gameObject()
+                     .GetComponentsInChildren<OptionParameterEntry>()
+                     .empty());
+    Screenshot(std::string("next-day-tiles-") + GetParam());
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChoiceRedrawTest, ::testing::Values("English", "Arabic"));
 
 TEST_F(DayTurnTest, ALastDayPlayedToVictoryShowsTheWinAndLeavesNoGameSaved) {
     LocalPlayerData profile = GameInProgress(30, 120);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -163,7 +164,7 @@ TEST_F(HudTest, LeavingTheDangerZoneStopsTheBlinkingWithTheValueShown) {
     EXPECT_FALSE(Get<UIBlinkText>(*root, "Money/Value").enabled());
 }
 
-TEST_F(HudTest, AValueBlinkingInColourStaysShownAndGetsItsColourBack) {
+TEST_F(HudTest, AValuePulsingInColourStaysShownOnEveryFrameAndGetsItsColourBack) {
     engine::GameObject& panel = Build(R"(
         <object name="Money">
           <MoneyPanel moneyText="Value" uiBlinkText="Value"/>
@@ -173,19 +174,23 @@ TEST_F(HudTest, AValueBlinkingInColourStaysShownAndGetsItsColourBack) {
     GameSession& session = StartSession(2, {100, 110}, 900, 5);
     session.money = 10;
     const auto& text = Get<engine::Text>(panel, "Value");
+    const auto& blink = Get<UIBlinkText>(panel, "Value");
     const engine::Color own = engine::Color::FromBytes(0x1d, 0x2b, 0x53);
-    const engine::Color warning = engine::Color::FromBytes(0xb0, 0x28, 0x2d);
-    int warningFrames = 0;
+    float lowest = 1.0f;
+    float highest = 0.0f;
     for (int frame = 0; frame < 60; ++frame) {
         RunFrames(1);
         ASSERT_TRUE(text.enabled()) << frame;
-        warningFrames += text.color() == warning ? 1 : 0;
+        ASSERT_FLOAT_EQ(text.color().a, 1.0f) << frame;
+        lowest = std::min(lowest, blink.PulseLevel());
+        highest = std::max(highest, blink.PulseLevel());
     }
-    EXPECT_GT(warningFrames, 20);
-    EXPECT_LT(warningFrames, 40);
-    while (text.color() != warning) {
+    EXPECT_LT(lowest, 0.1f) << "the pulse comes back to the text's own colour";
+    EXPECT_GT(highest, 0.9f) << "and reaches the warning colour";
+    while (blink.PulseLevel() < 0.5f) {
         RunFrames(1);
     }
+    EXPECT_NE(text.color(), own);
     session.money = 500;
     RunFrames(1);
     EXPECT_TRUE(text.enabled());

@@ -6,6 +6,7 @@
 // the build's screenshots folder.
 
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
 #include "platform/render/Texture.h"
@@ -17,6 +18,9 @@
 #include "player/LocalPlayer.h"
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
+#include "screens/UIBlinkText.h"
+#include "screens/VaccineBar.h"
+#include "services/AudioManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
@@ -273,6 +277,121 @@ TEST_P(MainScreenTest, PanelsKeepClearAndTheForecastRunsOutWhenTheGameWould) {
         EXPECT_TRUE(ChartManager::instance()->IsGrowthRateInWarningZone()) << "day " << day;
         Screenshot("day" + std::to_string(day));
     }
+}
+
+TEST_P(MainScreenTest, EveryWarnedValueStaysReadableOnEveryFrameOfItsPulse) {
+    GameSession& session = PlayForward();
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    session.money = 10;
+    session.publicOpinion = 5;
+    session.capacity = session.GetCurrentPatients() + 10;
+    ShowTheDay();
+    const std::string top = "MainSceneRoot/UIMainCanvas/Hud/TopBar/";
+    const std::vector<std::string> warned = {
+        top + "MoneyPanel/Value", top + "PublicOpinionPanel/Value", top + "CapacityPanel/Value",
+        std::string(CHART_AREA) + "/GrowthPanel/Scale/Box/Value"};
+    ASSERT_TRUE(ChartManager::instance()->IsCapacityInWarningZone());
+    ASSERT_TRUE(ChartManager::instance()->IsGrowthRateInWarningZone());
+    std::vector<std::set<std::uint32_t>> colours(warned.size());
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        for (std::size_t i = 0; i < warned.size(); ++i) {
+            const auto& text = *Object(warned[i]).GetComponent<engine::Text>();
+            ASSERT_TRUE(text.enabled() && text.gameObject().activeInHierarchy())
+                << warned[i] << " frame " << frame;
+            ASSERT_FLOAT_EQ(text.color().a, 1.0f) << warned[i] << " frame " << frame;
+            ASSERT_FALSE(text.text().empty()) << warned[i];
+            const engine::Color c = text.color();
+            colours[i].insert(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                              static_cast<std::uint32_t>(c.g * 255) << 8 |
+                              static_cast<std::uint32_t>(c.b * 255));
+        }
+        if (frame == 30) {
+            Screenshot("warnings_pulsing");
+        }
+    }
+    for (std::size_t i = 0; i < warned.size(); ++i) {
+        EXPECT_GT(colours[i].size(), 10u) << warned[i] << " pulses through its colours";
+    }
+}
+
+TEST_P(MainScreenTest, AWarningTicksWhenItStartsAndOnceOnEachDayItLasts) {
+    // Clear of every warning from the start (the tick is the day's once a warning has sounded).
+    GameSession& session = PlayForward();
+    session.money = 500;
+    session.capacity = 100000;
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    ShowTheDay();
+    const engine::AudioSource& oneShots = *AudioManager::instance()->oneShotAudioSource;
+    ASSERT_EQ(oneShots.voiceCount(), 0);
+    // The times a tick began sounding in `frames` frames.
+    const auto ticks = [&](int frames) {
+        int started = 0;
+        bool sounding = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            const bool now = oneShots.voiceCount() > 0;
+            started += now && !sounding ? 1 : 0;
+            sounding = now;
+        }
+        return started;
+    };
+    session.money = 10;
+    EXPECT_EQ(ticks(180), 1) << "three seconds of warning, one tick";
+    session.NextDay();
+    EXPECT_EQ(ticks(180), 1) << "the next day still warned: one more tick";
+}
+
+TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePlayer) {
+    GameSession& session = PlayForward();
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    // Clear of every warning, so that only the counters colour the values.
+    session.money = 500;
+    session.capacity = 100000;
+    session.growthRate = -5;
+    ShowTheDay();
+    const std::string top = "MainSceneRoot/UIMainCanvas/Hud/TopBar/";
+    const auto& money = *Object(top + "MoneyPanel/Value").GetComponent<engine::Text>();
+    const auto& growth = *Object(std::string(CHART_AREA) + "/GrowthPanel/Scale/Box/Value")
+                              .GetComponent<engine::Text>();
+    // The growth panel warns all game long here (the nightly growth runs away): its counter
+    // tints the colour the warning pulses from.
+    const auto& growthPulse = *growth.gameObject().GetComponent<UIBlinkText>();
+    const engine::Color moneyRest = money.color();
+    const engine::Color growthRest = growthPulse.ownColor();
+    EXPECT_EQ(money.text(), "500") << "the first showing is at once";
+
+    // Less money hurts (coral); a lower growth rate helps (teal).
+    session.money = 200;
+    session.growthRate = -10;
+    session.vaccineDevelopment += 20;
+    const VaccineBar& vaccine = *Object(top + "VaccineStrip").GetComponent<VaccineBar>();
+    const auto& vaccineLabel = *Object(top + "VaccineStrip/Label").GetComponent<engine::Text>();
+    const engine::Color vaccineRest = vaccineLabel.color();
+    Hud::instance()->UpdateSuggestionOptions();
+    std::set<std::string> figures;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        figures.insert(money.text());
+    }
+    EXPECT_GT(figures.size(), 5u) << "the money counts down";
+    EXPECT_EQ(money.color(), engine::Color::FromBytes(0xff, 0x5a, 0x5f));
+    EXPECT_EQ(growthPulse.ownColor(), engine::Color::FromBytes(0x00, 0x7a, 0x78));
+    // The vaccine advances: the bar grows on, its label in the good colour.
+    EXPECT_GT(vaccine.ShownPercentage(), 0.45f);
+    EXPECT_LT(vaccine.ShownPercentage(), 0.65f);
+    EXPECT_EQ(vaccineLabel.color(), engine::Color::FromBytes(0x3c, 0xc3, 0xc0));
+    Screenshot("hud_counting");
+    RunFrames(120);
+    EXPECT_EQ(money.text(), "200");
+    EXPECT_EQ(growth.text(), std::to_string(session.growthRate) + "%");
+    EXPECT_EQ(money.color(), moneyRest) << "settled to the normal colour";
+    EXPECT_EQ(growthPulse.ownColor(), growthRest);
+    EXPECT_FLOAT_EQ(vaccine.ShownPercentage(), 0.65f);
+    EXPECT_EQ(vaccineLabel.color(), vaccineRest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTest,

@@ -17,6 +17,7 @@
 #include "screens/QuitGameSessionButton.h"
 #include "screens/ScreenEntryUtils.h"
 #include "screens/ScreensFixture.h"
+#include "services/UITextLocalizer.h"
 #include "simulation/GameOverEntryExitCompletedEvent.h"
 #include "simulation/NextDayEntryExitCompletedEvent.h"
 
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -66,6 +68,26 @@ TEST_F(DialogsTest, TheNextDaySummaryShowsTheDailyChangesInOrderAndTheTwoDays) {
     Screenshot("next_day");
     EXPECT_EQ(TileTexts(entry.parametersGridLayoutGroup->gameObject()),
               (std::vector<std::string>{"+2", "+30", "-100", "-3", "+40"}));
+    // Each tile is named, and its arrow says whether the night helped: thirty more patients is
+    // bad news, forty more beds good news.
+    const std::pair<GameParameter, bool> named[] = {{GameParameter::Vaccine, true},
+                                                    {GameParameter::Patients, false},
+                                                    {GameParameter::Money, false},
+                                                    {GameParameter::PublicOpinion, false},
+                                                    {GameParameter::Capacity, true}};
+    const auto tiles = entry.parametersGridLayoutGroup->gameObject()
+                           .GetComponentsInChildren<OptionParameterEntry>();
+    ASSERT_EQ(tiles.size(), std::size(named));
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const auto [parameter, good] = named[i];
+        SCOPED_TRACE(TileLabelLocalizationId(parameter));
+        EXPECT_EQ(TextOf(tiles[i]->modifierLabel->gameObject()),
+                  Localized(TileLabelLocalizationId(parameter)));
+        const auto arrow = tiles[i]->directionArrow->sprite();
+        EXPECT_TRUE(
+            good ? arrow == tiles[i]->goodIncreaseSprite || arrow == tiles[i]->goodDecreaseSprite
+                 : arrow == tiles[i]->badIncreaseSprite || arrow == tiles[i]->badDecreaseSprite);
+    }
     EXPECT_EQ(TextOf(entry.dayValue->gameObject()), "7");
     EXPECT_EQ(TextOf(entry.nextDayValue->gameObject()), "8");
 }

@@ -15,10 +15,14 @@
 #include "screens/SuggestionMenu.h"
 #include "screens/SuggestionOptionSelectedEvent.h"
 #include "screens/SuggestionResultEntry.h"
+#include "services/UITextLocalizer.h"
 #include "simulation/SuggestionEntryExitCompletedEvent.h"
 #include "simulation/SuggestionResultEntryExitCompletedEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -128,33 +132,100 @@ TEST_F(SuggestionScreensTest, TheRightArrowPicksTheSecondOption) {
               suggestion->suggestionOptionsList[1]);
 }
 
-TEST_F(SuggestionScreensTest, TheOutcomeShowsOneTileForEachChangeInItsFixedOrder) {
-    SuggestionResultEntry& entry = ShowResult(
-        Option("Suggestion_PR_Masks_A", {.publicOpinion = 5, .money = -100, .vaccine = 2}));
+TEST_F(SuggestionScreensTest, TheOutcomeShowsOneNamedTileForEachChangeInItsFixedOrder) {
+    SuggestionResultEntry& entry =
+        ShowResult(Option("Suggestion_PR_Masks_A",
+                          {.publicOpinion = 5, .money = -100, .growthRate = -3, .vaccine = 2}));
     Screenshot("suggestion_result");
     const std::vector<OptionParameterEntry*> tiles = Tiles(entry);
-    ASSERT_EQ(tiles.size(), 3u);
+    ASSERT_EQ(tiles.size(), 4u);
     struct Tile {
         std::string value;
+        GameParameter parameter;
         std::shared_ptr<const engine::Sprite> icon;
-        bool rises;
+        std::shared_ptr<const engine::Sprite> OptionParameterEntry::*arrow;
     };
-    const Tile expected[] = {{"+5", entry.publicOpinionSprite, true},
-                             {"-100", entry.moneySprite, false},
-                             {"+2", entry.vaccineSprite, true}};
+    // A fall of the growth rate is good news: a teal arrow pointing down.
+    const Tile expected[] = {
+        {"+5", GameParameter::PublicOpinion, entry.publicOpinionSprite,
+         &OptionParameterEntry::goodIncreaseSprite},
+        {"-100", GameParameter::Money, entry.moneySprite, &OptionParameterEntry::badDecreaseSprite},
+        {"-3", GameParameter::GrowthRate, entry.growRateSprite,
+         &OptionParameterEntry::goodDecreaseSprite},
+        {"+2", GameParameter::Vaccine, entry.vaccineSprite,
+         &OptionParameterEntry::goodIncreaseSprite}};
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const OptionParameterEntry& tile = *tiles[i];
+        SCOPED_TRACE(expected[i].value);
         EXPECT_EQ(TextOf(tile.modifierValueText->gameObject()), expected[i].value);
+        EXPECT_EQ(TextOf(tile.modifierLabel->gameObject()),
+                  Localized(TileLabelLocalizationId(expected[i].parameter)));
         EXPECT_EQ(tile.modifierIcon->sprite(), expected[i].icon);
-        EXPECT_TRUE(tile.directionArrow->gameObject().activeSelf()) << expected[i].value;
-        EXPECT_EQ(tile.directionArrow->sprite(),
-                  expected[i].rises ? tile.increaseSprite : tile.decreaseSprite)
-            << expected[i].value;
+        EXPECT_TRUE(tile.directionArrow->gameObject().activeSelf());
+        ASSERT_NE(tile.*expected[i].arrow, nullptr);
+        EXPECT_EQ(tile.directionArrow->sprite(), tile.*expected[i].arrow);
     }
-    EXPECT_NE(tiles[0]->increaseSprite, tiles[0]->decreaseSprite);
-    EXPECT_LT(ScreenCenter(tiles[0]->gameObject()).y, ScreenCenter(tiles[2]->gameObject()).y)
+    EXPECT_LT(ScreenCenter(tiles[0]->gameObject()).y, ScreenCenter(tiles[3]->gameObject()).y)
         << "the first tile is on top (screen y grows downward)";
 }
+
+TEST_F(SuggestionScreensTest, ATilesArrowSaysWhetherTheChangeHelpsThePlayer) {
+    const OptionParameterEntry& tile =
+        *Tiles(ShowResult(Option("Suggestion_PR_Masks_A", {.money = 10}))).front();
+    const std::set<std::shared_ptr<const engine::Sprite>> arrows{
+        tile.goodIncreaseSprite, tile.badIncreaseSprite, tile.goodDecreaseSprite,
+        tile.badDecreaseSprite};
+    EXPECT_EQ(arrows.size(), 4u) << "four different arrows";
+    struct Case {
+        GameParameter parameter;
+        std::shared_ptr<const engine::Sprite> rise;
+        std::shared_ptr<const engine::Sprite> fall;
+    };
+    const Case riseHelps{GameParameter::Money, tile.goodIncreaseSprite, tile.badDecreaseSprite};
+    const Case riseHurts{GameParameter::Money, tile.badIncreaseSprite, tile.goodDecreaseSprite};
+    const std::pair<GameParameter, const Case*> table[] = {
+        {GameParameter::Money, &riseHelps},      {GameParameter::PublicOpinion, &riseHelps},
+        {GameParameter::Capacity, &riseHelps},   {GameParameter::Vaccine, &riseHelps},
+        {GameParameter::GrowthRate, &riseHurts}, {GameParameter::Patients, &riseHurts}};
+    for (const auto& [parameter, expected] : table) {
+        SCOPED_TRACE(TileLabelLocalizationId(parameter));
+        EXPECT_EQ(tile.ArrowFor(parameter, 7), expected->rise);
+        EXPECT_EQ(tile.ArrowFor(parameter, -7), expected->fall);
+        EXPECT_EQ(tile.ArrowFor(parameter, 0), nullptr);
+    }
+}
+
+struct LabelCase {
+    const char* languageId;
+    const char* moneyName;
+};
+
+class TileLabelTest : public SuggestionScreensTest,
+                      public ::testing::WithParamInterface<LabelCase> {
+public:
+    TileLabelTest() { languageId = GetParam().languageId; }
+};
+
+TEST_P(TileLabelTest, EveryParameterIsNamedOnItsTileInThePlayersLanguage) {
+    OptionParameterEntry& tile =
+        *Tiles(ShowResult(Option("Suggestion_PR_Masks_A", {.money = 10}))).front();
+    EXPECT_EQ(TextOf(tile.modifierLabel->gameObject()), GetParam().moneyName);
+    std::set<std::string> names;
+    for (const GameParameter parameter : ALL_GAME_PARAMETERS) {
+        tile.SetParameter(parameter, 1, nullptr);
+        const std::string shown = TextOf(tile.modifierLabel->gameObject());
+        EXPECT_EQ(shown, Localized(TileLabelLocalizationId(parameter)));
+        names.insert(shown);
+    }
+    EXPECT_EQ(names.size(), ALL_GAME_PARAMETERS.size()) << "six different names";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TileLabelTest,
+                         ::testing::Values(LabelCase{"English", "Money"},
+                                           LabelCase{"Arabic", "المال"}),
+                         [](const ::testing::TestParamInfo<LabelCase>& param) {
+                             return std::string(param.param.languageId);
+                         });
 
 TEST_F(SuggestionScreensTest, AnOptionThatChangesNothingShowsNoTile) {
     EXPECT_TRUE(Tiles(ShowResult(Option("Suggestion_PR_Masks_B", {}))).empty());

@@ -63,6 +63,7 @@ public:
     void RestartCurrentDayChartAnimation(bool drawPrediction) override {
         calls.push_back(Flag("RestartCurrentDayChartAnimation", drawPrediction));
     }
+    bool IsChartRedrawing() const override { return chartRedrawing; }
     void ShowEvolutionChart(bool shown) override {
         calls.push_back(Flag("ShowEvolutionChart", shown));
     }
@@ -83,6 +84,7 @@ public:
     void LeaveForMenu() override { calls.emplace_back("LeaveForMenu"); }
 
     Calls calls;
+    bool chartRedrawing = false;
 
 private:
     GameSession*& session_;
@@ -139,6 +141,12 @@ TEST_F(DayTurnViewTest, AnOrdinaryDayAsksTheViewForEachStepInOrder) {
     EXPECT_EQ(Take(), (Calls{"UpdateSuggestionOptions", "RestartCurrentDayChartAnimation(true)",
                              "UpdateDayValues"}));
 
+    view.chartRedrawing = true;
+    game.UpdateFsm();
+    game.UpdateFsm();
+    EXPECT_EQ(Take(), Calls{}) << "the night and the summary wait for the chart's redraw";
+    EXPECT_TRUE(game.gameSessionFsm->IsInState(GameSessionFsm::UpdateResultState));
+    view.chartRedrawing = false;
     game.UpdateFsm();
     EXPECT_EQ(Take(), (Calls{"TurnSky(true)", "ShowNextDayEntry(1)"}));
     Deliver(NextDayEntryExitCompletedEvent::CreateInstance());

@@ -79,7 +79,8 @@ TEST_F(ContentLinterTest, ReportsEveryProblemWithFileAndLine) {
         "localization/Localization.txt:1: the table has no entry for ids the game names: OkText, "
         "YesText, NoText, PrivacyTitle, PrivacyText, PrivacyText_Upload, ButtonPrivacyPolicy, "
         "ButtonAnalyticsOpOut, "
-        "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset",
+        "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset, "
+        "Tile_PublicOpinion, Tile_Money, Tile_Growth, Tile_Capacity, Tile_Vaccine, Tile_Patients",
         "localization/Localization.txt:3: entry B has no Spanish text",
         "localization/Localization.txt:4: empty line",
         "localization/Localization.txt:5: entry Lonely has only an id: it needs a second column",
@@ -112,14 +113,16 @@ TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
         "content/Languages.xml:3: language German has no column in text/Words.txt",
         "text/Words.txt:1: the table has no entry for ids the game names: OkText, YesText, NoText, "
         "PrivacyTitle, PrivacyText, PrivacyText_Upload, ButtonPrivacyPolicy, ButtonAnalyticsOpOut, "
-        "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset",
+        "Tutorial_NextDay_Text, Notice_SaveFailed, Notice_ProfileRestored, Notice_ProfileReset, "
+        "Tile_PublicOpinion, Tile_Money, Tile_Growth, Tile_Capacity, Tile_Vaccine, Tile_Patients",
     };
     EXPECT_EQ(localization, expected);
 }
 
 // The fixture "checks" is clean but for one fault of each kind: a missing sprite and clip in the
 // content and in scene and template fields, a language's font family without its files, advisors
-// a phase offers without a suggestion it allows, and texts too long for their fields. Its texts
+// a phase offers without a suggestion it allows, and texts too long for their fields (a
+// parameter's name measured in the tile at the cell size of the grid that holds it). Its texts
 // are laid out in the game's own fonts.
 TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNotFit) {
     const auto folder = std::filesystem::temp_directory_path() /
@@ -151,6 +154,9 @@ TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNot
         "no audio/sfx/missing.ogg or .wav",
         "templates/GUI/AdvisorEntry.xml:6: Image.sprite: sprite 'sprites/cards/missing' does not "
         "resolve: no sprites/cards/missing@1x.png or @2x.png",
+        "templates/GUI/OptionParameterEntry.xml:1: \"Tile_Vaccine\" in Spanish does not fit "
+        "GUI/OptionParameterEntry:Label in GUI/NextDayEntry: a word or line is wider than the "
+        "field (180x34 at size 28)",
     };
     ContentLinter linter(folder);
     std::vector<std::string> found;

@@ -412,6 +412,7 @@ void ContentLinter::CheckTextFit(const ContentList& list, const RecordIndex& ind
         }
     }
     check.CheckContentTexts(ContentTexts(index));
+    check.CheckParameterTileLabels();
     skippedTextFields_ = check.skipped();
 }
 

@@ -3,6 +3,7 @@
 #include "RecordIndex.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GameOverXmlModel.h"
+#include "content/GameParameter.h"
 #include "content/GenericDialogXmlModel.h"
 #include "content/LocalizationXmlModel.h"
 #include "content/SuggestionXmlModel.h"
@@ -163,10 +164,16 @@ void LocalizationCheck::Check(const std::string& file, std::string_view text,
         }
     }
     std::string missing;
-    for (const char* id : GameLocalizationIds::ALL) {
+    const auto require = [&](const char* id) {
         if (entries.count(id) == 0) {
             missing += (missing.empty() ? "" : ", ") + std::string(id);
         }
+    };
+    for (const char* id : GameLocalizationIds::ALL) {
+        require(id);
+    }
+    for (const GameParameter parameter : ALL_GAME_PARAMETERS) {
+        require(TileLabelLocalizationId(parameter));
     }
     if (!missing.empty()) {
         report_(file, 1, "the table has no entry for ids the game names: " + missing);

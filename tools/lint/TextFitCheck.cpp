@@ -1,12 +1,16 @@
 #include "TextFitCheck.h"
 
+#include "content/GameParameter.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/OptionParameterEntry.h"
 #include "services/LocalizationManager.h"
 #include "services/UITextLocalizer.h"
 #include "shell/HighScoreText.h"
@@ -52,6 +56,17 @@ constexpr ContentTextField CONTENT_TEXT_FIELDS[] = {
     {"game-over button", "GUI/GameOverEntry", "Screen/Modal/Ok/Label", "Main",
      "MainSceneRoot/UIMainCanvas/SuggestionMenu"},
 };
+
+// The grids that parameter tiles are laid out in, and the tile's label.
+struct TileGrid {
+    const char* templatePath;
+    const char* gridPath;
+};
+constexpr TileGrid PARAMETER_TILE_GRIDS[] = {
+    {"GUI/SuggestionResultEntry", "SuggestionResultEntry/Panel/Column/Tiles"},
+    {"GUI/NextDayEntry", "NextDayEntry/Screen/Modal/Tiles"},
+};
+constexpr const char* PARAMETER_TILE_LABEL = "Label";
 
 // Objects built from a file into the staging scene, destroyed when this goes.
 class BuiltObjects {
@@ -219,6 +234,50 @@ void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {
             if (text.shownIn == field.shownIn) {
                 Measure(*shown, text.id, text.file, text.line, where);
             }
+        }
+    }
+}
+
+void TextFitCheck::CheckParameterTileLabels() {
+    const engine::LogCapture quiet;
+    const auto tileFile =
+        Loaded([] { return engine::Resources::LoadTemplate(OptionParameterEntry::TEMPLATE_PATH); });
+    if (!tileFile) {
+        return;  // the template check reports it
+    }
+    const std::string tileFileName =
+        std::string("templates/") + OptionParameterEntry::TEMPLATE_PATH + ".xml";
+    for (const TileGrid& grid : PARAMETER_TILE_GRIDS) {
+        const auto hostFile =
+            Loaded([&] { return engine::Resources::LoadTemplate(grid.templatePath); });
+        if (!hostFile) {
+            continue;
+        }
+        const BuiltObjects host(*hostFile);
+        const engine::GameObject* gridObject = host.Find(grid.gridPath);
+        const auto* layout =
+            gridObject != nullptr ? gridObject->GetComponent<engine::GridLayoutGroup>() : nullptr;
+        if (layout == nullptr) {
+            report_(std::string("templates/") + grid.templatePath + ".xml", 1,
+                    std::string("no grid at ") + grid.gridPath + " to measure tile labels in");
+            continue;
+        }
+        const BuiltObjects tile(*tileFile);
+        engine::GameObject* root = tile.roots().empty() ? nullptr : tile.roots().front();
+        auto* rect =
+            root != nullptr ? dynamic_cast<engine::RectTransform*>(&root->transform()) : nullptr;
+        engine::GameObject* label = root != nullptr ? root->Find(PARAMETER_TILE_LABEL) : nullptr;
+        if (rect == nullptr || label == nullptr) {
+            report_(
+                tileFileName, 1,
+                std::string("no ") + PARAMETER_TILE_LABEL + " to measure the parameter names in");
+            return;
+        }
+        rect->SetSize(layout->cellSize);
+        const std::string where = std::string(OptionParameterEntry::TEMPLATE_PATH) + ":" +
+                                  PARAMETER_TILE_LABEL + " in " + grid.templatePath;
+        for (const GameParameter parameter : ALL_GAME_PARAMETERS) {
+            Measure(*label, TileLabelLocalizationId(parameter), tileFileName, 1, where);
         }
     }
 }

@@ -34,6 +34,9 @@ public:
     // Every Text filled by a UITextLocalizer or a HighScoreText in one scene or template.
     void CheckObjectFile(const std::string& file, const engine::ObjectTemplate& parsed);
     void CheckContentTexts(const std::vector<ContentText>& texts);
+    // Every parameter's name in the label of a parameter tile, at the cell size of each grid
+    // that holds such tiles (the code picks the name, so no localizer names it in a file).
+    void CheckParameterTileLabels();
     // Fields whose size is set at run time, so they were not measured.
     int skipped() const { return skipped_; }
 

@@ -180,6 +180,7 @@ public:
     void UpdateSuggestionOptions() override {}
     void RestartChartAnimation(bool /*drawPrediction*/) override {}
     void RestartCurrentDayChartAnimation(bool /*drawPrediction*/) override {}
+    bool IsChartRedrawing() const override { return false; }
     void ShowEvolutionChart(bool /*shown*/) override {}
     void ShowDayPanel(bool /*shown*/) override {}
     void ShowMoneyPanel(bool /*shown*/) override {}

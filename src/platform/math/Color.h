@@ -21,6 +21,12 @@ struct Color {
                 static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
 
+    // The colour `t` of the way from `from` to `to` (0 gives `from`, 1 gives `to`).
+    static constexpr Color Lerp(Color from, Color to, float t) {
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    }
+
     constexpr bool operator==(const Color&) const = default;
 };
 
