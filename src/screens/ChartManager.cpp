@@ -35,6 +35,10 @@ void ChartManager::DescribeType(engine::ComponentType& type) {
                "prediction dots at or below the capacity line")
         .Field("overFlowColor", &ChartManager::overFlowColor,
                "prediction dots above the capacity line")
+        .Field("horizonColor", &ChartManager::horizonColor,
+               "the dashed mark of the forecast's horizon")
+        .Field("faintForecastAlpha", &ChartManager::faintForecastAlpha,
+               "opacity of the prediction dots past the horizon (0 to 1)")
         .Field("redrawChartSfx", &ChartManager::redrawChartSfx,
                "played when an animated redraw starts")
         .Field("totalAnimationTime", &ChartManager::totalAnimationTime,
@@ -230,7 +234,9 @@ ChartPlot::Settings ChartManager::PlotSettings() const {
             .dashLineSpacing = dashLineSpacing,
             .dashLineDotWidth = dashLineDotWidth,
             .normalColor = normalColor,
-            .overFlowColor = overFlowColor};
+            .overFlowColor = overFlowColor,
+            .horizonColor = horizonColor,
+            .faintForecastAlpha = faintForecastAlpha};
 }
 
 ChartPlot ChartManager::Plot() const {

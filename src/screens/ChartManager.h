@@ -70,6 +70,10 @@ public:
     engine::Color normalColor = engine::Color::Black();
     // Prediction dots above the capacity line.
     engine::Color overFlowColor = engine::Color::Black();
+    // The dashed mark of the forecast's horizon.
+    engine::Color horizonColor = ChartPlot::Settings{}.horizonColor;
+    // Opacity of the prediction dots past the horizon, times their colour's.
+    float faintForecastAlpha = ChartPlot::Settings{}.faintForecastAlpha;
     std::shared_ptr<const engine::AudioClip> redrawChartSfx;
     // Seconds of a full animated redraw, from the first day to the game's last day.
     float totalAnimationTime = 2.0f;
