@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarnwick {
 namespace engine {
@@ -39,6 +40,8 @@ class GameObject;
 class Sprite;
 }  // namespace engine
 
+class ChartChoiceMarker;
+class ChartChoiceTooltip;
 class GameSession;
 
 class ChartManager : public MonoSingletonOf<ChartManager> {
@@ -66,6 +69,13 @@ public:
     engine::Ref<engine::GameObject> initialDot;
     // Shown at the curve's end once the real curve is complete.
     engine::Ref<engine::GameObject> finalDot;
+    // Parent of the markers of the days' choices, in the chart's local space; none draws none.
+    engine::Ref<engine::GameObject> choiceMarkers;
+    // The rectangle the patients panel never leaves (the chart's frame); none places the panel
+    // on the curve's end as the epidemic's state asks, wherever it falls.
+    engine::Ref<engine::GameObject> tagBounds;
+    // Tells the choice of a marker hovered or tapped.
+    engine::Ref<ChartChoiceTooltip> choiceTooltip;
     // Prediction dots at or below the capacity line.
     engine::Color normalColor = engine::Color::Black();
     // Prediction dots above the capacity line.
@@ -179,8 +189,14 @@ private:
     // Until the first drawing the image shows a transparent picture, not its plain colour.
     void ShowBlankPicture();
     void PlaceDots(const ChartPlot& plot, float animationTime);
+    // A marker for each choice of the snapshot whose day the pen has reached.
+    void PlaceChoiceMarkers(const ChartPlot& plot, float animationTime);
+    ChartChoiceMarker* MarkerAt(std::size_t index);
     void PlaceGrowthPanel(const ChartPlot& plot);
     void PlacePatientsIndicator(const ChartPlot& plot);
+    // The world points of the curve's earlier days and of the forecast the panel must not hide.
+    std::vector<engine::Vector2> PointsToKeepClear(const ChartPlot& plot) const;
+    engine::Vector2 WorldPoint(ChartPlot::Point point) const;
     // Moves `object` to chart pixel `point` in the chart's local space.
     void PlaceOnChart(engine::GameObject& object, ChartPlot::Point point) const;
     // Tells the projector whose game its history length comes from.
@@ -199,6 +215,7 @@ private:
     ChartPlot::Progress progress_;
     std::uint64_t fittedScreenVersion_ = 0;
     engine::Vector2 fittedParentSize_{};
+    std::vector<engine::Ref<ChartChoiceMarker>> markers_;
 };
 
 }  // namespace tarnwick

@@ -76,6 +76,15 @@ engine::Vector2 ChartPlot::GetPredictionPoint(std::int32_t day) const {
     return {static_cast<float>(GetXForDay(day)), static_cast<float>(GetYForPatients(predicted))};
 }
 
+bool ChartPlot::IsChartDayDrawn(std::int32_t day, float animationTime) const {
+    if (day >= dayToDrawTo_) {
+        return false;
+    }
+    // Day -1's point, the lead-in's end, is there from the first instant.
+    return day < 0 || day < ReachAt(animationTime).wholeDays ||
+           animationTime >= GetSegmentsAnimationTime();
+}
+
 ChartPlot::Point ChartPlot::CurveStart() const {
     return {0, GetYForPatients(GetPatients(-2))};
 }

@@ -118,6 +118,8 @@ public:
     // The part of the animation spent on the real curve.
     float GetSegmentsAnimationTime() const;
     engine::Vector2 GetPredictionPoint(std::int32_t day) const;
+    // Whether the real curve reaches chart day `day`'s point `animationTime` seconds in.
+    bool IsChartDayDrawn(std::int32_t day, float animationTime) const;
     // The left edge at the height of the first day's count: the start dot and the growth panel.
     Point CurveStart() const;
     // The end of the real curve, day D's count: the end dot and the patients panel.
