@@ -527,6 +527,12 @@ void ChartManager::PlaceChoiceMarkers(const ChartPlot& plot, float animationTime
                 break;
             }
             marker->SetChoice(choice, AccentColorOf(choice), choiceTooltip.Get());
+            // Neighbouring days' markers share the width between them for their taps.
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&marker->transform())) {
+                rect->SetSizeDelta({std::max(plot.GetDayWidthIncrement() * GetChartUnitsPerPixel(),
+                                             MIN_MARKER_TAP_WIDTH),
+                                    rect->sizeDelta().y});
+            }
             PlaceOnChart(marker->gameObject(), {plot.GetXForDay(chartDay),
                                                 plot.GetYForPatients(plot.GetPatients(chartDay))});
             marker->gameObject().SetActive(true);

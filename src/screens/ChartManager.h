@@ -61,6 +61,8 @@ public:
     static constexpr std::int32_t DEFAULT_MAX_DAYS = 110;
     static constexpr const char* MAIN_CANVAS_NAME = "UIMainCanvas";
     static constexpr std::int32_t MAX_DOTS_PER_SEGMENT = ChartPlot::MAX_DOTS_PER_SEGMENT;
+    // Chart units of the narrowest tap area of a choice's marker.
+    static constexpr float MIN_MARKER_TAP_WIDTH = 40.0f;
 
     // Moved to the chart's left edge at the height of the curve's start.
     engine::Ref<engine::GameObject> growthPanel;

@@ -5,6 +5,9 @@
 // the dotted forecast runs out of beds when the unattended game itself would. Screenshots go to
 // the build's screenshots folder.
 
+#include "content/AdvisorXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/DataFolder.h"
@@ -21,6 +24,8 @@
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
 #include "simulation/GameSession.h"
+#include "simulation/GameSessionData.h"
+#include "simulation/IGamePhase.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -274,6 +280,105 @@ TEST_P(MainScreenTest, PanelsKeepClearAndTheForecastRunsOutWhenTheGameWould) {
         Screenshot("day" + std::to_string(day));
     }
 }
+
+// Plays whole games on the shipped content by the session's own rules, each day hearing a
+// random advisor's suggestion and taking one of its options at random, and keeps the state of
+// every day the chart would show: the states of real games, from the first wave to the end.
+std::vector<GameSessionData> PlayRealGames(std::uint32_t seed, int games) {
+    std::mt19937 random(seed);
+    const auto advisors = XmlModelManager::instance().FindModels<AdvisorXmlModel>();
+    std::vector<GameSessionData> states;
+    for (int game = 0; game < games; ++game) {
+        GameSession session;
+        session.Initialize(false);
+        session.StartGamePhase(GameSession::INITIAL_PHASE_ID);
+        while (!session.HasPlayerWon() && !session.HasPlayerLose() && session.day < 150) {
+            if (session.IsCurrentPhaseFinished()) {
+                session.GetGamePhase().ChangeGamePhase_Enter();
+            }
+            states.push_back(dynamic_cast<const GameSessionData&>(*session.WriteSaveData()));
+            const auto suggestion =
+                session.PickNextAvailableSuggestion(advisors[random() % advisors.size()]);
+            if (suggestion != nullptr && !suggestion->suggestionOptionsList.empty()) {
+                const std::size_t shown =
+                    std::min<std::size_t>(2, suggestion->suggestionOptionsList.size());
+                session.ApplySuggestionOption(*suggestion->suggestionOptionsList[random() % shown]);
+            }
+            session.UpdateNextDayValues();
+            session.NextDay();
+        }
+        // The day that ended the game, as its game-over chart shows it.
+        states.push_back(dynamic_cast<const GameSessionData&>(*session.WriteSaveData()));
+    }
+    return states;
+}
+
+class ChartTagTest : public MainScreenTest {};
+
+// Over every day of real games and at every aspect, the one patients panel on the chart stands
+// inside the chart's frame and covers neither the curve's start nor any forecast point that
+// shows, nor the curve's earlier days.
+TEST_P(ChartTagTest, ThePatientsPanelNeverHidesTheCurveOrTheForecastNorLeavesTheChart) {
+    PlayWithMeasuresTo(1);
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    const std::string chart = CHART_AREA;
+    const auto frame = BoundsOf("MainSceneRoot/UIMainCanvas/Chart/ChartFrame");
+    ChartManager& manager = *ChartManager::instance();
+    LocalPlayer& player = *GameManager::instance()->localPlayer;
+    int checked = 0;
+    for (const GameSessionData& state : PlayRealGames(7, 3)) {
+        player.gameSession = std::make_unique<GameSession>();
+        player.gameSession->ReadSaveData(state);
+        manager.FirstDraw();
+        std::vector<std::string> shown;
+        for (const char* panel : {"PatientsOverflow", "PatientsStraight", "PatientsBelowRight",
+                                  "PatientsAbove", "PatientsAboveRight"}) {
+            const std::string box = chart + "/PatientsPanels/" + panel + "/Scale/Box";
+            if (Overlap(BoundsOf(box), frame)) {
+                shown.push_back(box);
+            }
+        }
+        ASSERT_EQ(shown.size(), 1U) << "day " << state.day;
+        const auto tag = BoundsOf(shown[0]);
+        EXPECT_TRUE(Inside(tag, frame)) << "day " << state.day << ": " << shown[0];
+        EXPECT_FALSE(Overlap(tag, BoundsOf(chart + "/InitialDot"))) << "day " << state.day;
+        const ChartPlot plot = manager.Plot();
+        const auto covers = [&](engine::Vector2 chartPoint) {
+            const float units = manager.GetChartUnitsPerPixel();
+            const engine::Vector3 world = manager.transform().TransformPoint(
+                {units * chartPoint.x, units * (ChartManager::HEIGHT - chartPoint.y), 0.0f});
+            return world.x >= tag[0] && world.x <= tag[2] && world.y >= tag[1] && world.y <= tag[3];
+        };
+        const bool overflow = shown[0].find("PatientsOverflow") != std::string::npos;
+        for (std::int32_t day = -1; day < plot.GetDayToDrawTo() - 1; ++day) {
+            EXPECT_FALSE(covers({static_cast<float>(plot.GetXForDay(day)),
+                                 static_cast<float>(plot.GetYForPatients(plot.GetPatients(day)))}))
+                << "day " << state.day << " hides the curve's day " << day + 1;
+        }
+        for (std::int32_t day = plot.GetDayToDrawTo(); !overflow && day < plot.GetMaxDays();
+             ++day) {
+            const engine::Vector2 point = plot.GetPredictionPoint(day);
+            EXPECT_FALSE(point.y >= 0.0f && covers(point))
+                << "day " << state.day << " hides the forecast of day " << day + 1;
+        }
+        ++checked;
+        if (state.day == 20 || state.day == 45) {
+            Screenshot("tag_day" + std::to_string(state.day));
+        }
+    }
+    EXPECT_GT(checked, 60);
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChartTagTest,
+                         ::testing::Values(ScreenCase{"16x9", 1920, 1080},
+                                           ScreenCase{"4x3", 1440, 1080},
+                                           ScreenCase{"21x9", 2560, 1080},
+                                           ScreenCase{"9x16", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTest,
                          ::testing::Values(ScreenCase{"16x9", 1920, 1080},
