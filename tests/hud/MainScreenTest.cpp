@@ -6,6 +6,7 @@
 // the build's screenshots folder.
 
 #include "content/AdvisorXmlModel.h"
+#include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
@@ -14,12 +15,17 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ValueText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayer.h"
+#include "screens/ChartChoiceMarker.h"
+#include "screens/ChartChoiceTooltip.h"
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
+#include "services/LocalizationManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
@@ -311,6 +317,86 @@ std::vector<GameSessionData> PlayRealGames(std::uint32_t seed, int games) {
         states.push_back(dynamic_cast<const GameSessionData&>(*session.WriteSaveData()));
     }
     return states;
+}
+
+// A real game's past days each carry a marker in the colour of the advisor heard, on the day's
+// point of the curve; tapping one tells its day, the suggestion's title, the option taken and a
+// tile per effect, inside the chart's frame, and a hover over another tells that one instead.
+TEST_P(MainScreenTest, PastDaysCarryMarkersThatTellTheirChoice) {
+    const std::vector<GameSessionData> states = PlayRealGames(11, 1);
+    ASSERT_GT(states.size(), 12U);
+    const GameSessionData& state = states[11];
+    LocalPlayer& player = *GameManager::instance()->localPlayer;
+    player.gameSession = std::make_unique<GameSession>();
+    player.gameSession->ReadSaveData(state);
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    ShowTheDay();
+    const GameSession& session = *player.gameSession;
+    ASSERT_EQ(session.dayChoices.size(), 11U) << "days 1 to 11";
+
+    engine::GameObject& markers = Object(std::string(CHART_AREA) + "/ChoiceMarkers");
+    std::vector<ChartChoiceMarker*> shown;
+    for (ChartChoiceMarker* marker : markers.GetComponentsInChildren<ChartChoiceMarker>()) {
+        shown.push_back(marker);
+    }
+    ASSERT_EQ(shown.size(), session.dayChoices.size());
+    const ChartManager& chart = *ChartManager::instance();
+    const ChartPlot plot = chart.Plot();
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const DayChoice& choice = session.dayChoices[index];
+        EXPECT_EQ(shown[index]->choice().day, choice.day);
+        const auto advisor =
+            XmlModelManager::instance().FindModel<AdvisorXmlModel>(choice.suggestion->advisorId);
+        EXPECT_EQ(shown[index]->dot->color(),
+                  *engine::ValueText::ParseColor(advisor->accentColor.value()))
+            << "day " << choice.day;
+        const float units = chart.GetChartUnitsPerPixel();
+        const std::int32_t chartDay = choice.day - 1;
+        const engine::Vector3 local = shown[index]->transform().localPosition();
+        EXPECT_FLOAT_EQ(local.x, units * static_cast<float>(plot.GetXForDay(chartDay)));
+        EXPECT_FLOAT_EQ(
+            local.y, units * static_cast<float>(ChartManager::HEIGHT -
+                                                plot.GetYForPatients(plot.GetPatients(chartDay))));
+    }
+
+    const std::string tooltip = "MainSceneRoot/UIMainCanvas/Chart/ChoiceTooltip";
+    EXPECT_FALSE(Object(tooltip).activeSelf());
+    LocalizationManager& localization = *LocalizationManager::instance();
+    const auto told = [&](const ChartChoiceMarker& marker) {
+        const DayChoice& choice = marker.choice();
+        EXPECT_TRUE(Object(tooltip).activeSelf());
+        std::string day = localization.GetText(ChartChoiceTooltip::DAY_LOCALIZATION_ID).value();
+        day.replace(day.find("%d%"), 3, std::to_string(choice.day));
+        EXPECT_EQ(TextAt(tooltip + "/Day"), day);
+        EXPECT_EQ(TextAt(tooltip + "/Title"), localization.GetText(choice.suggestion->title));
+        EXPECT_EQ(TextAt(tooltip + "/Option"), localization.GetText(choice.Option()->text));
+        const SuggestionOptionXmlModel& option = *choice.Option();
+        int effects = 0;
+        for (const std::int32_t value :
+             {option.moneyModifier, option.capacityModifier, option.publicOpinionModifier,
+              option.growthRateModifier, option.vaccineModifier}) {
+            effects += value != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(Object(tooltip + "/Tiles").childCount(), static_cast<std::size_t>(effects));
+        EXPECT_TRUE(
+            Inside(BoundsOf(tooltip), BoundsOf("MainSceneRoot/UIMainCanvas/Chart/ChartFrame")));
+    };
+    shown[4]->button->Click();
+    RunFrames(1);
+    told(*shown[4]);
+    Screenshot("choice_tooltip");
+    shown[4]->button->Click();
+    RunFrames(1);
+    EXPECT_FALSE(Object(tooltip).activeSelf()) << "a second tap puts it away";
+
+    shown[9]->button->SetHighlighted(true);
+    RunFrames(1);
+    told(*shown[9]);
+    shown[9]->button->SetHighlighted(false);
+    RunFrames(1);
+    EXPECT_FALSE(Object(tooltip).activeSelf()) << "gone with the pointer";
+    EXPECT_TRUE(app->caughtExceptions().empty());
 }
 
 class ChartTagTest : public MainScreenTest {};
