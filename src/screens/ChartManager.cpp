@@ -230,6 +230,13 @@ void ChartManager::FirstDraw() {
     UpdateChart(totalAnimationTime);
 }
 
+void ChartManager::ShowWholeGame() {
+    prediction = false;
+    animating = false;
+    FreezeDrawingData(CurrentDay());
+    UpdateChart(totalAnimationTime);
+}
+
 void ChartManager::RestartChartAnimation(bool drawPrediction) {
     RestartChartAnimationOnDay(CurrentDay() + 1, drawPrediction);
 }

@@ -123,6 +123,9 @@ public:
 
     // The finished chart of the current day at once, without sound or animation.
     void FirstDraw();
+    // The whole game's curve with its choices' markers and no forecast, at once: the game is
+    // over.
+    void ShowWholeGame();
     void RestartChartAnimation(bool drawPrediction);
     void RestartCurrentDayChartAnimation(bool drawPrediction);
     void RestartChartAnimationOnDay(std::int32_t day, bool drawPrediction);

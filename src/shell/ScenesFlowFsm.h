@@ -56,6 +56,11 @@ private:
     // Moves to `nextState` once the load has finished; a load that failed keeps the flow here.
     void WhenLoaded(const std::string& nextState);
     bool UnloadDone() const;
+
+public:
+    // Set by ScenesFlowManager::ReplayMainScene: the main scene unloading now loads again
+    // instead of the menu. Cleared once the flow has followed it.
+    bool replayMainScene = false;
 };
 
 }  // namespace tarnwick
