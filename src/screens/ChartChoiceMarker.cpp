@@ -15,6 +15,11 @@ void ChartChoiceMarker::DescribeType(engine::ComponentType& type) {
 
 void ChartChoiceMarker::SetChoice(const DayChoice& dayChoice, engine::Color color,
                                   ChartChoiceTooltip* tooltip) {
+    // A marker that now stands for another day no longer tells the choice it told.
+    if (ChartChoiceTooltip* shown = tooltip_.Get();
+        shown != nullptr && (dayChoice.day != choice_.day || shown != tooltip)) {
+        shown->HideFor(*this);
+    }
     choice_ = dayChoice;
     tooltip_ = tooltip;
     hovered_ = false;
