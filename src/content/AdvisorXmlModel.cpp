@@ -13,6 +13,7 @@ void AdvisorXmlModel::Initialize(const pugi::xml_node& element) {
     suggestionResultBackgroundSprite =
         ParseStringAttribute(element, "suggestionResultBackgroundSprite");
     presentation = ParseStringAttribute(element, "presentation");
+    accentColor = ParseStringAttribute(element, "accentColor");
 }
 
 std::shared_ptr<XmlModel> AdvisorXmlModel::CreateBlank() const {

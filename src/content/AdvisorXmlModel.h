@@ -24,6 +24,8 @@ public:
     std::optional<std::string> bubbleSprite;
     std::optional<std::string> suggestionBackgroundSprite;
     std::optional<std::string> suggestionResultBackgroundSprite;
+    // The advisor's colour ("#rrggbb"), marking its suggestions' days on the chart.
+    std::optional<std::string> accentColor;
     // Localization id of the advisor's presentation in the tutorial.
     std::optional<std::string> presentation;
 };

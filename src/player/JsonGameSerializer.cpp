@@ -48,6 +48,11 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("gamePhaseId", record.gamePhaseId);
         visit("gamePhaseData", record.gamePhaseData);
         visit("patientsGrowthRemainder", record.patientsGrowthRemainder);
+        visit("dayChoices", record.dayChoices);
+    } else if constexpr (std::is_same_v<Kind, DayChoiceData>) {
+        visit("day", record.day);
+        visit("suggestionId", record.suggestionId);
+        visit("optionIndex", record.optionIndex);
     } else if constexpr (std::is_same_v<Kind, GamePhaseData>) {
         visit("gamePhaseId", record.gamePhaseId);
         visit("startDay", record.startDay);
@@ -92,6 +97,14 @@ public:
     template <typename Record>
     void operator()(const char* key, const std::optional<Record>& record) {
         object[key] = Write(record ? *record : Record());
+    }
+    template <typename Record>
+    void operator()(const char* key, const std::vector<Record>& records) {
+        WrittenJson array = WrittenJson::array();
+        for (const Record& record : records) {
+            array.push_back(Write(record));
+        }
+        object[key] = std::move(array);
     }
 
     template <typename Record>
@@ -172,6 +185,19 @@ public:
     void operator()(const char* key, std::optional<Record>& field) {
         if (const ReadJson* value = Find(key)) {
             field = Read<Record>(*value);
+        }
+    }
+    template <typename Record>
+    void operator()(const char* key, std::vector<Record>& field) {
+        if (const ReadJson* value = Find(key)) {
+            if (!value->is_array()) {
+                throw NotAProfile{};
+            }
+            field.clear();
+            field.reserve(value->size());
+            for (const ReadJson& element : *value) {
+                field.push_back(Read<Record>(element));
+            }
         }
     }
 

@@ -1,5 +1,8 @@
 #include "screens/ChartManager.h"
 
+#include "content/AdvisorXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "foundation/SaturatingInt32.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -9,12 +12,18 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/ValueText.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "screens/ChartChoiceMarker.h"
+#include "screens/ChartChoiceTooltip.h"
+#include "screens/ChartTagPlacement.h"
 #include "screens/CurrentGameSession.h"
 #include "screens/PatientsPanelSelector.h"
+#include "screens/ScreenEntryUtils.h"
 #include "screens/ViewportUtils.h"
 #include "services/AudioManager.h"
 #include "simulation/FutureProjector.h"
@@ -23,6 +32,49 @@
 #include <algorithm>
 
 namespace tarnwick {
+namespace {
+
+// The world rectangle that holds everything `object` draws (itself included).
+ChartTagPlacement::Box WorldBoxOf(const engine::GameObject& object) {
+    std::optional<ChartTagPlacement::Box> box;
+    const auto include = [&box](const engine::RectTransform& rect) {
+        for (const engine::Vector3& corner : rect.WorldCorners()) {
+            if (!box) {
+                box = ChartTagPlacement::Box{corner.x, corner.y, corner.x, corner.y};
+            }
+            box = ChartTagPlacement::Box{
+                std::min(box->left, corner.x), std::min(box->bottom, corner.y),
+                std::max(box->right, corner.x), std::max(box->top, corner.y)};
+        }
+    };
+    for (const engine::Graphic* graphic : object.GetComponentsInChildren<engine::Graphic>()) {
+        if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&graphic->transform())) {
+            include(*rect);
+        }
+    }
+    if (!box) {
+        if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform())) {
+            include(*rect);
+        }
+    }
+    return box.value_or(ChartTagPlacement::Box{});
+}
+
+// The advisor's accent colour from the content, ink when it names none.
+engine::Color AccentColorOf(const DayChoice& choice) {
+    const auto advisor =
+        choice.suggestion != nullptr
+            ? XmlModelManager::instance().FindModel<AdvisorXmlModel>(choice.suggestion->advisorId)
+            : nullptr;
+    if (advisor != nullptr && advisor->accentColor) {
+        if (const auto color = engine::ValueText::ParseColor(*advisor->accentColor)) {
+            return *color;
+        }
+    }
+    return engine::Color::FromBytes(0x22, 0x22, 0x22);
+}
+
+}  // namespace
 
 void ChartManager::DescribeType(engine::ComponentType& type) {
     type.Field("growthPanel", &ChartManager::growthPanel,
@@ -31,10 +83,20 @@ void ChartManager::DescribeType(engine::ComponentType& type) {
                "the object whose image shows the chart")
         .Field("initialDot", &ChartManager::initialDot, "the marker of the curve's start")
         .Field("finalDot", &ChartManager::finalDot, "the marker of the curve's end")
+        .Field("choiceMarkers", &ChartManager::choiceMarkers,
+               "parent of the markers of the days' choices")
+        .Field("tagBounds", &ChartManager::tagBounds,
+               "the rectangle the patients panel never leaves")
+        .Field("choiceTooltip", &ChartManager::choiceTooltip,
+               "tells the choice of a marker hovered or tapped")
         .Field("normalColor", &ChartManager::normalColor,
                "prediction dots at or below the capacity line")
         .Field("overFlowColor", &ChartManager::overFlowColor,
                "prediction dots above the capacity line")
+        .Field("horizonColor", &ChartManager::horizonColor,
+               "the dashed mark of the forecast's horizon")
+        .Field("faintForecastAlpha", &ChartManager::faintForecastAlpha,
+               "opacity of the prediction dots past the horizon (0 to 1)")
         .Field("redrawChartSfx", &ChartManager::redrawChartSfx,
                "played when an animated redraw starts")
         .Field("totalAnimationTime", &ChartManager::totalAnimationTime,
@@ -168,6 +230,13 @@ void ChartManager::FirstDraw() {
     UpdateChart(totalAnimationTime);
 }
 
+void ChartManager::ShowWholeGame() {
+    prediction = false;
+    animating = false;
+    FreezeDrawingData(CurrentDay());
+    UpdateChart(totalAnimationTime);
+}
+
 void ChartManager::RestartChartAnimation(bool drawPrediction) {
     RestartChartAnimationOnDay(CurrentDay() + 1, drawPrediction);
 }
@@ -209,6 +278,7 @@ void ChartManager::FreezeDrawingData(std::int32_t lastDay) {
     copy->publicOpinion = session->publicOpinion;
     copy->patientsGrowthRemainder = session->patientsGrowthRemainder;
     copy->gamePhaseId = session->gamePhaseId;
+    copy->dayChoices = session->dayChoices;
     sessionCopy = std::move(copy);
 }
 
@@ -230,7 +300,9 @@ ChartPlot::Settings ChartManager::PlotSettings() const {
             .dashLineSpacing = dashLineSpacing,
             .dashLineDotWidth = dashLineDotWidth,
             .normalColor = normalColor,
-            .overFlowColor = overFlowColor};
+            .overFlowColor = overFlowColor,
+            .horizonColor = horizonColor,
+            .faintForecastAlpha = faintForecastAlpha};
 }
 
 ChartPlot ChartManager::Plot() const {
@@ -282,9 +354,66 @@ void ChartManager::PlacePatientsIndicator(const ChartPlot& plot) {
         return;
     }
     selector->HidePanels();
-    if (engine::GameObject* panel = selector->SelectPanel()) {
-        PlaceOnChart(*panel, plot.CurveEnd());
+    engine::GameObject* preferred = selector->SelectPanel();
+    if (preferred == nullptr) {
+        return;
     }
+    const ChartPlot::Point end = plot.CurveEnd();
+    const engine::GameObject* bounds = tagBounds.Get();
+    if (bounds == nullptr) {
+        PlaceOnChart(*preferred, end);
+        return;
+    }
+    const std::vector<engine::GameObject*> candidates = selector->CandidatePanels(preferred);
+    std::vector<ChartTagPlacement::Box> boxes;
+    for (engine::GameObject* candidate : candidates) {
+        PlaceOnChart(*candidate, end);
+        boxes.push_back(WorldBoxOf(*candidate));
+    }
+    std::vector<ChartTagPlacement::Box> keepClearBoxes;
+    if (const engine::GameObject* dot = initialDot.Get(); dot != nullptr && dot->activeSelf()) {
+        keepClearBoxes.push_back(WorldBoxOf(*dot));
+    }
+    if (const engine::GameObject* growth = growthPanel.Get();
+        growth != nullptr && growth->activeInHierarchy()) {
+        keepClearBoxes.push_back(WorldBoxOf(*growth));
+    }
+    const ChartTagPlacement::Choice choice = ChartTagPlacement::Choose(
+        boxes, WorldBoxOf(*bounds), PointsToKeepClear(plot), keepClearBoxes);
+    selector->HidePanels();
+    engine::GameObject& panel = *candidates[choice.candidate];
+    PlaceOnChart(panel, end);
+    const engine::Vector3 position = panel.transform().position();
+    panel.transform().SetPosition(
+        {position.x + choice.shift.x, position.y + choice.shift.y, position.z});
+}
+
+std::vector<engine::Vector2> ChartManager::PointsToKeepClear(const ChartPlot& plot) const {
+    std::vector<engine::Vector2> points;
+    const std::int32_t lastDay = plot.GetDayToDrawTo() - 1;
+    // The real curve up to the day before its end: the panel's pointer touches the end.
+    for (std::int32_t day = -1; day < lastDay; ++day) {
+        points.push_back(
+            WorldPoint({plot.GetXForDay(day), plot.GetYForPatients(plot.GetPatients(day))}));
+    }
+    if (prediction) {
+        for (std::int32_t day = plot.GetDayToDrawTo(); day < plot.GetMaxDays(); ++day) {
+            const engine::Vector2 point = plot.GetPredictionPoint(day);
+            if (point.y >= 0.0f) {  // above the top edge nothing shows
+                points.push_back(
+                    WorldPoint({SaturatingTruncate(point.x), SaturatingTruncate(point.y)}));
+            }
+        }
+    }
+    return points;
+}
+
+engine::Vector2 ChartManager::WorldPoint(ChartPlot::Point point) const {
+    const float unitsPerPixel = GetChartUnitsPerPixel();
+    const engine::Vector3 world =
+        transform().TransformPoint({unitsPerPixel * static_cast<float>(point.x),
+                                    unitsPerPixel * static_cast<float>(HEIGHT - point.y), 0.0f});
+    return {world.x, world.y};
 }
 
 std::int32_t ChartManager::GetDayToDrawTo() const {
@@ -320,6 +449,7 @@ std::shared_ptr<const engine::Sprite> ChartManager::CreateChartSprite(float anim
     DAY_WIDTH_INCREMENT = plot.GetDayWidthIncrement();
     DrawPicture(plot, animationTime);
     PlaceDots(plot, animationTime);
+    PlaceChoiceMarkers(plot, animationTime);
     PlaceGrowthPanel(plot);
     if (plot.GetSegmentsAnimationTime() < animationTime) {
         PlacePatientsIndicator(plot);
@@ -385,6 +515,60 @@ void ChartManager::PlaceDots(const ChartPlot& plot, float animationTime) {
             dot->SetActive(false);
         }
     }
+}
+
+void ChartManager::PlaceChoiceMarkers(const ChartPlot& plot, float animationTime) {
+    engine::GameObject* parent = choiceMarkers.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    std::size_t shown = 0;
+    if (sessionCopy) {
+        for (const DayChoice& choice : sessionCopy->dayChoices) {
+            const std::int32_t chartDay = choice.day - 1;
+            if (!plot.IsChartDayDrawn(chartDay, animationTime)) {
+                continue;
+            }
+            ChartChoiceMarker* marker = MarkerAt(shown);
+            if (marker == nullptr) {
+                break;
+            }
+            marker->SetChoice(choice, AccentColorOf(choice), choiceTooltip.Get());
+            // Neighbouring days' markers share the width between them for their taps.
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&marker->transform())) {
+                rect->SetSizeDelta({std::max(plot.GetDayWidthIncrement() * GetChartUnitsPerPixel(),
+                                             MIN_MARKER_TAP_WIDTH),
+                                    rect->sizeDelta().y});
+            }
+            PlaceOnChart(marker->gameObject(), {plot.GetXForDay(chartDay),
+                                                plot.GetYForPatients(plot.GetPatients(chartDay))});
+            marker->gameObject().SetActive(true);
+            ++shown;
+        }
+    }
+    for (std::size_t index = shown; index < markers_.size(); ++index) {
+        if (ChartChoiceMarker* marker = markers_[index].Get()) {
+            if (ChartChoiceTooltip* tooltip = choiceTooltip.Get()) {
+                tooltip->HideFor(*marker);
+            }
+            marker->gameObject().SetActive(false);
+        }
+    }
+}
+
+ChartChoiceMarker* ChartManager::MarkerAt(std::size_t index) {
+    while (markers_.size() <= index) {
+        engine::GameObject* object =
+            SpawnEntryUnder(ChartChoiceMarker::TEMPLATE_PATH, choiceMarkers->transform());
+        ChartChoiceMarker* marker =
+            object != nullptr ? object->GetComponent<ChartChoiceMarker>() : nullptr;
+        if (marker == nullptr) {
+            return nullptr;
+        }
+        object->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        markers_.emplace_back(marker);
+    }
+    return markers_[index].Get();
 }
 
 void ChartManager::PlaceGrowthPanel(const ChartPlot& plot) {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarnwick {
 namespace engine {
@@ -39,6 +40,8 @@ class GameObject;
 class Sprite;
 }  // namespace engine
 
+class ChartChoiceMarker;
+class ChartChoiceTooltip;
 class GameSession;
 
 class ChartManager : public MonoSingletonOf<ChartManager> {
@@ -58,6 +61,8 @@ public:
     static constexpr std::int32_t DEFAULT_MAX_DAYS = 110;
     static constexpr const char* MAIN_CANVAS_NAME = "UIMainCanvas";
     static constexpr std::int32_t MAX_DOTS_PER_SEGMENT = ChartPlot::MAX_DOTS_PER_SEGMENT;
+    // Chart units of the narrowest tap area of a choice's marker.
+    static constexpr float MIN_MARKER_TAP_WIDTH = 40.0f;
 
     // Moved to the chart's left edge at the height of the curve's start.
     engine::Ref<engine::GameObject> growthPanel;
@@ -66,10 +71,21 @@ public:
     engine::Ref<engine::GameObject> initialDot;
     // Shown at the curve's end once the real curve is complete.
     engine::Ref<engine::GameObject> finalDot;
+    // Parent of the markers of the days' choices, in the chart's local space; none draws none.
+    engine::Ref<engine::GameObject> choiceMarkers;
+    // The rectangle the patients panel never leaves (the chart's frame); none places the panel
+    // on the curve's end as the epidemic's state asks, wherever it falls.
+    engine::Ref<engine::GameObject> tagBounds;
+    // Tells the choice of a marker hovered or tapped.
+    engine::Ref<ChartChoiceTooltip> choiceTooltip;
     // Prediction dots at or below the capacity line.
     engine::Color normalColor = engine::Color::Black();
     // Prediction dots above the capacity line.
     engine::Color overFlowColor = engine::Color::Black();
+    // The dashed mark of the forecast's horizon.
+    engine::Color horizonColor = ChartPlot::Settings{}.horizonColor;
+    // Opacity of the prediction dots past the horizon, times their colour's.
+    float faintForecastAlpha = ChartPlot::Settings{}.faintForecastAlpha;
     std::shared_ptr<const engine::AudioClip> redrawChartSfx;
     // Seconds of a full animated redraw, from the first day to the game's last day.
     float totalAnimationTime = 2.0f;
@@ -107,6 +123,9 @@ public:
 
     // The finished chart of the current day at once, without sound or animation.
     void FirstDraw();
+    // The whole game's curve with its choices' markers and no forecast, at once: the game is
+    // over.
+    void ShowWholeGame();
     void RestartChartAnimation(bool drawPrediction);
     void RestartCurrentDayChartAnimation(bool drawPrediction);
     void RestartChartAnimationOnDay(std::int32_t day, bool drawPrediction);
@@ -175,8 +194,14 @@ private:
     // Until the first drawing the image shows a transparent picture, not its plain colour.
     void ShowBlankPicture();
     void PlaceDots(const ChartPlot& plot, float animationTime);
+    // A marker for each choice of the snapshot whose day the pen has reached.
+    void PlaceChoiceMarkers(const ChartPlot& plot, float animationTime);
+    ChartChoiceMarker* MarkerAt(std::size_t index);
     void PlaceGrowthPanel(const ChartPlot& plot);
     void PlacePatientsIndicator(const ChartPlot& plot);
+    // The world points of the curve's earlier days and of the forecast the panel must not hide.
+    std::vector<engine::Vector2> PointsToKeepClear(const ChartPlot& plot) const;
+    engine::Vector2 WorldPoint(ChartPlot::Point point) const;
     // Moves `object` to chart pixel `point` in the chart's local space.
     void PlaceOnChart(engine::GameObject& object, ChartPlot::Point point) const;
     // Tells the projector whose game its history length comes from.
@@ -195,6 +220,7 @@ private:
     ChartPlot::Progress progress_;
     std::uint64_t fittedScreenVersion_ = 0;
     engine::Vector2 fittedParentSize_{};
+    std::vector<engine::Ref<ChartChoiceMarker>> markers_;
 };
 
 }  // namespace tarnwick

@@ -76,6 +76,15 @@ engine::Vector2 ChartPlot::GetPredictionPoint(std::int32_t day) const {
     return {static_cast<float>(GetXForDay(day)), static_cast<float>(GetYForPatients(predicted))};
 }
 
+bool ChartPlot::IsChartDayDrawn(std::int32_t day, float animationTime) const {
+    if (day >= dayToDrawTo_) {
+        return false;
+    }
+    // Day -1's point, the lead-in's end, is there from the first instant.
+    return day < 0 || day < ReachAt(animationTime).wholeDays ||
+           animationTime >= GetSegmentsAnimationTime();
+}
+
 ChartPlot::Point ChartPlot::CurveStart() const {
     return {0, GetYForPatients(GetPatients(-2))};
 }
@@ -97,6 +106,19 @@ bool ChartPlot::IsCapacityInWarningZone() const {
 bool ChartPlot::IsGrowthRateInWarningZone() const {
     return snapshot_ != nullptr && projector_ != nullptr &&
            projector_->IsCurvePredictedToOverflow(snapshot_);
+}
+
+std::optional<std::int32_t> ChartPlot::GetHorizonChartDay() const {
+    if (!horizonChartDay_) {
+        horizonChartDay_.emplace();
+        if (snapshot_ != nullptr && projector_ != nullptr) {
+            const std::int32_t chartDay = projector_->GetHorizonDay(snapshot_) - 1;
+            if (chartDay >= dayToDrawTo_) {
+                *horizonChartDay_ = chartDay;
+            }
+        }
+    }
+    return *horizonChartDay_;
 }
 
 int ChartPlot::PictureWidth() const {
@@ -226,12 +248,37 @@ void ChartPlot::ContinuePredictionTo(engine::Bitmap& picture, float limit,
         progress.predictionRemainder = 0.0f;
         progress.nextPredictionDay = dayToDrawTo_ + 1;
         progress.predictionStarted = true;
+        MarkHorizonWhenReached(picture, dayToDrawTo_, progress);
     }
     for (; static_cast<float>(progress.nextPredictionDay) < limit; ++progress.nextPredictionDay) {
         const engine::Vector2 next = GetPredictionPoint(progress.nextPredictionDay);
         progress.predictionRemainder = ContinuePredictionCurve(picture, progress.predictionPoint,
                                                                next, progress.predictionRemainder);
         progress.predictionPoint = next;
+        MarkHorizonWhenReached(picture, progress.nextPredictionDay, progress);
+    }
+}
+
+void ChartPlot::MarkHorizonWhenReached(engine::Bitmap& picture, std::int32_t reached,
+                                       Progress& progress) const {
+    const std::optional<std::int32_t> horizon = GetHorizonChartDay();
+    if (progress.horizonMarked || !horizon || reached < *horizon) {
+        return;
+    }
+    progress.horizonMarked = true;
+    DrawHorizonMark(picture, *horizon);
+    // The forecast's count on the horizon day stays on top of the mark.
+    const engine::Vector2 point = GetPredictionPoint(*horizon);
+    DrawPredictionPoint(picture, point.x, point.y);
+}
+
+void ChartPlot::DrawHorizonMark(engine::Bitmap& picture, std::int32_t day) const {
+    constexpr std::int32_t DASH = 6;
+    const std::int64_t k = settings_.rasterScale;
+    const std::int32_t x = SaturateToInt32(GetXForDay(day) * k);
+    for (std::int32_t y = 0; y < HEIGHT; y += 2 * DASH) {
+        picture.DrawLine(x, SaturateToInt32(y * k), x, SaturateToInt32((y + DASH) * k),
+                         SaturateToInt32(k / 2), settings_.horizonColor);
     }
 }
 
@@ -303,8 +350,12 @@ float ChartPlot::ContinueLongPredictionSegment(engine::Bitmap& picture, engine::
 }
 
 void ChartPlot::DrawPredictionPoint(engine::Bitmap& picture, float x, float y) const {
-    const engine::Color color =
+    engine::Color color =
         y < static_cast<float>(CAPACITY_LINE_Y) ? settings_.overFlowColor : settings_.normalColor;
+    const std::optional<std::int32_t> horizon = GetHorizonChartDay();
+    if (horizon && SaturatingTruncate(x) > GetXForDay(*horizon)) {
+        color.a *= settings_.faintForecastAlpha;
+    }
     const std::int64_t k = settings_.rasterScale;
     picture.DrawFilledCircle(SaturateToInt32(SaturatingTruncate(x) * k),
                              SaturateToInt32(SaturatingTruncate(y) * k),

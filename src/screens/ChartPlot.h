@@ -15,6 +15,11 @@
 // that instant. Whole days and prediction dots only ever add up (each is drawn once, in the order
 // a whole drawing takes), so only the day in progress is taken back (the pixels under it were
 // saved) before it is drawn longer.
+//
+// The forecast's horizon (the day the vaccine arrives at its nightly pace, or the game's last
+// day: the warning only looks that far) is a faint dashed vertical mark, drawn when the pen
+// reaches it, with the forecast's point of that day stamped again over it; the dots past it are
+// drawn at `faintForecastAlpha`, so the player sees which part of the forecast counts.
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -60,6 +65,10 @@ public:
         engine::Color normalColor = engine::Color::Black();
         // Prediction dots above the capacity line.
         engine::Color overFlowColor = engine::Color::Black();
+        // The dashed mark of the forecast's horizon.
+        engine::Color horizonColor = engine::Color::FromBytes(0x22, 0x22, 0x22, 0x60);
+        // Opacity of the prediction dots past the horizon, times their colour's.
+        float faintForecastAlpha = 0.35f;
         bool operator==(const Settings&) const = default;
     };
 
@@ -75,6 +84,7 @@ public:
         std::int32_t nextPredictionDay = 0;
         engine::Vector2 predictionPoint{};
         float predictionRemainder = 0.0f;
+        bool horizonMarked = false;
         // False once the picture holds something a step cannot take back or go over (a day in
         // progress under prediction dots): it must then be drawn again from blank.
         bool extendable = true;
@@ -108,6 +118,8 @@ public:
     // The part of the animation spent on the real curve.
     float GetSegmentsAnimationTime() const;
     engine::Vector2 GetPredictionPoint(std::int32_t day) const;
+    // Whether the real curve reaches chart day `day`'s point `animationTime` seconds in.
+    bool IsChartDayDrawn(std::int32_t day, float animationTime) const;
     // The left edge at the height of the first day's count: the start dot and the growth panel.
     Point CurveStart() const;
     // The end of the real curve, day D's count: the end dot and the patients panel.
@@ -117,6 +129,9 @@ public:
     bool IsCapacityInWarningZone() const;
     // Whether the projection overflows the projected capacity before the game's last day.
     bool IsGrowthRateInWarningZone() const;
+    // The chart day of the forecast's horizon (game day − 1); none without a snapshot or a
+    // projector, or when the horizon is not after the real curve's end.
+    std::optional<std::int32_t> GetHorizonChartDay() const;
 
     // The picture's size in its own pixels.
     int PictureWidth() const;
@@ -139,6 +154,8 @@ public:
     float ContinuePredictionCurve(engine::Bitmap& picture, engine::Vector2 from, engine::Vector2 to,
                                   float remainder) const;
     void DrawPredictionPoint(engine::Bitmap& picture, float x, float y) const;
+    // The dashed vertical mark at chart day `day`, top to bottom.
+    void DrawHorizonMark(engine::Bitmap& picture, std::int32_t day) const;
 
 private:
     struct Segment {
@@ -158,6 +175,9 @@ private:
     // The prediction's day limit at `animationTime`; dots are drawn when it passes D.
     float PredictionLimit(float animationTime) const;
     void ContinuePredictionTo(engine::Bitmap& picture, float limit, Progress& progress) const;
+    // Marks the horizon once the prediction's pen has reached chart day `reached`.
+    void MarkHorizonWhenReached(engine::Bitmap& picture, std::int32_t reached,
+                                Progress& progress) const;
 
     // The same dots and remainder as ContinuePredictionCurve, computed in closed form and drawn
     // only where they can touch the picture.
@@ -174,6 +194,8 @@ private:
     std::int32_t dayToDrawTo_;
     std::int32_t maxDays_;
     float dayWidthIncrement_;
+    // Worked out on first use: it takes a whole forecast.
+    mutable std::optional<std::optional<std::int32_t>> horizonChartDay_;
 };
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "player/IProfileHost.h"
+#include "screens/ChartManager.h"
 #include "screens/GameOverEntryEnterCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
 #include "services/AudioManager.h"
@@ -40,13 +41,20 @@ void GameOverEntry::DescribeType(engine::ComponentType& type) {
         .Field("daysText", &GameOverEntry::daysText, "the days played, on victory only")
         .Field("daysLocalizationId", &GameOverEntry::daysLocalizationId,
                "the word placed after the day count")
+        .Field("menuButtonText", &GameOverEntry::menuButtonText,
+               "the label of the button back to the menu")
+        .Field("menuButtonLocalizationId", &GameOverEntry::menuButtonLocalizationId,
+               "localization id of that label")
         .Field("winTitleGroup", &GameOverEntry::winTitleGroup, "the victory title's decoration")
         .Field("loseTitleGroup", &GameOverEntry::loseTitleGroup, "the defeat title's decoration")
         .Field("newHighScoreGroup", &GameOverEntry::newHighScoreGroup,
                "the badge of a new day high score")
         .Field("victoryAudioClip", &GameOverEntry::victoryAudioClip, "played on victory")
         .Field("gameOverAudioClip", &GameOverEntry::gameOverAudioClip, "played on defeat")
-        .Method("OnButtonSelected", &GameOverEntry::OnButtonSelected, "the button was tapped");
+        .Method("OnButtonSelected", &GameOverEntry::OnButtonSelected,
+                "the new game's button was tapped")
+        .Method("OnMenuButtonSelected", &GameOverEntry::OnMenuButtonSelected,
+                "the menu's button was tapped");
 }
 
 void GameOverEntry::Awake() {
@@ -67,8 +75,15 @@ void GameOverEntry::SetParameters(bool playerWon, GameSession& session) {
     // last victory, and a defeat never does.
     const IProfileHost* host = IProfileHost::Current();
     SetActive(newHighScoreGroup, playerWon && host != nullptr && host->HasNewDayHighScore());
-    if (daysText) {
-        daysText->gameObject().SetActive(playerWon);
+    if (ChartManager* chart = ChartManager::instance()) {
+        chart->ShowWholeGame();
+    }
+    ShowLocalizedText(menuButtonText.Get(), menuButtonLocalizationId);
+    // The days played, whatever the ending: the chart beside tells how they went.
+    if (engine::Text* days = daysText.Get()) {
+        days->gameObject().SetActive(true);
+        ShowLocalizedText(days, daysLocalizationId);
+        days->SetText(std::to_string(gameSession->day) + " " + days->text());
     }
     if (!gameOverXmlModel) {
         return;
@@ -84,10 +99,6 @@ void GameOverEntry::ShowVictory(const GameOverXmlModel& texts) {
     ShowLocalizedText(titleText.Get(), texts.winTitle);
     ShowLocalizedText(messageText.Get(), texts.winDescription);
     ShowLocalizedText(okButtonText.Get(), texts.winButton);
-    if (engine::Text* days = daysText.Get()) {
-        ShowLocalizedText(days, daysLocalizationId);
-        days->SetText(std::to_string(gameSession->day) + " " + days->text());
-    }
 }
 
 void GameOverEntry::ShowDefeat(const GameOverXmlModel& texts) {
@@ -136,11 +147,20 @@ void GameOverEntry::PlayAudioClip() {
 }
 
 void GameOverEntry::OnButtonSelected() {
+    Close(true);
+}
+
+void GameOverEntry::OnMenuButtonSelected() {
+    Close(false);
+}
+
+void GameOverEntry::Close(bool playAgain) {
     GameOverEntryChef* chef = gameOverEntryChef.Get();
     if (closing_ || chef == nullptr) {
         return;
     }
     closing_ = true;
+    playAgain_ = playAgain;
     chef->Cook(chef->onExitRecipe, [this] { OnExitRecipeCompleted(); });
     if (AudioManager* audio = AudioManager::instance()) {
         audio->StopAudio(audio->sfxAudioSource.Get(), EAudioChannelType::Sfx);
@@ -148,7 +168,7 @@ void GameOverEntry::OnButtonSelected() {
 }
 
 void GameOverEntry::OnExitRecipeCompleted() {
-    Messages::Broadcast(this, GameOverEntryExitCompletedEvent::CreateInstance());
+    Messages::Broadcast(this, GameOverEntryExitCompletedEvent::CreateInstance(playAgain_));
     ReleaseEntry(gameObject(), TEMPLATE_PATH);
 }
 

@@ -2,7 +2,10 @@
 
 // The last screen of a game: victory with the days played and a badge for a new high score, or
 // defeat with the texts of its cause (capacity first, then money, then public opinion), and its
-// sound. Its button takes one tap; once it has left the entry goes back to its pool by itself.
+// sound, beside the whole game's chart (drawn again without its forecast, its choices' markers
+// on the curve) and with the days played. Its first button starts a new game at once, its
+// second goes back to the menu; one tap of either closes it, and once it has left the entry goes
+// back to its pool by itself.
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
@@ -34,6 +37,9 @@ public:
     engine::Ref<engine::Text> messageText;
     engine::Ref<engine::Text> okButtonText;
     engine::Ref<engine::Text> daysText;
+    // The label of the button back to the menu, from `menuButtonLocalizationId`.
+    engine::Ref<engine::Text> menuButtonText;
+    std::string menuButtonLocalizationId;
     std::string daysLocalizationId;
     engine::Ref<engine::GameObject> winTitleGroup;
     engine::Ref<engine::GameObject> loseTitleGroup;
@@ -53,7 +59,10 @@ public:
     void RefreshCanvas();
     void PlayEnterRecipe();
     void PlayAudioClip();
+    // A new game at once.
     void OnButtonSelected();
+    // Back to the menu.
+    void OnMenuButtonSelected();
 
 protected:
     void Awake() override;
@@ -61,9 +70,11 @@ protected:
 private:
     void ShowVictory(const GameOverXmlModel& texts);
     void ShowDefeat(const GameOverXmlModel& texts);
+    void Close(bool playAgain);
     void OnExitRecipeCompleted();
 
     bool closing_ = false;
+    bool playAgain_ = false;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "screens/CapacityPanel.h"
+#include "screens/ChartChoiceMarker.h"
+#include "screens/ChartChoiceTooltip.h"
 #include "screens/ChartManager.h"
 #include "screens/GrowthPanel.h"
 #include "screens/Hud.h"
@@ -28,6 +30,8 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     registry.RegisterOnce<ScrollingNumberText>("ScrollingNumberText");
     registry.RegisterOnce<PatientsPanelSelector>("PatientsPanelSelector");
     registry.RegisterOnce<ChartManager>("ChartManager");
+    registry.RegisterOnce<ChartChoiceMarker>("ChartChoiceMarker");
+    registry.RegisterOnce<ChartChoiceTooltip>("ChartChoiceTooltip");
 }
 
 }  // namespace tarnwick

@@ -74,6 +74,26 @@ void PatientsPanelSelector::HidePanels() {
     Hide(patientsAboveRight);
 }
 
+std::vector<engine::GameObject*> PatientsPanelSelector::CandidatePanels(
+    engine::GameObject* preferred) const {
+    std::vector<engine::GameObject*> panels;
+    if (preferred == nullptr) {
+        return panels;
+    }
+    panels.push_back(preferred);
+    if (preferred == patientsOverflow.Get()) {
+        return panels;
+    }
+    for (const auto* panel :
+         {&patientsStraight, &patientsBelowRight, &patientsAboveRight, &patientsAbove}) {
+        engine::GameObject* object = panel->Get();
+        if (object != nullptr && std::find(panels.begin(), panels.end(), object) == panels.end()) {
+            panels.push_back(object);
+        }
+    }
+    return panels;
+}
+
 std::int32_t PatientsPanelSelector::FindPeakDay(const std::vector<std::int32_t>& patients,
                                                 std::int32_t currentDay) {
     if (currentDay < 2) {

@@ -45,6 +45,9 @@ public:
     // The panel for the live game's current state (may be none when not authored).
     engine::GameObject* SelectPanel() const;
     void HidePanels();
+    // The panels that may stand for `preferred` where it would hide the chart: the overflow
+    // panel alone stands for itself; any other is followed by the other non-overflow panels.
+    std::vector<engine::GameObject*> CandidatePanels(engine::GameObject* preferred) const;
     // The index of the first largest of patients[0] .. patients[currentDay - 1]; 0 before day 2.
     static std::int32_t FindPeakDay(const std::vector<std::int32_t>& patients,
                                     std::int32_t currentDay);

@@ -206,6 +206,9 @@ void TutorialMenu::OnTutorialDialogExitCompleted(const Messages::EventMessage& e
     Messages::Broadcast(this,
                         AllAdvisorsExitCompletedEvent::CreateInstance(shown->advisorXmlModel));
     shown->Release();
+    // The portrait stands beside the presentation only: the result screen that follows shows
+    // the advisor's portrait itself.
+    HideAdvisorPortrait();
 }
 
 }  // namespace tarnwick

@@ -33,14 +33,27 @@ void MainSceneDayTurnView::SaveGameEnding(bool won) {
 }
 
 void MainSceneDayTurnView::LeaveForMenu() {
-    if (GameManager* manager = GameManager::instance()) {
-        manager->localPlayer->QuitGameSession();
-        manager->SavePlayer();
-    }
+    DropTheGame();
     if (ScenesFlowManager* flow = ScenesFlowManager::instance()) {
         flow->UnloadingMainScene();
     } else {
         engine::Log::Warning("MainSceneDayTurnView - no scene flow: the game screen stays");
+    }
+}
+
+void MainSceneDayTurnView::PlayAgain() {
+    DropTheGame();
+    if (ScenesFlowManager* flow = ScenesFlowManager::instance()) {
+        flow->ReplayMainScene();
+    } else {
+        engine::Log::Warning("MainSceneDayTurnView - no scene flow: the game screen stays");
+    }
+}
+
+void MainSceneDayTurnView::DropTheGame() {
+    if (GameManager* manager = GameManager::instance()) {
+        manager->localPlayer->QuitGameSession();
+        manager->SavePlayer();
     }
 }
 

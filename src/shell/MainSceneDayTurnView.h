@@ -22,12 +22,15 @@ public:
     // Quits the game, saves, and asks the scene flow to take the player to the menu; without the
     // scene flow the game screen stays, with a warning.
     void LeaveForMenu() override;
+    void PlayAgain() override;
 
 protected:
     engine::Transform* DayEntriesPlace() const override;
     MainSceneChef* SkyChef() const override;
 
 private:
+    // Quits the running game and saves the profile.
+    void DropTheGame();
     MainScene& mainScene_;
 };
 

@@ -58,6 +58,11 @@ private:
     bool UnloadDone() const;
     // Whether the game has been started here before (the logo and the panel are brief then).
     bool StartedBefore() const;
+
+public:
+    // Set by ScenesFlowManager::ReplayMainScene: the main scene unloading now loads again
+    // instead of the menu. Cleared once the flow has followed it.
+    bool replayMainScene = false;
 };
 
 }  // namespace tarnwick

@@ -242,7 +242,9 @@ void ScenesFlowFsm::UnloadingMainScene_Enter() {
 
 void ScenesFlowFsm::UnloadingMainScene_Update() {
     if (UnloadDone()) {
-        TriggerState(LoadingMenuSceneState);
+        const bool replay = replayMainScene;
+        replayMainScene = false;
+        TriggerState(replay ? LoadingMainSceneState : LoadingMenuSceneState);
     }
 }
 
@@ -298,6 +300,13 @@ void ScenesFlowManager::UnloadingMenuScene() {
 
 void ScenesFlowManager::UnloadingMainScene() {
     if (scenesFlowFsm) {
+        scenesFlowFsm->TriggerState(ScenesFlowFsm::UnloadingMainSceneState);
+    }
+}
+
+void ScenesFlowManager::ReplayMainScene() {
+    if (scenesFlowFsm) {
+        scenesFlowFsm->replayMainScene = true;
         scenesFlowFsm->TriggerState(ScenesFlowFsm::UnloadingMainSceneState);
     }
 }

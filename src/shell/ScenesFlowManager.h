@@ -36,6 +36,9 @@ public:
     void UnloadingMenuScene();
     // The player quit the game, or its victory or defeat dialog closed.
     void UnloadingMainScene();
+    // The game's victory or defeat dialog asked for a new game: the main scene unloads and
+    // loads again, where a new game starts.
+    void ReplayMainScene();
     bool IsPlayerScreenUp() const override;
 
 protected:

@@ -36,6 +36,10 @@ bool FutureProjector::IsCurvePredictedToOverflow(const GameSession* session) con
     return session != nullptr && EpidemicForecast::Of(*session).IsOverflowWarningOn();
 }
 
+std::int32_t FutureProjector::GetHorizonDay(const GameSession* session) const {
+    return session != nullptr ? EpidemicForecast::Of(*session).HorizonDay() : 0;
+}
+
 std::int32_t FutureProjector::GetPredictedGrowthDeltaForDay(std::int32_t day) const {
     const auto projection = Projection();
     return projection != nullptr ? projection->GetPredictedGrowthDeltaForDay(day) : 0;

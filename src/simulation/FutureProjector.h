@@ -26,6 +26,9 @@ public:
     std::int32_t GetPredictedPatients(std::int32_t day, const GameSession* session) const;
     // Whether the forecast passes the beds within its horizon; false without a session.
     bool IsCurvePredictedToOverflow(const GameSession* session) const;
+    // The game day the forecast's warning looks up to (the vaccine's arrival, or the game's last
+    // day); 0 without a session.
+    std::int32_t GetHorizonDay(const GameSession* session) const;
     // The content's extra growth rate change and capacity of predicted game day `day`.
     std::int32_t GetPredictedGrowthDeltaForDay(std::int32_t day) const;
     std::int32_t GetPredictedCapacityDeltaForDay(std::int32_t day) const;

@@ -6,6 +6,7 @@
 #include "content/GameSessionXmlModel.h"
 #include "content/GameStoryXmlModel.h"
 #include "content/SuggestionOptionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "foundation/SaturatingInt32.h"
 #include "platform/log/Log.h"
@@ -140,6 +141,23 @@ void GameSession::ApplySuggestionOption(
     vaccineDevelopment = values.vaccineDevelopment;
     TryStartStory(selectedSuggestionOptionXmlModel);
     TryStopStory(selectedSuggestionOptionXmlModel);
+    RecordDayChoice(selectedSuggestionOptionXmlModel);
+}
+
+void GameSession::RecordDayChoice(const SuggestionOptionXmlModel& option) {
+    for (const auto& suggestion : XmlModelManager::instance().FindModels<SuggestionXmlModel>()) {
+        const auto& options = suggestion->suggestionOptionsList;
+        const auto found = std::find_if(options.begin(), options.end(), [&option](const auto& own) {
+            return own.get() == &option;
+        });
+        if (found == options.end()) {
+            continue;
+        }
+        std::erase_if(dayChoices, [this](const DayChoice& choice) { return choice.day == day; });
+        dayChoices.push_back(
+            DayChoice{day, suggestion, static_cast<std::int32_t>(found - options.begin())});
+        return;
+    }
 }
 
 void GameSession::ApplyOptionEffects(SessionValues& values,
@@ -347,6 +365,13 @@ std::unique_ptr<GameData> GameSession::WriteSaveData() const {
     if (gamePhase != nullptr) {
         data->gamePhaseData = dynamic_cast<const GamePhaseData&>(*gamePhase->WriteSaveData());
     }
+    for (const DayChoice& choice : dayChoices) {
+        DayChoiceData saved;
+        saved.day = choice.day;
+        saved.suggestionId = choice.suggestion->id;
+        saved.optionIndex = choice.optionIndex;
+        data->dayChoices.push_back(saved);
+    }
     return data;
 }
 
@@ -382,6 +407,17 @@ void GameSession::ReadSaveData(const GameData& gameData) {
     for (const std::int32_t storyId : data.activeGameStoryIds) {
         if (auto story = registry.FindModel<GameStoryXmlModel>(storyId)) {
             activeGameStories.push_back(std::move(story));
+        }
+    }
+
+    // Choices of suggestions the content no longer holds are dropped; an older save has none.
+    dayChoices.clear();
+    for (const DayChoiceData& saved : data.dayChoices) {
+        auto suggestion = registry.FindModel<SuggestionXmlModel>(saved.suggestionId);
+        if (suggestion != nullptr && saved.optionIndex >= 0 &&
+            static_cast<std::size_t>(saved.optionIndex) <
+                suggestion->suggestionOptionsList.size()) {
+            dayChoices.push_back(DayChoice{saved.day, std::move(suggestion), saved.optionIndex});
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "content/NightlyIncrementSet.h"
 #include "content/TarnwickGameConstants.h"
 #include "foundation/ISavable.h"
+#include "simulation/DayChoice.h"
 #include "simulation/SessionValues.h"
 
 #include <cstdint>
@@ -72,7 +73,11 @@ public:
 
     bool HasAdvisors() const;
     void DiscardAdvisors();
+    // Applies the option's effects and story changes and records it as today's choice.
     void ApplySuggestionOption(const SuggestionOptionXmlModel& selectedSuggestionOptionXmlModel);
+    // Records `option` as today's choice, replacing one recorded for today before; nothing when
+    // no suggestion of the content holds the option.
+    void RecordDayChoice(const SuggestionOptionXmlModel& option);
     void IncrementVaccineDevelopment(std::int32_t increment);
     void TryStartStory(const SuggestionOptionXmlModel& option);
     void TryStopStory(const SuggestionOptionXmlModel& option);
@@ -147,6 +152,8 @@ public:
     std::vector<std::shared_ptr<const AdvisorXmlModel>> advisors;
     std::unique_ptr<IGamePhase> gamePhase;
     std::int32_t gamePhaseId = 0;
+    // Each day's choice, in the order the days were played (at most one a day).
+    std::vector<DayChoice> dayChoices;
     // Each at most once, in the order they were started.
     std::vector<std::shared_ptr<const GameStoryXmlModel>> activeGameStories;
     std::shared_ptr<const GameSessionXmlModel> gameSessionXmlModel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GameData.h"
+#include "simulation/DayChoiceData.h"
 #include "simulation/GamePhaseData.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     std::optional<GamePhaseData> gamePhaseData;
     // Hundredths of a patient the nightly growth carries; absent in older saves, read as 0.
     std::int32_t patientsGrowthRemainder = 0;
+    // Each day's choice, in the order the days were played; absent in older saves.
+    std::vector<DayChoiceData> dayChoices;
 };
 
 }  // namespace tarnwick

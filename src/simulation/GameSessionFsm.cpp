@@ -240,19 +240,26 @@ void GameSessionFsm::OnNextDayDialogExitCompleted(const Messages::EventMessage& 
     TriggerState(DayStartState);
 }
 
-void GameSessionFsm::OnWinningDialogExit(const Messages::EventMessage& /*eventMessage*/) {
-    CloseGame();
+void GameSessionFsm::OnWinningDialogExit(const Messages::EventMessage& eventMessage) {
+    CloseGame(eventMessage);
 }
 
-void GameSessionFsm::OnLosingDialogExit(const Messages::EventMessage& /*eventMessage*/) {
-    CloseGame();
+void GameSessionFsm::OnLosingDialogExit(const Messages::EventMessage& eventMessage) {
+    CloseGame(eventMessage);
 }
 
-void GameSessionFsm::CloseGame() {
+void GameSessionFsm::CloseGame(const Messages::EventMessage& eventMessage) {
+    const auto payload =
+        std::dynamic_pointer_cast<GameOverEntryExitCompletedEvent>(eventMessage.eventObject);
+    const bool playAgain = payload != nullptr && payload->playAgain;
     // The ending was counted when it was reached; leaving now only drops the session, which
     // disposes it and this machine: nothing here may touch either afterwards.
     if (IDayTurnView* view = gameSession.dayTurnView) {
-        view->LeaveForMenu();
+        if (playAgain) {
+            view->PlayAgain();
+        } else {
+            view->LeaveForMenu();
+        }
     }
 }
 

@@ -81,8 +81,9 @@ private:
     // Records the ending, then enters `finalState`, which shows its dialog. The ending is
     // settled the moment it is reached, not when its dialog closes (IDayTurnView::SaveGameEnding).
     void EndGame(const std::string& finalState);
-    // After the victory or defeat dialog: drop the session, save, leave for the menu.
-    void CloseGame();
+    // After the victory or defeat dialog: drop the session, save, leave for the menu, or for a
+    // new game when the closed dialog asked for one.
+    void CloseGame(const Messages::EventMessage& eventMessage);
     void CookSkyRecipe(bool night);
 };
 

@@ -83,6 +83,8 @@ public:
     // The game is over or abandoned: it is dropped from the profile, the profile is saved and the
     // player goes back to the menu. The session and its machine are gone when this returns.
     virtual void LeaveForMenu() = 0;
+    // Ends the game and starts a new one at once; a view that cannot leaves for the menu.
+    virtual void PlayAgain() { LeaveForMenu(); }
 };
 
 }  // namespace tarnwick

@@ -1,7 +1,8 @@
 // Whole runs through the scene flow: a first start goes from the logo through the menu and the
 // skipped intro into the tutorial; a saved game resumes straight from the logo, is played to its
-// end through the UI, and the flow then takes the player to the menu, which shows the day high
-// score after a victory and none after a defeat.
+// end through the UI, and the game-over screen's menu button then takes the player to the menu,
+// which shows the day high score after a victory and none after a defeat; a game started from
+// the menu and lost starts again at once from the game-over screen's first button.
 
 #include "GameDriver.h"
 #include "SavedGames.h"
@@ -11,12 +12,15 @@
 #include "platform/ui/Text.h"
 #include "player/LocalPlayerData.h"
 #include "screens/AdvisorEntry.h"
+#include "screens/ChartChoiceMarker.h"
+#include "screens/ChartManager.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
 #include "screens/TutorialDialog.h"
+#include "services/LocalizationManager.h"
 #include "shell/HighScoreText.h"
 #include "shell/MenuScene.h"
 #include "shell/ScenesFlowManager.h"
@@ -36,6 +40,9 @@ protected:
         EXPECT_TRUE(RunUntil([this] { return FindActive<T>() != nullptr; }, 3000));
         RunFrames(90);
         return *FindActive<T>();
+    }
+    void TapMenuButton(const GameOverEntry& gameOver) {
+        Tap(*gameOver.gameObject().Find("Screen/Modal/Menu"));
     }
     void TapFirstButton(const engine::GameObject& root) {
         const auto buttons = root.GetComponentsInChildren<engine::Button>();
@@ -92,7 +99,7 @@ TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
     PlayTheDay();
     GameOverEntry& gameOver = WaitFor<GameOverEntry>();
     EXPECT_EQ(MenuScene::instance(), nullptr) << "the menu never showed before the game";
-    TapFirstButton(gameOver.gameObject());
+    TapMenuButton(gameOver);
 
     MenuScene& menu = WaitForTheMenu();
     Screenshot("menu-after-victory");
@@ -108,12 +115,46 @@ TEST_F(GameEndFlowTest, ADefeatReturnsToTheMenuWithoutAHighScore) {
     WriteProfile(JsonGameSerializer::Serialize(testing::SavedGameOnDay30(40, 0)));
     BootThroughTheFlow();
 
-    TapFirstButton(WaitFor<GameOverEntry>().gameObject());
+    TapMenuButton(WaitFor<GameOverEntry>());
 
     MenuScene& menu = WaitForTheMenu();
     ASSERT_TRUE(menu.highScoreGroup);
     EXPECT_FALSE(menu.highScoreGroup->activeInHierarchy());
     EXPECT_EQ(SavedProfile()->statisticsData->gamesLostForPublicOpinion, 1);
+}
+
+// Boot, the menu, Play: day 1 is played through the UI after the treasury is emptied (as a cheat
+// would), so the next day loses. The game-over screen shows the whole game's chart beside it
+// with the day's marker and the days played; "Try again" starts a new game at once, on its day
+// 1 with the advisors' cards, without the menu, and the lost game counts once.
+TEST_F(GameEndFlowTest, TryAgainAfterADefeatStartsANewGameAtOnce) {
+    WriteProfile(TutorialDoneProfile());
+    BootThroughTheFlow();
+    Tap(*WaitForTheMenu().playButton);
+    ASSERT_TRUE(RunUntil([this] { return FindActive<AdvisorEntry>(2) != nullptr; }, 3000));
+    Session().money = -1000;
+    PlayTheDay();
+
+    GameOverEntry& gameOver = WaitFor<GameOverEntry>();
+    EXPECT_FALSE(gameOver.hasPlayerWon);
+    EXPECT_EQ(gameOver.daysText->text(),
+              "2 " + LocalizationManager::instance()->GetText(gameOver.daysLocalizationId).value());
+    const ChartManager& chart = *ChartManager::instance();
+    EXPECT_FALSE(chart.prediction) << "the whole game, without its forecast";
+    const auto markers = chart.choiceMarkers->GetComponentsInChildren<ChartChoiceMarker>();
+    ASSERT_EQ(markers.size(), 1U) << "day 1's choice";
+    EXPECT_EQ(markers[0]->choice().day, 1);
+    Screenshot("game-over-chart");
+    Tap(*gameOver.gameObject().Find("Screen/Modal/Ok"));
+
+    ASSERT_TRUE(RunUntil([this] { return FindActive<AdvisorEntry>(2) != nullptr; }, 3000));
+    EXPECT_EQ(MenuScene::instance(), nullptr) << "straight into the new game";
+    EXPECT_EQ(Session().day, 1);
+    EXPECT_TRUE(Session().dayChoices.empty());
+    EXPECT_GT(Session().money, 0);
+    EXPECT_EQ(SavedProfile()->statisticsData->gamesLostForMoney, 1);
+    EXPECT_EQ(SavedProfile()->statisticsData->totGamesPlayed, 2);
+    Screenshot("try-again-day1");
 }
 
 }  // namespace

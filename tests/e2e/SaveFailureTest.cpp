@@ -225,7 +225,7 @@ TEST_F(SaveFailureTest, WithNoSaveWorkingAGameEndsAtTheMenuWhoseSettingsStillTak
     TapFirstButton(FindActive<NextDayEntry>()->gameObject());
     GameOverEntry& victory = WaitFor<GameOverEntry>();
     ASSERT_TRUE(victory.winTitleGroup && victory.winTitleGroup->activeInHierarchy());
-    TapFirstButton(victory.gameObject());
+    Tap(*victory.gameObject().Find("Screen/Modal/Menu"));
     WaitForTheMenu();
     EXPECT_FALSE(Player().HasSession());
 

@@ -476,6 +476,72 @@ TEST_F(ChartManagerTest, AnAnimationAddsToItsPictureAndShowsTheWholeRedrawsPixel
     EXPECT_GT(partialUploads, 20) << "the curve and the dots came frame by frame";
 }
 
+struct HorizonCase {
+    const char* name;
+    std::int32_t growthRate;
+    bool warningOn;
+};
+
+std::ostream& operator<<(std::ostream& out, const HorizonCase& c) {
+    return out << c.name;
+}
+
+class HorizonTest : public ChartManagerTest, public ::testing::WithParamInterface<HorizonCase> {
+protected:
+    // The alpha of every painted pixel of column x.
+    std::vector<float> PaintedAlphas(int x) {
+        std::vector<float> alphas;
+        for (int y = 0; y < chart().clearTexture->height(); ++y) {
+            if (Painted(x, y)) {
+                alphas.push_back(Pixel(x, y)->a);
+            }
+        }
+        return alphas;
+    }
+};
+
+// Day 10 with the vaccine at 90 and one point a night: it arrives on day 20, chart day 19, at
+// x = 29 + trunc(1.8 × 19) = 63. Whether the warning is on or off, the mark stands there and the
+// dots past it are faint; the steep case crosses the beds before it, the falling one after.
+TEST_P(HorizonTest, TheHorizonIsAFaintMarkAndTheForecastPastItIsFainter) {
+    BuildChart();
+    GameSession& game =
+        StartSession(10, std::vector<std::int32_t>(10, 100), 200, GetParam().growthRate);
+    game.vaccineDevelopment = 90;
+    chart().FirstDraw();
+    ASSERT_EQ(chart().Plot().GetHorizonChartDay(), 19);
+    EXPECT_EQ(chart().IsGrowthRateInWarningZone(), GetParam().warningOn);
+
+    const Color mark = chart().horizonColor;
+    EXPECT_EQ(*Pixel(63, 3), mark) << "a dash at the top";
+    EXPECT_FALSE(Painted(63, 9)) << "a gap between dashes";
+    EXPECT_EQ(*Pixel(63, 291), mark) << "a dash at the bottom";
+    for (int x = 50; x <= 60; ++x) {
+        for (const float alpha : PaintedAlphas(x)) {
+            EXPECT_FLOAT_EQ(alpha, 1.0f) << "before the horizon, column " << x;
+        }
+    }
+    int faint = 0;
+    bool faintOverflow = false;
+    for (int x = 66; x <= 220; ++x) {
+        for (int y = 0; y < ChartManager::HEIGHT; ++y) {
+            if (Painted(x, y)) {
+                EXPECT_NEAR(Pixel(x, y)->a, chart().faintForecastAlpha, 1.0f / 255.0f)
+                    << x << "," << y;
+                ++faint;
+                faintOverflow = faintOverflow || Pixel(x, y)->r > 0.9f;
+            }
+        }
+    }
+    EXPECT_GT(faint, 10);
+    EXPECT_TRUE(faintOverflow) << "the crossing past the horizon shows, faint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Warning, HorizonTest,
+                         ::testing::Values(HorizonCase{"crossing_before", 5, true},
+                                           HorizonCase{"crossing_after", -10, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(ChartManagerTest, DayZeroDrawsTheLeadInAtOnce) {
     BuildChart();
     StartSession(0, {77}, 900, 5);

@@ -5,6 +5,10 @@
 // the dotted forecast runs out of beds when the unattended game itself would. Screenshots go to
 // the build's screenshots folder.
 
+#include "content/AdvisorXmlModel.h"
+#include "content/SuggestionOptionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -12,19 +16,26 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ValueText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/LocalPlayer.h"
+#include "screens/ChartChoiceMarker.h"
+#include "screens/ChartChoiceTooltip.h"
 #include "screens/ChartManager.h"
 #include "screens/Hud.h"
 #include "screens/UIBlinkText.h"
 #include "screens/VaccineBar.h"
 #include "services/AudioManager.h"
+#include "services/LocalizationManager.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/GameManager.h"
 #include "simulation/FutureProjector.h"
 #include "simulation/GameSession.h"
+#include "simulation/GameSessionData.h"
+#include "simulation/IGamePhase.h"
 #include "support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +46,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -393,6 +405,186 @@ TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePl
     EXPECT_FLOAT_EQ(vaccine.ShownPercentage(), 0.65f);
     EXPECT_EQ(vaccineLabel.color(), vaccineRest);
 }
+
+
+// Plays whole games on the shipped content by the session's own rules, each day hearing a
+// random advisor's suggestion and taking one of its options at random, and keeps the state of
+// every day the chart would show: the states of real games, from the first wave to the end.
+std::vector<GameSessionData> PlayRealGames(std::uint32_t seed, int games) {
+    std::mt19937 random(seed);
+    const auto advisors = XmlModelManager::instance().FindModels<AdvisorXmlModel>();
+    std::vector<GameSessionData> states;
+    for (int game = 0; game < games; ++game) {
+        GameSession session;
+        session.Initialize(false);
+        session.StartGamePhase(GameSession::INITIAL_PHASE_ID);
+        while (!session.HasPlayerWon() && !session.HasPlayerLose() && session.day < 150) {
+            if (session.IsCurrentPhaseFinished()) {
+                session.GetGamePhase().ChangeGamePhase_Enter();
+            }
+            states.push_back(dynamic_cast<const GameSessionData&>(*session.WriteSaveData()));
+            const auto suggestion =
+                session.PickNextAvailableSuggestion(advisors[random() % advisors.size()]);
+            if (suggestion != nullptr && !suggestion->suggestionOptionsList.empty()) {
+                const std::size_t shown =
+                    std::min<std::size_t>(2, suggestion->suggestionOptionsList.size());
+                session.ApplySuggestionOption(*suggestion->suggestionOptionsList[random() % shown]);
+            }
+            session.UpdateNextDayValues();
+            session.NextDay();
+        }
+        // The day that ended the game, as its game-over chart shows it.
+        states.push_back(dynamic_cast<const GameSessionData&>(*session.WriteSaveData()));
+    }
+    return states;
+}
+
+// A real game's past days each carry a marker in the colour of the advisor heard, on the day's
+// point of the curve; tapping one tells its day, the suggestion's title, the option taken and a
+// tile per effect, inside the chart's frame, and a hover over another tells that one instead.
+TEST_P(MainScreenTest, PastDaysCarryMarkersThatTellTheirChoice) {
+    const std::vector<GameSessionData> states = PlayRealGames(11, 1);
+    ASSERT_GT(states.size(), 12U);
+    const GameSessionData& state = states[11];
+    LocalPlayer& player = *GameManager::instance()->localPlayer;
+    player.gameSession = std::make_unique<GameSession>();
+    player.gameSession->ReadSaveData(state);
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    ShowTheDay();
+    const GameSession& session = *player.gameSession;
+    ASSERT_EQ(session.dayChoices.size(), 11U) << "days 1 to 11";
+
+    engine::GameObject& markers = Object(std::string(CHART_AREA) + "/ChoiceMarkers");
+    std::vector<ChartChoiceMarker*> shown;
+    for (ChartChoiceMarker* marker : markers.GetComponentsInChildren<ChartChoiceMarker>()) {
+        shown.push_back(marker);
+    }
+    ASSERT_EQ(shown.size(), session.dayChoices.size());
+    const ChartManager& chart = *ChartManager::instance();
+    const ChartPlot plot = chart.Plot();
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const DayChoice& choice = session.dayChoices[index];
+        EXPECT_EQ(shown[index]->choice().day, choice.day);
+        const auto advisor =
+            XmlModelManager::instance().FindModel<AdvisorXmlModel>(choice.suggestion->advisorId);
+        EXPECT_EQ(shown[index]->dot->color(),
+                  *engine::ValueText::ParseColor(advisor->accentColor.value()))
+            << "day " << choice.day;
+        const float units = chart.GetChartUnitsPerPixel();
+        const std::int32_t chartDay = choice.day - 1;
+        const engine::Vector3 local = shown[index]->transform().localPosition();
+        EXPECT_FLOAT_EQ(local.x, units * static_cast<float>(plot.GetXForDay(chartDay)));
+        EXPECT_FLOAT_EQ(
+            local.y, units * static_cast<float>(ChartManager::HEIGHT -
+                                                plot.GetYForPatients(plot.GetPatients(chartDay))));
+    }
+
+    const std::string tooltip = "MainSceneRoot/UIMainCanvas/Chart/ChoiceTooltip";
+    EXPECT_FALSE(Object(tooltip).activeSelf());
+    LocalizationManager& localization = *LocalizationManager::instance();
+    const auto told = [&](const ChartChoiceMarker& marker) {
+        const DayChoice& choice = marker.choice();
+        EXPECT_TRUE(Object(tooltip).activeSelf());
+        std::string day = localization.GetText(ChartChoiceTooltip::DAY_LOCALIZATION_ID).value();
+        day.replace(day.find("%d%"), 3, std::to_string(choice.day));
+        EXPECT_EQ(TextAt(tooltip + "/Day"), day);
+        EXPECT_EQ(TextAt(tooltip + "/Title"), localization.GetText(choice.suggestion->title));
+        EXPECT_EQ(TextAt(tooltip + "/Option"), localization.GetText(choice.Option()->text));
+        const SuggestionOptionXmlModel& option = *choice.Option();
+        int effects = 0;
+        for (const std::int32_t value :
+             {option.moneyModifier, option.capacityModifier, option.publicOpinionModifier,
+              option.growthRateModifier, option.vaccineModifier}) {
+            effects += value != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(Object(tooltip + "/Tiles").childCount(), static_cast<std::size_t>(effects));
+        EXPECT_TRUE(
+            Inside(BoundsOf(tooltip), BoundsOf("MainSceneRoot/UIMainCanvas/Chart/ChartFrame")));
+    };
+    shown[4]->button->Click();
+    RunFrames(1);
+    told(*shown[4]);
+    Screenshot("choice_tooltip");
+    shown[4]->button->Click();
+    RunFrames(1);
+    EXPECT_FALSE(Object(tooltip).activeSelf()) << "a second tap puts it away";
+
+    shown[9]->button->SetHighlighted(true);
+    RunFrames(1);
+    told(*shown[9]);
+    shown[9]->button->SetHighlighted(false);
+    RunFrames(1);
+    EXPECT_FALSE(Object(tooltip).activeSelf()) << "gone with the pointer";
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+class ChartTagTest : public MainScreenTest {};
+
+// Over every day of real games and at every aspect, the one patients panel on the chart stands
+// inside the chart's frame and covers neither the curve's start nor any forecast point that
+// shows, nor the curve's earlier days.
+TEST_P(ChartTagTest, ThePatientsPanelNeverHidesTheCurveOrTheForecastNorLeavesTheChart) {
+    PlayWithMeasuresTo(1);
+    app->sceneManager().LoadScene("Main");
+    RunFrames(1);
+    const std::string chart = CHART_AREA;
+    const auto frame = BoundsOf("MainSceneRoot/UIMainCanvas/Chart/ChartFrame");
+    ChartManager& manager = *ChartManager::instance();
+    LocalPlayer& player = *GameManager::instance()->localPlayer;
+    int checked = 0;
+    for (const GameSessionData& state : PlayRealGames(7, 3)) {
+        player.gameSession = std::make_unique<GameSession>();
+        player.gameSession->ReadSaveData(state);
+        manager.FirstDraw();
+        std::vector<std::string> shown;
+        for (const char* panel : {"PatientsOverflow", "PatientsStraight", "PatientsBelowRight",
+                                  "PatientsAbove", "PatientsAboveRight"}) {
+            const std::string box = chart + "/PatientsPanels/" + panel + "/Scale/Box";
+            if (Overlap(BoundsOf(box), frame)) {
+                shown.push_back(box);
+            }
+        }
+        ASSERT_EQ(shown.size(), 1U) << "day " << state.day;
+        const auto tag = BoundsOf(shown[0]);
+        EXPECT_TRUE(Inside(tag, frame)) << "day " << state.day << ": " << shown[0];
+        EXPECT_FALSE(Overlap(tag, BoundsOf(chart + "/InitialDot"))) << "day " << state.day;
+        const ChartPlot plot = manager.Plot();
+        const auto covers = [&](engine::Vector2 chartPoint) {
+            const float units = manager.GetChartUnitsPerPixel();
+            const engine::Vector3 world = manager.transform().TransformPoint(
+                {units * chartPoint.x, units * (ChartManager::HEIGHT - chartPoint.y), 0.0f});
+            return world.x >= tag[0] && world.x <= tag[2] && world.y >= tag[1] && world.y <= tag[3];
+        };
+        const bool overflow = shown[0].find("PatientsOverflow") != std::string::npos;
+        for (std::int32_t day = -1; day < plot.GetDayToDrawTo() - 1; ++day) {
+            EXPECT_FALSE(covers({static_cast<float>(plot.GetXForDay(day)),
+                                 static_cast<float>(plot.GetYForPatients(plot.GetPatients(day)))}))
+                << "day " << state.day << " hides the curve's day " << day + 1;
+        }
+        for (std::int32_t day = plot.GetDayToDrawTo(); !overflow && day < plot.GetMaxDays();
+             ++day) {
+            const engine::Vector2 point = plot.GetPredictionPoint(day);
+            EXPECT_FALSE(point.y >= 0.0f && covers(point))
+                << "day " << state.day << " hides the forecast of day " << day + 1;
+        }
+        ++checked;
+        if (state.day == 20 || state.day == 45) {
+            Screenshot("tag_day" + std::to_string(state.day));
+        }
+    }
+    EXPECT_GT(checked, 60);
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChartTagTest,
+                         ::testing::Values(ScreenCase{"16x9", 1920, 1080},
+                                           ScreenCase{"4x3", 1440, 1080},
+                                           ScreenCase{"21x9", 2560, 1080},
+                                           ScreenCase{"9x16", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenTest,
                          ::testing::Values(ScreenCase{"16x9", 1920, 1080},

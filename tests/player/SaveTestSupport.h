@@ -40,23 +40,25 @@ inline const std::string FRESH_PROFILE_JSON =
     R"({"gameSessionData":{"maxDays":0,"day":0,"vaccineDevelopment":0,"growthRate":0,)"
     R"("capacity":0,"money":0,"publicOpinion":0,"patients":[],"advisorIds":[],)"
     R"("activeGameStoryIds":[],"gamePhaseId":0,"gamePhaseData":{"gamePhaseId":0,"startDay":0},)"
-    R"("patientsGrowthRemainder":0},)"
+    R"("patientsGrowthRemainder":0,"dayChoices":[]},)"
     R"("playerSettingsData":{"skipIntro":false,"showTutorial":true,"musicOn":true,"sfxOn":true,)"
     R"("languageId":""},)"
     R"("highScoreData":{"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
     R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
-    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},"version":3})";
+    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},"version":4})";
 
 inline const std::string GAME_IN_PROGRESS_JSON =
     R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
     R"("capacity":300,"money":1500,"publicOpinion":55,"patients":[100,120,118,0,0,0],)"
     R"("advisorIds":[3,1,4],"activeGameStoryIds":[41,42],"gamePhaseId":2,)"
-    R"("gamePhaseData":{"gamePhaseId":2,"startDay":1},"patientsGrowthRemainder":-37},)"
+    R"("gamePhaseData":{"gamePhaseId":2,"startDay":1},"patientsGrowthRemainder":-37,)"
+    R"("dayChoices":[{"day":1,"suggestionId":7001,"optionIndex":0},)"
+    R"({"day":2,"suggestionId":7002,"optionIndex":1}]},)"
     R"("playerSettingsData":{"skipIntro":true,"showTutorial":false,"musicOn":false,"sfxOn":true,)"
     R"("languageId":"English"},)"
     R"("highScoreData":{"day":31,"growthRate":-2,"publicOpinion":78},)"
     R"("statisticsData":{"totGamesPlayed":5,"gamesWon":1,"gamesQuit":4,"gamesLostForMoney":1,)"
-    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},"version":3})";
+    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},"version":4})";
 
 // What a new profile writes: no session, default settings, no high score yet, no games played.
 inline LocalPlayerData FreshProfile() {
@@ -89,6 +91,12 @@ inline LocalPlayerData GameInProgress() {
     session.gamePhaseData->gamePhaseId = 2;
     session.gamePhaseData->startDay = 1;
     session.patientsGrowthRemainder = -37;
+    session.dayChoices = {DayChoiceData(), DayChoiceData()};
+    session.dayChoices[0].day = 1;
+    session.dayChoices[0].suggestionId = 7001;
+    session.dayChoices[1].day = 2;
+    session.dayChoices[1].suggestionId = 7002;
+    session.dayChoices[1].optionIndex = 1;
     PlayerSettingsData& settings = data.playerSettingsData.emplace();
     settings.skipIntro = true;
     settings.sfxOn = true;

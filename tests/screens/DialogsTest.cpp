@@ -160,10 +160,10 @@ TEST_P(GameOverTest, ShowsTheTextsOfItsEnding) {
     EXPECT_EQ(TextOf(entry.okButtonText->gameObject()), Localized(c.buttonId));
     EXPECT_EQ(entry.winTitleGroup->activeSelf(), c.won);
     EXPECT_EQ(entry.loseTitleGroup->activeSelf(), !c.won);
-    EXPECT_EQ(entry.daysText->gameObject().activeSelf(), c.won);
-    if (c.won) {
-        EXPECT_EQ(TextOf(entry.daysText->gameObject()), "45 " + Localized("GameOver_Days"));
-    }
+    // The days played, whatever the ending, beside the whole game's chart.
+    EXPECT_TRUE(entry.daysText->gameObject().activeSelf());
+    EXPECT_EQ(TextOf(entry.daysText->gameObject()), "45 " + Localized("GameOver_Days"));
+    EXPECT_EQ(TextOf(entry.menuButtonText->gameObject()), Localized("GameOver_Menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

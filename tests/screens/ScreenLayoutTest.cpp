@@ -320,7 +320,7 @@ TEST_P(ScreenLayoutTest, TheQuitDialogKeepsItsQuestionAndItsTwoAnswersApart) {
     Shoot("quit-dialog");
 }
 
-TEST_P(ScreenLayoutTest, EveryPresentationFitsItsBubbleBesideTheStandingPortrait) {
+TEST_P(ScreenLayoutTest, EveryPresentationFitsItsBubbleBesideItsPortraitOffTheChart) {
     StartTutorial();
     TutorialMenu& menu = *TutorialMenu::instance();
     const engine::GameObject& portrait = menu.advisorPortrait->gameObject();
@@ -339,13 +339,14 @@ TEST_P(ScreenLayoutTest, EveryPresentationFitsItsBubbleBesideTheStandingPortrait
         ExpectInside(button, panel);
         ExpectApart(panel, hud());
         ExpectInside(panel, canvas());
-        ExpectApart(portrait, panel);
-        ExpectApart(portrait, hud());
-        ExpectInside(portrait, canvas());
-        if (id == 2004) {
-            ExpectApart(portrait, Find("MainSceneRoot/UIMainCanvas/Chart/ChartBounds/ChartArea/"
-                                       "CapacityMarker/CapacityLabel"));
-            Shoot("tutorial-presentation");
+        // The portrait stands in the panel's free corner, off the chart.
+        ExpectInside(portrait, panel);
+        ExpectApart(portrait, bubble);
+        ExpectApart(portrait, button);
+        ExpectApart(portrait, dialog.advisorIcon->gameObject());
+        ExpectApart(portrait, Find("MainSceneRoot/UIMainCanvas/Chart/ChartFrame"));
+        if (id == 2004 || id == 2005) {
+            Shoot("tutorial-presentation-" + std::to_string(id));
         }
         dialog.Release();
     }

@@ -101,7 +101,7 @@ TEST_F(TutorialScreensTest, ThePortraitShowsThePresentingAdvisorAndHidesForOneWi
     EXPECT_FALSE(portrait.gameObject().activeSelf());
 }
 
-TEST_F(TutorialScreensTest, AClosedPresentationChoosesItsAdvisorOnceAndGoesBackToItsPool) {
+TEST_F(TutorialScreensTest, AClosedPresentationChoosesItsAdvisorOnceTakesItsPortraitAndGoesBack) {
     StartTutorial();
     const auto scientist = Advisors({2003})[0];
     menu().ShowAdvisorPresentation(scientist);
@@ -118,6 +118,8 @@ TEST_F(TutorialScreensTest, AClosedPresentationChoosesItsAdvisorOnceAndGoesBackT
     ASSERT_EQ(advisorChosen.received.size(), 1u);
     EXPECT_EQ(advisorChosen.received[0]->selectedAdvisor, scientist);
     EXPECT_EQ(AdvisorsManager::instance()->selectedAdvisorXmlModel, scientist);
+    EXPECT_FALSE(menu().advisorPortrait->gameObject().activeSelf())
+        << "the portrait leaves with its presentation: the result screen shows its own";
 }
 
 TEST_F(TutorialScreensTest, AClosedTipChoosesNoAdvisorAndBringsTheDayPanelAndTheSummary) {

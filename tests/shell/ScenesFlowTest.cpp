@@ -174,6 +174,8 @@ struct SavedGameFixture {
     std::vector<std::int32_t> advisorIds;
     // Absent before format 3: read as 0.
     std::int32_t patientsGrowthRemainder;
+    // The days whose choice the save holds; absent before format 4, so none.
+    std::vector<std::int32_t> choiceDays;
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
@@ -215,13 +217,19 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
         advisorIds.push_back(advisor->id);
     }
     EXPECT_EQ(advisorIds, GetParam().advisorIds) << "offered again";
+    std::vector<std::int32_t> choiceDays;
+    for (const DayChoice& choice : session.dayChoices) {
+        choiceDays.push_back(choice.day);
+        EXPECT_NE(choice.Option(), nullptr) << "day " << choice.day;
+    }
+    EXPECT_EQ(choiceDays, GetParam().choiceDays);
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
     EXPECT_EQ(player.statistics.totGamesPlayed, 1);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
         << "the backup holds the text that was read";
     const std::string saved = ReadBytes(folder / JsonGameSerializer::SAVE_GAME_FILE);
-    EXPECT_TRUE(saved.ends_with(",\"version\":3}\n")) << saved;
+    EXPECT_TRUE(saved.ends_with(",\"version\":4}\n")) << saved;
     EXPECT_EQ(JsonGameSerializer::Deserialize(saved), JsonGameSerializer::Deserialize(fixture))
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }
@@ -229,9 +237,16 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
 INSTANTIATE_TEST_SUITE_P(
     EveryFormat, SaveFormatTest,
     ::testing::Values(
-        SavedGameFixture{"json_savegame_format_1", 27, 1520, 374, {2005, 2001, 2002}, 0},
-        SavedGameFixture{"json_savegame_format_2", 27, 1520, 374, {2005, 2001, 2002}, 0},
-        SavedGameFixture{"json_savegame_format_3", 72, 1474, 484, {2003, 2005, 2001}, 23}));
+        SavedGameFixture{"json_savegame_format_1", 27, 1520, 374, {2005, 2001, 2002}, 0, {}},
+        SavedGameFixture{"json_savegame_format_2", 27, 1520, 374, {2005, 2001, 2002}, 0, {}},
+        SavedGameFixture{"json_savegame_format_3", 72, 1474, 484, {2003, 2005, 2001}, 23, {}},
+        SavedGameFixture{"json_savegame_format_4",
+                         44,
+                         1380,
+                         604,
+                         {2003, 2002, 2005},
+                         99,
+                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:

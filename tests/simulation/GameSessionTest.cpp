@@ -5,6 +5,7 @@
 
 #include "SimulationFixture.h"
 #include "content/GameSessionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
 #include "platform/log/LogCapture.h"
 #include "simulation/GameSessionData.h"
 #include "simulation/IGamePhase.h"
@@ -447,6 +448,55 @@ TEST_F(GameSessionTest, ReadingSkipsMissingRecordsAndReadsMaxDaysZeroAs110) {
     data.gamePhaseData.reset();
     GameSession withoutPhase;
     EXPECT_THROW(withoutPhase.ReadSaveData(data), std::invalid_argument);
+}
+
+// Each day keeps the suggestion heard and the option taken, one a day, saved and read back;
+// a choice whose suggestion the content lost, or whose option it no longer has, is dropped.
+TEST_F(GameSessionTest, EachDaysChoiceIsKeptSavedAndReadBack) {
+    LoadContent(R"(<content>
+      <suggestion id="4101" name="Masks" advisorId="2001" title="T1" description="D1">
+        <suggestionOptions>
+          <suggestionOption text="A1" money="-10"/><suggestionOption text="B1" money="10"/>
+        </suggestionOptions>
+      </suggestion>
+      <suggestion id="4102" name="Beds" advisorId="2004" title="T2" description="D2">
+        <suggestionOptions>
+          <suggestionOption text="A2" capacity="50"/><suggestionOption text="B2"/>
+        </suggestionOptions>
+      </suggestion>
+    </content>)");
+    const auto masks = Find<SuggestionXmlModel>(4101);
+    const auto beds = Find<SuggestionXmlModel>(4102);
+    GameSession& game = StartGame();
+    game.ApplySuggestionOption(*masks->suggestionOptionsList[1]);
+    game.day = 2;
+    game.ApplySuggestionOption(*beds->suggestionOptionsList[0]);
+    game.ApplySuggestionOption(*beds->suggestionOptionsList[1]);
+    game.ApplySuggestionOption(StoryOption(0, 0));
+    ASSERT_EQ(game.dayChoices.size(), 2U) << "one a day, the last taken; a loose option none";
+    EXPECT_EQ(game.dayChoices[0].day, 1);
+    EXPECT_EQ(game.dayChoices[0].suggestion, masks);
+    EXPECT_EQ(game.dayChoices[0].Option(), masks->suggestionOptionsList[1]);
+    EXPECT_EQ(game.dayChoices[1].day, 2);
+    EXPECT_EQ(game.dayChoices[1].Option(), beds->suggestionOptionsList[1]);
+
+    const auto written = game.WriteSaveData();
+    auto data = dynamic_cast<const GameSessionData&>(*written);
+    ASSERT_EQ(data.dayChoices.size(), 2U);
+    EXPECT_EQ(data.dayChoices[1].suggestionId, 4102);
+    EXPECT_EQ(data.dayChoices[1].optionIndex, 1);
+    data.dayChoices.push_back(DayChoiceData{});
+    data.dayChoices.back().day = 3;
+    data.dayChoices.back().suggestionId = 4999;
+    data.dayChoices.push_back(data.dayChoices[0]);
+    data.dayChoices.back().optionIndex = 2;
+
+    GameSession restored;
+    restored.ReadSaveData(data);
+    ASSERT_EQ(restored.dayChoices.size(), 2U);
+    EXPECT_EQ(restored.dayChoices[0].suggestion, masks);
+    EXPECT_EQ(restored.dayChoices[0].optionIndex, 1);
+    EXPECT_EQ(restored.dayChoices[1].suggestion, beds);
 }
 
 TEST_F(GameSessionTest, AHistoryTooShortForTheComingDayGrowsInsteadOfBeingWrittenPast) {
