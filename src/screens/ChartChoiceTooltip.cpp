@@ -102,18 +102,18 @@ void ChartChoiceTooltip::Fill(const ChartChoiceMarker& marker) {
     if (option == nullptr) {
         return;
     }
-    ShowParameter(option->publicOpinionModifier, publicOpinionSprite);
-    ShowParameter(option->moneyModifier, moneySprite);
-    ShowParameter(option->growthRateModifier, growRateSprite);
-    ShowParameter(option->capacityModifier, capacitySprite);
-    ShowParameter(option->vaccineModifier, vaccineSprite);
+    ShowParameter(GameParameter::PublicOpinion, option->publicOpinionModifier, publicOpinionSprite);
+    ShowParameter(GameParameter::Money, option->moneyModifier, moneySprite);
+    ShowParameter(GameParameter::GrowthRate, option->growthRateModifier, growRateSprite);
+    ShowParameter(GameParameter::Capacity, option->capacityModifier, capacitySprite);
+    ShowParameter(GameParameter::Vaccine, option->vaccineModifier, vaccineSprite);
 }
 
-void ChartChoiceTooltip::ShowParameter(std::int32_t modifierValue,
+void ChartChoiceTooltip::ShowParameter(GameParameter parameter, std::int32_t modifierValue,
                                        const std::shared_ptr<const engine::Sprite>& icon) {
     if (modifierValue != 0) {
-        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), modifierValue,
-                                        icon);
+        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), parameter,
+                                        modifierValue, icon);
     }
 }
 
