@@ -31,6 +31,8 @@ public:
     static Button* ButtonAt(Vector2 screenPoint);
     // The button the keyboard focus is on, or nullptr.
     Button* focusedButton() const { return focused_.Get(); }
+    // Puts the keyboard focus on the button (nullptr: on none), as Tab would.
+    void SetFocusedButton(Button* button) { Focus(button); }
 
 protected:
     void OnEnable() override;
