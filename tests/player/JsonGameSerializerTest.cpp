@@ -182,7 +182,7 @@ TEST(JsonGameSerializerTest, RejectsTextThatIsNotAProfile) {
 TEST(JsonGameSerializerTest, EveryTextCarriesTheSaveFormatAsItsLastKey) {
     for (const LocalPlayerData& data : {LocalPlayerData(), FreshProfile(), GameInProgress()}) {
         const std::string text = JsonGameSerializer::Serialize(data);
-        EXPECT_TRUE(text.ends_with(R"(,"version":3})")) << text;
+        EXPECT_TRUE(text.ends_with(R"(,"version":4})")) << text;
         EXPECT_TRUE(text.starts_with(R"({"gameSessionData":{)")) << text;
     }
 }
@@ -198,8 +198,9 @@ TEST(JsonGameSerializerTest, ReadsEveryFormatUpToItsOwnAndNoOther) {
         {"format 1, named", R"(,"version":1)", true},
         {"a null version, as if missing", R"(,"version":null)", true},
         {"format 2, before the growth remainder", R"(,"version":2)", true},
-        {"this game's format", R"(,"version":3)", true},
-        {"a newer format", R"(,"version":4)", false},
+        {"format 3, before the exact effects", R"(,"version":3)", true},
+        {"this game's format", R"(,"version":4)", true},
+        {"a newer format", R"(,"version":5)", false},
         {"the newest there can be", R"(,"version":2147483647)", false},
         {"format 0 never was", R"(,"version":0)", false},
         {"a negative format", R"(,"version":-2)", false},
