@@ -12,6 +12,7 @@
 #include "shell/HighScoreText.h"
 
 #include <memory>
+#include <set>
 
 namespace tarnwick::lint {
 namespace {
@@ -195,6 +196,7 @@ void TextFitCheck::CheckObjectFile(const std::string& file, const engine::Object
 
 void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {
     const engine::LogCapture quiet;
+    std::set<std::string> hosted;
     for (const ContentTextField& field : CONTENT_TEXT_FIELDS) {
         const auto templateFile =
             Loaded([&] { return engine::Resources::LoadTemplate(field.templatePath); });
@@ -224,7 +226,34 @@ void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {
                 Measure(*shown, text.id, text.file, text.line, where);
             }
         }
+        if (hosted.insert(field.templatePath).second) {
+            MeasureHostedLocalizers(*templateFile, *entry.roots().front(), field.templatePath);
+        }
     }
+}
+
+void TextFitCheck::MeasureHostedLocalizers(const engine::ObjectTemplate& parsed,
+                                           engine::GameObject& hostedRoot,
+                                           const std::string& templatePath) {
+    // The template on its own tells which of its localized fields could not be measured there:
+    // those take their size from the screen they are shown in.
+    const BuiltObjects alone(parsed);
+    const std::string file = "templates/" + templatePath + ".xml";
+    Pair(parsed.roots(), alone.roots(),
+         [&](const engine::ObjectTemplate::ObjectNode& node, engine::GameObject& object) {
+             const auto* localizer = object.GetComponent<UITextLocalizer>();
+             if (localizer == nullptr || SizeIsKnown(object) || object.parent() == nullptr) {
+                 return;
+             }
+             const std::string path = PathOf(object);
+             engine::GameObject* shown = hostedRoot.Find(path.substr(path.find('/') + 1));
+             if (shown == nullptr || !SizeIsKnown(*shown)) {
+                 return;
+             }
+             --skipped_;
+             Measure(*shown, localizer->localizationId, file, LineOf(node, "UITextLocalizer"),
+                     templatePath + ":" + path);
+         });
 }
 
 }  // namespace tarnwick::lint
