@@ -6,6 +6,8 @@ void GenericDialogXmlModel::Initialize(const pugi::xml_node& element) {
     XmlModel::Initialize(element);
     title = ParseStringAttribute(element, "title");
     message = ParseStringAttribute(element, "message");
+    yesText = ParseStringAttribute(element, "yesText");
+    noText = ParseStringAttribute(element, "noText");
     buttons = ParseIntAttribute(element, "buttons", 1);
 }
 

@@ -17,6 +17,9 @@ public:
     // Localization ids.
     std::optional<std::string> title;
     std::optional<std::string> message;
+    // Localization ids of the two buttons' labels; none: the generic yes and no.
+    std::optional<std::string> yesText;
+    std::optional<std::string> noText;
     // 1: an OK button; 2: yes and no buttons; anything else: no button.
     std::int32_t buttons = 1;
 };

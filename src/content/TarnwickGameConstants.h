@@ -30,6 +30,8 @@ public:
 
     // The generic dialog (two buttons) the game screen's quit button opens for confirmation.
     static constexpr std::int32_t QUIT_GAME_DIALOG_XML_ID = 5001;
+    // The generic dialog (two buttons) that asks before an option the treasury cannot pay.
+    static constexpr std::int32_t UNAFFORDABLE_OPTION_DIALOG_XML_ID = 5002;
 };
 
 // The advisors by role; no behaviour depends on it.

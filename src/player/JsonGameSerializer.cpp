@@ -62,6 +62,7 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("musicOn", record.musicOn);
         visit("sfxOn", record.sfxOn);
         visit("languageId", record.languageId);
+        visit("exactEffects", record.exactEffects);
     } else if constexpr (std::is_same_v<Kind, HighScoreData>) {
         visit("day", record.day);
         visit("growthRate", record.growthRate);

@@ -41,8 +41,10 @@ public:
     // The format this game writes. 2: the "version" key itself. 3: the session's
     // "patientsGrowthRemainder", the fraction of a patient its nightly growth carries (a save of
     // an older format reads it as 0). 4: the session's "dayChoices", each day's suggestion and
-    // option (an older save has none, so its past days carry no marks on the chart).
-    static constexpr std::int32_t SAVE_FORMAT_VERSION = 4;
+    // option (an older save has none, so its past days carry no marks on the chart). 5: the
+    // settings' "exactEffects", what the option buttons tell about their effects (a save of an
+    // older format reads it as "direction").
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 5;
     static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;

@@ -25,6 +25,7 @@ std::unique_ptr<GameData> PlayerSettings::WriteSaveData() const {
     data->musicOn = musicOn;
     data->sfxOn = sfxOn;
     data->languageId = languageId;
+    data->exactEffects = ExactEffectsName(exactEffects);
     return data;
 }
 
@@ -35,6 +36,7 @@ void PlayerSettings::ReadSaveData(const GameData& gameData) {
     musicOn = data.musicOn;
     sfxOn = data.sfxOn;
     languageId = data.languageId;
+    exactEffects = ExactEffectsFromName(data.exactEffects);
 }
 
 }  // namespace tarnwick

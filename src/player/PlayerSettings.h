@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ISavable.h"
+#include "player/EExactEffects.h"
 #include "services/ILanguageSetting.h"
 
 #include <optional>
@@ -17,6 +18,8 @@ public:
     bool showTutorial = true;
     bool musicOn = true;
     bool sfxOn = true;
+    // What the option buttons tell about the options' effects.
+    EExactEffects exactEffects = EExactEffects::DIRECTION;
     // None or empty: no language chosen yet.
     std::optional<std::string> languageId;
 

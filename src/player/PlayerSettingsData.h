@@ -17,6 +17,8 @@ public:
     bool sfxOn = false;
     // None or empty: no language chosen yet.
     std::optional<std::string> languageId;
+    // "off", "direction" or "exact"; none in profiles older than the setting.
+    std::optional<std::string> exactEffects;
 };
 
 }  // namespace tarnwick

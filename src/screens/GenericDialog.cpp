@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/GenericDialogEnterCompletedEvent.h"
@@ -79,10 +80,16 @@ void GenericDialog::SetDialog(const std::shared_ptr<const GenericDialogXmlModel>
     ShowLocalizedText(titleText.Get(), record->title);
     ShowLocalizedText(messageText.Get(), record->message);
     if (record->buttons == 2) {
-        ShowLocalizedText(yesButtonText.Get(), std::string(YES_BUTTON_LOCALIZATION_ID));
-        ShowLocalizedText(noButtonText.Get(), std::string(NO_BUTTON_LOCALIZATION_ID));
+        ShowLocalizedText(yesButtonText.Get(),
+                          record->yesText.value_or(std::string(YES_BUTTON_LOCALIZATION_ID)));
+        ShowLocalizedText(noButtonText.Get(),
+                          record->noText.value_or(std::string(NO_BUTTON_LOCALIZATION_ID)));
         ShowButton(yesButton, true);
         ShowButton(noButton, true);
+        // A question starts with the keyboard on its safe answer: Return alone never says yes.
+        if (engine::EventSystem* events = engine::EventSystem::current()) {
+            events->Focus(noButton.Get());
+        }
     } else if (record->buttons == 1) {
         ShowLocalizedText(okButtonText.Get(), std::string(OK_BUTTON_LOCALIZATION_ID));
         ShowButton(okButton, true);

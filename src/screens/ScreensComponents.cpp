@@ -11,6 +11,7 @@
 #include "screens/GenericDialog.h"
 #include "screens/NextDayEntry.h"
 #include "screens/NoticeBanner.h"
+#include "screens/OptionEffectMark.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/QuitGameSessionButton.h"
 #include "screens/SuggestionButton.h"
@@ -30,6 +31,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.RegisterOnce<SuggestionButton>("SuggestionButton");
     registry.RegisterOnce<SuggestionResultEntry>("SuggestionResultEntry");
     registry.RegisterOnce<OptionParameterEntry>("OptionParameterEntry");
+    registry.RegisterOnce<OptionEffectMark>("OptionEffectMark");
     registry.RegisterOnce<NextDayEntry>("NextDayEntry");
     registry.RegisterOnce<GameOverEntry>("GameOverEntry");
     registry.RegisterOnce<GenericDialog>("GenericDialog");

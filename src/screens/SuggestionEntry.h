@@ -2,12 +2,16 @@
 
 // The chosen advisor's suggestion: icon, bubble and background of the advisor, a title, a
 // description and two option buttons. The first tap on an option decides: later taps, while
-// the screen leaves, are ignored.
+// the screen leaves, are ignored. An option that costs more than the money left is taken only
+// once the player confirms it in a dialog; going back keeps the screen as it was.
 
+#include "content/TarnwickGameConstants.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace tarnwick {
 namespace engine {
@@ -16,7 +20,12 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace Messages {
+class EventMessage;
+}
+
 class AdvisorXmlModel;
+class GenericDialog;
 class SuggestionButton;
 class SuggestionEntryChef;
 class SuggestionOptionXmlModel;
@@ -25,6 +34,8 @@ class SuggestionXmlModel;
 class SuggestionEntry : public BaseBehaviour {
 public:
     static constexpr const char* TEMPLATE_PATH = "GUI/SuggestionEntry";
+    static constexpr std::int32_t UNAFFORDABLE_OPTION_DIALOG_XML_ID =
+        TarnwickGameConstants::UNAFFORDABLE_OPTION_DIALOG_XML_ID;
 
     static void DescribeType(engine::ComponentType& type);
 
@@ -45,9 +56,22 @@ public:
     void PlayEnterRecipe();
     void OnButtonOptionASelected();
     void OnButtonOptionBSelected();
+    // The dialog asking to confirm an unaffordable option, while it is open.
+    GenericDialog* ConfirmationDialog() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SelectOption(std::size_t optionIndex);
+    void TakeOption(std::size_t optionIndex);
+    void AskToConfirm(std::size_t optionIndex);
+    void OnGenericDialogExitCompleted(const Messages::EventMessage& eventMessage);
+
+    // The option waiting for the player's confirmation.
+    std::optional<std::size_t> pendingOptionIndex_;
+    engine::Ref<GenericDialog> confirmationDialog_;
 };
 
 }  // namespace tarnwick

@@ -17,6 +17,7 @@
 #include "screens/AdvisorsManager.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
+#include "screens/GenericDialog.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
@@ -114,6 +115,11 @@ engine::Button* AutoplayBot::DecideTarget() {
         }
     }
     if (SuggestionEntry* suggestion = FirstActive<SuggestionEntry>()) {
+        // An option dearer than the money left asks first: the bot stands by its choice, so a
+        // seed plays the game it always played.
+        if (GenericDialog* confirmation = suggestion->ConfirmationDialog()) {
+            return confirmation->yesButton.Get();
+        }
         chosenOption_ = random_.NextInt(0, 2);
         const engine::Ref<SuggestionButton>& option =
             chosenOption_ == 1 ? suggestion->buttonOptionB : suggestion->buttonOptionA;

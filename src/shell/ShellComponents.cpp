@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/Donation.h"
+#include "shell/ExactEffectsButton.h"
 #include "shell/GameManager.h"
 #include "shell/HighScoreText.h"
 #include "shell/InitScene.h"
@@ -36,6 +37,7 @@ void RegisterSettingsMenus(engine::ComponentRegistry& registry) {
     registry.Register<MusicButton>("MusicButton");
     registry.Register<SfxButton>("SfxButton");
     registry.Register<TutorialButton>("TutorialButton");
+    registry.Register<ExactEffectsButton>("ExactEffectsButton");
     registry.Register<WatchIntroButton>("WatchIntroButton");
     registry.Register<WatchCreditsButton>("WatchCreditsButton");
     registry.Register<PrivacyButton>("PrivacyButton");

@@ -1,7 +1,8 @@
 // The day on screen, end to end through the UI: the first day from the three cards to the
 // next-day summary and the second day's cards, a last day played to victory, each defeat cause
 // shown on a resumed day, the quit dialog's two answers in a game started from the menu (Yes
-// goes back to the menu, and Play there starts a new game), and a day resumed after a restart of
+// goes back to the menu, and Play there starts a new game), an option dearer than the money
+// left that asks first (back keeps the day, confirm takes it), and a day resumed after a restart of
 // the process with the same three advisors, and a window sent away in the middle of a day, which
 // pauses the day and its music and saves only the day's last save point. Every input is a tap
 // through the real hit testing; each screen is written as a screenshot for a person to look at.
@@ -10,6 +11,7 @@
 #include "content/AdvisorXmlModel.h"
 #include "content/GameOverXmlModel.h"
 #include "content/GameSessionXmlModel.h"
+#include "content/GenericDialogXmlModel.h"
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/audio/AudioClip.h"
@@ -422,6 +424,57 @@ TEST_F(DayTurnTest, EachDialogOpensWithTheFocusOnItsMainButton) {
         }
     }
     EXPECT_TRUE(RunUntil([this] { return !Player().HasSession(); })) << "Return took the victory";
+}
+
+TEST_F(DayTurnTest, AnUnaffordableOptionAsksFirstBackKeepsTheDayAndConfirmTakesIt) {
+    LocalPlayerData profile = GameInProgress(10, 100);
+    profile.gameSessionData->money = 5;
+    WriteProfile(JsonGameSerializer::Serialize(profile));
+    BootThroughTheFlow();
+
+    TapButton(WaitForCards().at(0)->button);
+    SuggestionEntry& suggestion = WaitFor<SuggestionEntry>();
+    const auto& options = suggestion.suggestionXmlModel->suggestionOptionsList;
+    std::size_t dear = 0;
+    while (dear < 2 && options.at(dear)->moneyModifier >= -5) {
+        ++dear;
+    }
+    ASSERT_LT(dear, 2u) << "the day's suggestion has an option dearer than 5";
+    SuggestionButton& button =
+        *(dear == 0 ? suggestion.buttonOptionA : suggestion.buttonOptionB).Get();
+    SuggestionButton& other =
+        *(dear == 0 ? suggestion.buttonOptionB : suggestion.buttonOptionA).Get();
+    EXPECT_TRUE(button.unaffordableLook->activeInHierarchy());
+    EXPECT_EQ(button.buttonBackground->overrideSprite(), button.unaffordableSprite);
+    EXPECT_EQ(other.unaffordableLook->activeInHierarchy(),
+              options.at(1 - dear)->moneyModifier < -5);
+    Screenshot("unaffordable-option");
+
+    Tap(button.gameObject());
+    GenericDialog& dialog = WaitFor<GenericDialog>();
+    Screenshot("unaffordable-confirmation");
+    ASSERT_EQ(dialog.genericDialogXmlModel->id, SuggestionEntry::UNAFFORDABLE_OPTION_DIALOG_XML_ID);
+    EXPECT_EQ(dialog.yesButtonText->text(), Localized("Dialog_Unaffordable_Confirm"));
+    EXPECT_EQ(dialog.noButtonText->text(), Localized("Dialog_Unaffordable_Back"));
+    EXPECT_EQ(engine::EventSystem::current()->focusedButton(), dialog.noButton.Get())
+        << "the keyboard starts on the safe answer";
+    EXPECT_TRUE(InState(GameSessionFsm::SuggestionState)) << "nothing taken while asking";
+
+    // Return presses the focused answer: back to the suggestion, the day still open.
+    engine::Input::QueueKey(engine::NavigationKey::Submit);
+    ASSERT_TRUE(RunUntil([this] { return FindActive<GenericDialog>() == nullptr; }));
+    RunFrames(30);
+    EXPECT_TRUE(InState(GameSessionFsm::SuggestionState));
+    EXPECT_EQ(FindActive<SuggestionEntry>(), &suggestion) << "the suggestion is still up";
+    EXPECT_EQ(suggestion.selectedSuggestionOptionXmlModel, nullptr);
+    EXPECT_EQ(Session().money, 5);
+
+    Tap(button.gameObject());
+    TapButton(WaitFor<GenericDialog>().yesButton);
+    SuggestionResultEntry& result = WaitFor<SuggestionResultEntry>();
+    EXPECT_EQ(result.suggestionOptionXmlModel, options.at(dear)) << "confirmed, it is taken";
+    EXPECT_TRUE(InState(GameSessionFsm::SuggestionResultState));
+    EXPECT_TRUE(app->caughtExceptions().empty());
 }
 
 TEST_F(DayTurnTest, EverySaveOfANewGameFromTheMenuCountsItAsStarted) {

@@ -1,12 +1,15 @@
 // The title screen's settings, language and privacy menus through the real start-up and taps:
 // the toggles change the channels and the saved settings at once, the grids open one at a time
 // over the blocking layer, a language choice rewrites every visible text and survives a restart,
+// the effects cell cycles off, direction and exact and the game's option buttons follow it,
 // the privacy dialog opens only the page chosen (and over the first title screen while uploads
 // wait for the player to see it), and the keyboard reaches every setting. A right-to-left
 // language, which the game does not offer yet, comes from a test copy of the data with one more
 // language record and table column. Screenshots at 16:9, 4:3 and 21:9.
 
 #include "GameDriver.h"
+#include "content/SuggestionOptionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/LocalHttpServer.h"
 #include "platform/app/Application.h"
@@ -22,7 +25,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "player/EExactEffects.h"
 #include "player/JsonGameSerializer.h"
+#include "screens/AdvisorEntry.h"
+#include "screens/OptionEffectMark.h"
+#include "screens/SuggestionButton.h"
+#include "screens/SuggestionEntry.h"
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
 #include "services/UITextLocalizer.h"
@@ -30,6 +38,7 @@
 #include "shell/PrivacyDialog.h"
 #include "shell/ScenesFlowManager.h"
 #include "simulation/GameSession.h"
+#include "simulation/GameSessionFsm.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -181,6 +190,61 @@ TEST_F(SettingsTest, TheMusicTogglePressedTwiceLeavesTheMusicOnAndSavesEachTime)
     EXPECT_TRUE(music.isPlaying());
     EXPECT_TRUE(Active(Cell("Music/On")));
     EXPECT_TRUE(Player().playerSettings.musicOn);
+}
+
+TEST_F(SettingsTest, TheEffectsCellCyclesItsThreeValuesSavingEachAndTheGameShowsTheChosenOne) {
+    BootIntoMenu(Profile());
+    OpenSettings();
+    struct Step {
+        const char* shown;
+        const char* saved;
+    };
+    const std::string value = Cell("ExactEffects/Value/");
+    EXPECT_TRUE(Active(value + "Direction")) << "the default";
+    const Step steps[] = {
+        {"Exact", "exact"}, {"Off", "off"}, {"Direction", "direction"}, {"Exact", "exact"}};
+    for (const Step& step : steps) {
+        TapAt(Cell("ExactEffects"));
+        EXPECT_EQ(Saved().exactEffects, step.saved);
+        for (const char* look : {"Off", "Direction", "Exact"}) {
+            EXPECT_EQ(Active(value + look), std::string(look) == step.shown)
+                << look << " after " << step.saved;
+        }
+    }
+    EXPECT_EQ(Player().playerSettings.exactEffects, EExactEffects::EXACT);
+    TapAt(Cell("Close"));
+
+    PlayFromTheMenu();
+    ASSERT_TRUE(RunUntil(
+        [this] { return Session().gameSessionFsm->IsInState(GameSessionFsm::AdvisorsState); }));
+    RunFrames(120);
+    Tap(FindActive<AdvisorEntry>()->button->gameObject());
+    ASSERT_TRUE(RunUntil([this] { return FindActive<SuggestionEntry>() != nullptr; }));
+    RunFrames(90);
+    const SuggestionEntry& suggestion = *FindActive<SuggestionEntry>();
+    // With figures every moved parameter but the money (whose figure is the cost) shows its
+    // signed value, and no chip shows a mark.
+    for (const SuggestionButton* button :
+         {suggestion.buttonOptionA.Get(), suggestion.buttonOptionB.Get()}) {
+        std::vector<std::string> figures;
+        for (const OptionEffectMark* chip :
+             button->gameObject().GetComponentsInChildren<OptionEffectMark>(false)) {
+            EXPECT_EQ(chip->ShownMarks(), 0);
+            figures.push_back(chip->valueText->text());
+        }
+        const SuggestionOptionXmlModel& option =
+            *suggestion.suggestionXmlModel->suggestionOptionsList.at(
+                button == suggestion.buttonOptionA.Get() ? 0 : 1);
+        std::vector<std::string> expected;
+        for (const std::int32_t modifier : {option.publicOpinionModifier, option.growthRateModifier,
+                                            option.capacityModifier, option.vaccineModifier}) {
+            if (modifier != 0) {
+                expected.push_back((modifier > 0 ? "+" : "") + std::to_string(modifier));
+            }
+        }
+        EXPECT_EQ(figures, expected);
+    }
+    Screenshot("option_effects_exact");
 }
 
 TEST_F(SettingsTest, TheSoundToggleSilencesOneShotsUntilTurnedOnAgain) {

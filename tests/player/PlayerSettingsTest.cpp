@@ -18,6 +18,7 @@ TEST(PlayerSettingsTest, ANewProfileShowsTheIntroAndTheTutorialWithSoundAndNoLan
     EXPECT_TRUE(settings.sfxOn);
     EXPECT_EQ(settings.GetLanguageId(), std::nullopt);
     EXPECT_FALSE(settings.HasLanguageId());
+    EXPECT_EQ(settings.exactEffects, EExactEffects::DIRECTION);
 }
 
 TEST(PlayerSettingsTest, ALanguageCountsAsChosenOnlyWhenItIsNotEmpty) {
@@ -38,6 +39,7 @@ TEST(PlayerSettingsTest, ItsRecordCarriesEveryFieldBothWays) {
     written.musicOn = false;
     written.sfxOn = true;
     written.SetLanguageId("Arabic");
+    written.exactEffects = EExactEffects::EXACT;
 
     const std::unique_ptr<GameData> record = written.WriteSaveData();
     const auto& data = dynamic_cast<const PlayerSettingsData&>(*record);
@@ -46,6 +48,7 @@ TEST(PlayerSettingsTest, ItsRecordCarriesEveryFieldBothWays) {
     EXPECT_FALSE(data.musicOn);
     EXPECT_TRUE(data.sfxOn);
     EXPECT_EQ(data.languageId, "Arabic");
+    EXPECT_EQ(data.exactEffects, "exact");
 
     PlayerSettings read;
     read.ReadSaveData(data);
@@ -54,6 +57,31 @@ TEST(PlayerSettingsTest, ItsRecordCarriesEveryFieldBothWays) {
     EXPECT_EQ(read.musicOn, written.musicOn);
     EXPECT_EQ(read.sfxOn, written.sfxOn);
     EXPECT_EQ(read.GetLanguageId(), written.GetLanguageId());
+    EXPECT_EQ(read.exactEffects, written.exactEffects);
+}
+
+TEST(PlayerSettingsTest, TheExactEffectsReadFromTheirNamesAndAnOlderProfileReadsAsDirection) {
+    const std::vector<std::pair<std::optional<std::string>, EExactEffects>> cases = {
+        {"off", EExactEffects::OFF},
+        {"direction", EExactEffects::DIRECTION},
+        {"exact", EExactEffects::EXACT},
+        {std::nullopt, EExactEffects::DIRECTION},  // a profile older than the setting
+        {"", EExactEffects::DIRECTION},
+        {"Exact", EExactEffects::DIRECTION},
+        {"loud", EExactEffects::DIRECTION},
+    };
+    for (const auto& [name, value] : cases) {
+        PlayerSettingsData data;
+        data.exactEffects = name;
+        PlayerSettings read;
+        read.exactEffects = EExactEffects::OFF;
+        read.ReadSaveData(data);
+        EXPECT_EQ(read.exactEffects, value) << name.value_or("(none)");
+    }
+    for (const EExactEffects value :
+         {EExactEffects::OFF, EExactEffects::DIRECTION, EExactEffects::EXACT}) {
+        EXPECT_EQ(ExactEffectsFromName(ExactEffectsName(value)), value);
+    }
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ inline const std::string FRESH_PROFILE_JSON =
     R"("activeGameStoryIds":[],"gamePhaseId":0,"gamePhaseData":{"gamePhaseId":0,"startDay":0},)"
     R"("patientsGrowthRemainder":0,"dayChoices":[]},)"
     R"("playerSettingsData":{"skipIntro":false,"showTutorial":true,"musicOn":true,"sfxOn":true,)"
-    R"("languageId":""},)"
+    R"("languageId":"","exactEffects":"direction"},)"
     R"("highScoreData":{"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
     R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
-    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},"version":4})";
+    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},"version":5})";
 
 inline const std::string GAME_IN_PROGRESS_JSON =
     R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
@@ -55,10 +55,10 @@ inline const std::string GAME_IN_PROGRESS_JSON =
     R"("dayChoices":[{"day":1,"suggestionId":7001,"optionIndex":0},)"
     R"({"day":2,"suggestionId":7002,"optionIndex":1}]},)"
     R"("playerSettingsData":{"skipIntro":true,"showTutorial":false,"musicOn":false,"sfxOn":true,)"
-    R"("languageId":"English"},)"
+    R"("languageId":"English","exactEffects":"exact"},)"
     R"("highScoreData":{"day":31,"growthRate":-2,"publicOpinion":78},)"
     R"("statisticsData":{"totGamesPlayed":5,"gamesWon":1,"gamesQuit":4,"gamesLostForMoney":1,)"
-    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},"version":4})";
+    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},"version":5})";
 
 // What a new profile writes: no session, default settings, no high score yet, no games played.
 inline LocalPlayerData FreshProfile() {
@@ -101,6 +101,7 @@ inline LocalPlayerData GameInProgress() {
     settings.skipIntro = true;
     settings.sfxOn = true;
     settings.languageId = "English";
+    settings.exactEffects = "exact";
     data.highScoreData.emplace();
     data.highScoreData->day = 31;
     data.highScoreData->growthRate = -2;

@@ -1,13 +1,18 @@
-// The suggestion and outcome screens: the option buttons with their costs, a tap on an option
-// through real hit testing and the events it sends, the outcome's tiles in their fixed order,
-// OK closing the outcome, and the one-tap guards of both screens.
+// The suggestion and outcome screens: the option buttons with their costs, their effect chips
+// over the shipped options in each setting, the mark of an option the money cannot pay, a tap on an
+// option through real hit testing and the events it sends, the outcome's tiles in their fixed
+// order, OK closing the outcome, and the one-tap guards of both screens.
 
 #include "content/SuggestionOptionXmlModel.h"
 #include "content/SuggestionXmlModel.h"
+#include "content/XmlModelManager.h"
 #include "cookbook/SuggestionEntryChef.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/EExactEffects.h"
 #include "screens/AdvisorsManager.h"
+#include "screens/OptionEffectMark.h"
 #include "screens/OptionParameterEntry.h"
 #include "screens/ScreensFixture.h"
 #include "screens/SuggestionButton.h"
@@ -21,7 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace tarnwick {
@@ -98,6 +108,178 @@ TEST_F(SuggestionScreensTest, OptionButtonsShowTheirTextAndTheirMoneyCostOrFree)
         EXPECT_EQ(TextOf(entry.buttonOptionB->buttonCostText->gameObject()), Localized("FREE"));
         menu().suggestionEntry->gameObject().SetActive(false);
     }
+}
+
+// A chip as the test reads it: its marks counted with their direction (+2: two marks up), or
+// its figure, and whether it has the colour of a change good for the player.
+struct ChipShown {
+    bool active = false;
+    int signedMarks = 0;
+    std::string figure;
+    bool good = false;
+};
+
+ChipShown Read(const OptionEffectMark& chip) {
+    ChipShown shown;
+    shown.active = chip.gameObject().activeSelf();
+    if (!shown.active) {
+        return shown;
+    }
+    const int marks = chip.ShownMarks();
+    if (marks > 0) {
+        const bool up = chip.firstMark->sprite() == chip.increaseSprite;
+        shown.signedMarks = up ? marks : -marks;
+        shown.good = chip.firstMark->color() == chip.goodColor;
+    }
+    if (chip.valueText->gameObject().activeSelf()) {
+        shown.figure = chip.valueText->text();
+        shown.good = chip.valueText->color() == chip.goodTextColor;
+    }
+    return shown;
+}
+
+// The button's chips in the result screen's order: opinion, money, growth, beds, vaccine.
+std::array<const OptionEffectMark*, 5> Chips(const SuggestionButton& button) {
+    return {button.publicOpinionEffect.Get(), button.moneyEffect.Get(),
+            button.growthRateEffect.Get(), button.capacityEffect.Get(), button.vaccineEffect.Get()};
+}
+
+std::array<std::int32_t, 5> ModifiersOf(const SuggestionOptionXmlModel& option) {
+    return {option.publicOpinionModifier, option.moneyModifier, option.growthRateModifier,
+            option.capacityModifier, option.vaccineModifier};
+}
+
+constexpr std::size_t GROWTH = 2;
+
+TEST_F(SuggestionScreensTest, ShippedOptionsShowTheirEffectsAsMarksBySizeAndColour) {
+    // Sizes: opinion 1-2, 3-4, 5+; money 10-30, 40-70, 80+; growth 1, 2, 3+; beds 10-30,
+    // 40-70, 80+; vaccine 1, 2-3, 4+. Good: every rise but the growth rate's.
+    struct Case {
+        std::int32_t suggestionId;
+        std::size_t option;
+        std::array<int, 5> signedMarks;
+    };
+    const Case cases[] = {
+        {4001, 0, {+2, -1, -2, 0, 0}},   // money -30, opinion +3, growth -2
+        {4001, 1, {-2, +1, 0, 0, 0}},    // money +30, opinion -3
+        {4036, 0, {-3, 0, 0, 0, +3}},    // opinion -8, vaccine +5
+        {4037, 0, {0, -3, 0, 0, +3}},    // money -150, vaccine +6
+        {4047, 0, {-1, -2, -1, +3, 0}},  // money -40, opinion -2, growth -1, beds +90
+    };
+    SuggestionEntry& entry = ShowSuggestion(Suggestion({}, {}));
+    SuggestionButton& button = *entry.buttonOptionA;
+    for (const Case& c : cases) {
+        const auto suggestion =
+            XmlModelManager::instance().FindModel<SuggestionXmlModel>(c.suggestionId);
+        ASSERT_NE(suggestion, nullptr) << c.suggestionId;
+        button.SetButton(*suggestion->suggestionOptionsList.at(c.option), EExactEffects::DIRECTION,
+                         std::nullopt);
+        const auto chips = Chips(button);
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            const ChipShown shown = Read(*chips[i]);
+            EXPECT_EQ(shown.signedMarks, c.signedMarks[i]) << c.suggestionId << " chip " << i;
+            EXPECT_EQ(shown.active, c.signedMarks[i] != 0) << c.suggestionId << " chip " << i;
+        }
+    }
+
+    // Every shipped option: one chip for each parameter it moves, one to three marks the way
+    // the parameter goes, in the colour of what it means for the player.
+    int options = 0;
+    for (const auto& suggestion : XmlModelManager::instance().FindModels<SuggestionXmlModel>()) {
+        for (const auto& option : suggestion->suggestionOptionsList) {
+            ++options;
+            button.SetButton(*option, EExactEffects::DIRECTION, std::nullopt);
+            const auto modifiers = ModifiersOf(*option);
+            const auto chips = Chips(button);
+            for (std::size_t i = 0; i < chips.size(); ++i) {
+                const ChipShown shown = Read(*chips[i]);
+                SCOPED_TRACE(std::to_string(suggestion->id) + " chip " + std::to_string(i));
+                ASSERT_EQ(shown.active, modifiers[i] != 0);
+                if (modifiers[i] == 0) {
+                    continue;
+                }
+                EXPECT_GE(std::abs(shown.signedMarks), 1);
+                EXPECT_LE(std::abs(shown.signedMarks), 3);
+                EXPECT_EQ(shown.signedMarks > 0, modifiers[i] > 0);
+                EXPECT_EQ(shown.good, (modifiers[i] > 0) != (i == GROWTH));
+                EXPECT_TRUE(shown.figure.empty());
+            }
+        }
+    }
+    EXPECT_GT(options, 100) << "the shipped content was swept";
+}
+
+TEST_F(SuggestionScreensTest, TheExactEffectsSettingHidesTheEffectsOrShowsMarksOrFigures) {
+    const auto option =
+        Option("Suggestion_PR_Masks_A", {.publicOpinion = 3, .money = -30, .growthRate = 2});
+    struct Case {
+        EExactEffects mode;
+        std::array<ChipShown, 3> opinionMoneyGrowth;
+    };
+    const Case cases[] = {
+        {EExactEffects::OFF, {}},
+        {EExactEffects::DIRECTION,
+         {ChipShown{true, +2, "", true}, ChipShown{true, -1, "", false},
+          ChipShown{true, +2, "", false}}},
+        // The money's figure is the cost already: its chip goes.
+        {EExactEffects::EXACT,
+         {ChipShown{true, 0, "+3", true}, ChipShown{}, ChipShown{true, 0, "+2", false}}},
+    };
+    SuggestionEntry& entry = ShowSuggestion(Suggestion({}, {}));
+    SuggestionButton& button = *entry.buttonOptionA;
+    for (const Case& c : cases) {
+        button.SetButton(*option, c.mode, std::nullopt);
+        SCOPED_TRACE(ExactEffectsName(c.mode));
+        const auto chips = Chips(button);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const ChipShown shown = Read(*chips[i]);
+            const ChipShown& expected = c.opinionMoneyGrowth[i];
+            EXPECT_EQ(shown.active, expected.active) << i;
+            EXPECT_EQ(shown.signedMarks, expected.signedMarks) << i;
+            EXPECT_EQ(shown.figure, expected.figure) << i;
+            if (expected.active) {
+                EXPECT_EQ(shown.good, expected.good) << i;
+            }
+        }
+        EXPECT_EQ(TextOf(button.buttonCostText->gameObject()), "-30") << "the cost always shows";
+    }
+
+    // Through the profile: the entry reads the player's setting when it fills its buttons.
+    manager().localPlayer->playerSettings.exactEffects = EExactEffects::OFF;
+    entry.gameObject().SetActive(false);
+    SuggestionEntry& hidden = ShowSuggestion(Suggestion({.publicOpinion = 3}, {.vaccine = 2}));
+    for (const OptionEffectMark* chip : Chips(*hidden.buttonOptionB)) {
+        EXPECT_FALSE(chip->gameObject().activeSelf());
+    }
+}
+
+TEST_F(SuggestionScreensTest, AnOptionCostingMoreThanTheMoneyLeftIsMarked) {
+    struct Case {
+        std::int32_t money;
+        std::optional<std::int32_t> moneyLeft;
+        bool marked;
+    };
+    const Case cases[] = {
+        {-300, 299, true},
+        {-300, 300, false},
+        {-300, 0, true},
+        {50, 0, false},
+        {0, -20, false},
+        {-10, std::nullopt, false},
+        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true},
+    };
+    SuggestionEntry& entry = ShowSuggestion(Suggestion({}, {}));
+    SuggestionButton& button = *entry.buttonOptionA;
+    for (const Case& c : cases) {
+        button.SetButton(*Option("Suggestion_PR_Masks_A", {.money = c.money}),
+                         EExactEffects::DIRECTION, c.moneyLeft);
+        SCOPED_TRACE(std::to_string(c.money) + " against " +
+                     (c.moneyLeft ? std::to_string(*c.moneyLeft) : std::string("no game")));
+        EXPECT_EQ(button.unaffordableLook->activeSelf(), c.marked);
+        EXPECT_EQ(button.buttonBackground->overrideSprite(),
+                  c.marked ? button.unaffordableSprite : nullptr);
+    }
+    EXPECT_NE(button.unaffordableSprite, nullptr);
 }
 
 TEST_F(SuggestionScreensTest, TappingOptionBSendsItAtOnceAndAgainWhenTheScreenHasLeft) {

@@ -7,6 +7,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "player/EExactEffects.h"
 #include "player/JsonGameSerializer.h"
 #include "player/SaveTestSupport.h"
 #include "shell/ComponentRegistration.h"
@@ -176,6 +177,8 @@ struct SavedGameFixture {
     std::int32_t patientsGrowthRemainder;
     // The days whose choice the save holds; absent before format 4, so none.
     std::vector<std::int32_t> choiceDays;
+    // Absent before format 4: read as the default, marks with their direction.
+    EExactEffects exactEffects;
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
@@ -225,28 +228,65 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_EQ(choiceDays, GetParam().choiceDays);
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
     EXPECT_EQ(player.statistics.totGamesPlayed, 1);
+    EXPECT_EQ(player.playerSettings.exactEffects, GetParam().exactEffects);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
         << "the backup holds the text that was read";
     const std::string saved = ReadBytes(folder / JsonGameSerializer::SAVE_GAME_FILE);
-    EXPECT_TRUE(saved.ends_with(",\"version\":4}\n")) << saved;
-    EXPECT_EQ(JsonGameSerializer::Deserialize(saved), JsonGameSerializer::Deserialize(fixture))
+    EXPECT_TRUE(saved.ends_with(
+        ",\"version\":" + std::to_string(JsonGameSerializer::SAVE_FORMAT_VERSION) + "}\n"))
+        << saved;
+    // An older format names no setting of the exact effects; it is saved with the one it was
+    // read as.
+    std::optional<LocalPlayerData> read = JsonGameSerializer::Deserialize(fixture);
+    ASSERT_TRUE(read.has_value());
+    read->playerSettingsData->exactEffects = ExactEffectsName(GetParam().exactEffects);
+    EXPECT_EQ(JsonGameSerializer::Deserialize(saved), read)
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFormat, SaveFormatTest,
-    ::testing::Values(
-        SavedGameFixture{"json_savegame_format_1", 27, 1520, 374, {2005, 2001, 2002}, 0, {}},
-        SavedGameFixture{"json_savegame_format_2", 27, 1520, 374, {2005, 2001, 2002}, 0, {}},
-        SavedGameFixture{"json_savegame_format_3", 72, 1474, 484, {2003, 2005, 2001}, 23, {}},
-        SavedGameFixture{"json_savegame_format_4",
-                         44,
-                         1380,
-                         604,
-                         {2003, 2002, 2005},
-                         99,
-                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}));
+    ::testing::Values(SavedGameFixture{"json_savegame_format_1",
+                                       27,
+                                       1520,
+                                       374,
+                                       {2005, 2001, 2002},
+                                       0,
+                                       {},
+                                       EExactEffects::DIRECTION},
+                      SavedGameFixture{"json_savegame_format_2",
+                                       27,
+                                       1520,
+                                       374,
+                                       {2005, 2001, 2002},
+                                       0,
+                                       {},
+                                       EExactEffects::DIRECTION},
+                      SavedGameFixture{"json_savegame_format_3",
+                                       72,
+                                       1474,
+                                       484,
+                                       {2003, 2005, 2001},
+                                       23,
+                                       {},
+                                       EExactEffects::DIRECTION},
+                      SavedGameFixture{"json_savegame_format_4",
+                                       44,
+                                       1380,
+                                       604,
+                                       {2003, 2002, 2005},
+                                       99,
+                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       EExactEffects::DIRECTION},
+                      SavedGameFixture{"json_savegame_format_5",
+                                       44,
+                                       1380,
+                                       604,
+                                       {2003, 2002, 2005},
+                                       99,
+                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       EExactEffects::EXACT}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:

@@ -365,6 +365,8 @@ std::vector<ContentText> ContentLinter::ContentTexts(const RecordIndex& index) c
     for (const auto& dialog : registry.FindModels<GenericDialogXmlModel>()) {
         add("dialog title", dialog->title, dialog->id);
         add("dialog message", dialog->message, dialog->id);
+        add("dialog yes button", dialog->yesText, dialog->id);
+        add("dialog no button", dialog->noText, dialog->id);
     }
     for (const auto& over : registry.FindModels<GameOverXmlModel>()) {
         for (const auto* title : {&over->winTitle, &over->loseCapacityTitle, &over->loseMoneyTitle,

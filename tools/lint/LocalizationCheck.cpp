@@ -52,6 +52,8 @@ std::vector<LocalizationUse> ContentLocalizationUses(const XmlModelManager& regi
     for (const auto& dialog : registry.FindModels<GenericDialogXmlModel>()) {
         use(dialog->title, dialog->id, "title");
         use(dialog->message, dialog->id, "message");
+        use(dialog->yesText, dialog->id, "yesText");
+        use(dialog->noText, dialog->id, "noText");
     }
     for (const auto& gameOver : registry.FindModels<GameOverXmlModel>()) {
         use(gameOver->winTitle, gameOver->id, "winTitle");

@@ -16,6 +16,7 @@
 #include "shell/HighScoreText.h"
 
 #include <memory>
+#include <set>
 
 namespace tarnwick::lint {
 namespace {
@@ -48,6 +49,10 @@ constexpr ContentTextField CONTENT_TEXT_FIELDS[] = {
     {"dialog title", "GUI/GenericDialog", "Screen/Modal/Title", "Main",
      "MainSceneRoot/UIMainCanvas"},
     {"dialog message", "GUI/GenericDialog", "Screen/Modal/Message", "Main",
+     "MainSceneRoot/UIMainCanvas"},
+    {"dialog yes button", "GUI/GenericDialog", "Screen/Modal/Yes/Label", "Main",
+     "MainSceneRoot/UIMainCanvas"},
+    {"dialog no button", "GUI/GenericDialog", "Screen/Modal/No/Label", "Main",
      "MainSceneRoot/UIMainCanvas"},
     {"game-over title", "GUI/GameOverEntry", "Screen/Modal/Title", "Main",
      "MainSceneRoot/UIMainCanvas/SuggestionMenu"},
@@ -206,6 +211,7 @@ void TextFitCheck::CheckObjectFile(const std::string& file, const engine::Object
 
 void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {
     const engine::LogCapture quiet;
+    std::set<std::string> hosted;
     for (const ContentTextField& field : CONTENT_TEXT_FIELDS) {
         const auto templateFile =
             Loaded([&] { return engine::Resources::LoadTemplate(field.templatePath); });
@@ -234,6 +240,9 @@ void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {
             if (text.shownIn == field.shownIn) {
                 Measure(*shown, text.id, text.file, text.line, where);
             }
+        }
+        if (hosted.insert(field.templatePath).second) {
+            MeasureHostedLocalizers(*templateFile, *entry.roots().front(), field.templatePath);
         }
     }
 }
@@ -280,6 +289,30 @@ void TextFitCheck::CheckParameterTileLabels() {
             Measure(*label, TileLabelLocalizationId(parameter), tileFileName, 1, where);
         }
     }
+}
+
+void TextFitCheck::MeasureHostedLocalizers(const engine::ObjectTemplate& parsed,
+                                           engine::GameObject& hostedRoot,
+                                           const std::string& templatePath) {
+    // The template on its own tells which of its localized fields could not be measured there:
+    // those take their size from the screen they are shown in.
+    const BuiltObjects alone(parsed);
+    const std::string file = "templates/" + templatePath + ".xml";
+    Pair(parsed.roots(), alone.roots(),
+         [&](const engine::ObjectTemplate::ObjectNode& node, engine::GameObject& object) {
+             const auto* localizer = object.GetComponent<UITextLocalizer>();
+             if (localizer == nullptr || SizeIsKnown(object) || object.parent() == nullptr) {
+                 return;
+             }
+             const std::string path = PathOf(object);
+             engine::GameObject* shown = hostedRoot.Find(path.substr(path.find('/') + 1));
+             if (shown == nullptr || !SizeIsKnown(*shown)) {
+                 return;
+             }
+             --skipped_;
+             Measure(*shown, localizer->localizationId, file, LineOf(node, "UITextLocalizer"),
+                     templatePath + ":" + path);
+         });
 }
 
 }  // namespace tarnwick::lint

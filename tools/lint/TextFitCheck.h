@@ -1,7 +1,8 @@
 #pragma once
 
-// The text-fit check over the game's data: every Text a localizer fills in a scene or template,
-// and every content text in the template field that shows it, in every language of the table.
+// The text-fit check over the game's data: every Text a localizer fills in a scene or template
+// (a template's field sized by its screen is measured where the screen shows it), and every
+// content text in the template field that shows it, in every language of the table.
 
 #include "Finding.h"
 #include "TextFit.h"
@@ -43,6 +44,11 @@ public:
 private:
     void Measure(const engine::GameObject& object, const std::string& id, const std::string& file,
                  int line, const std::string& where, const std::string& parameter = {});
+
+    // Measures the localized fields of a template that take their size from the screen, in the
+    // template shown there (`hostedRoot`).
+    void MeasureHostedLocalizers(const engine::ObjectTemplate& parsed,
+                                 engine::GameObject& hostedRoot, const std::string& templatePath);
 
     std::vector<ShownLanguage> languages_;
     LocalizationTableReader::LocalizedTexts texts_;
