@@ -9,12 +9,11 @@ namespace tarnwick {
 // Sizes from the shipped options: money moves by 10 to 150, public opinion by 1 to 8, the
 // growth rate by 1 to 4, the beds by 10 to 100 and the vaccine by 1 to 6.
 const std::array<OptionEffectRule, 5> OPTION_EFFECT_RULES = {{
-    {EOptionParameter::PUBLIC_OPINION, &SuggestionOptionXmlModel::publicOpinionModifier, true, 3,
-     5},
-    {EOptionParameter::MONEY, &SuggestionOptionXmlModel::moneyModifier, true, 40, 80},
-    {EOptionParameter::GROWTH_RATE, &SuggestionOptionXmlModel::growthRateModifier, false, 2, 3},
-    {EOptionParameter::CAPACITY, &SuggestionOptionXmlModel::capacityModifier, true, 40, 80},
-    {EOptionParameter::VACCINE, &SuggestionOptionXmlModel::vaccineModifier, true, 2, 4},
+    {GameParameter::PublicOpinion, &SuggestionOptionXmlModel::publicOpinionModifier, 3, 5},
+    {GameParameter::Money, &SuggestionOptionXmlModel::moneyModifier, 40, 80},
+    {GameParameter::GrowthRate, &SuggestionOptionXmlModel::growthRateModifier, 2, 3},
+    {GameParameter::Capacity, &SuggestionOptionXmlModel::capacityModifier, 40, 80},
+    {GameParameter::Vaccine, &SuggestionOptionXmlModel::vaccineModifier, 2, 4},
 }};
 
 std::int32_t MarksOf(const OptionEffectRule& rule, std::int32_t value) {
@@ -31,8 +30,8 @@ std::vector<OptionEffect> OptionEffectsOf(const SuggestionOptionXmlModel& option
     for (const OptionEffectRule& rule : OPTION_EFFECT_RULES) {
         const std::int32_t value = option.*rule.modifier;
         if (value != 0) {
-            effects.push_back(
-                {rule.parameter, value, MarksOf(rule, value), (value > 0) == rule.riseIsGood});
+            effects.push_back({rule.parameter, value, MarksOf(rule, value),
+                               IsChangeGoodForPlayer(rule.parameter, value)});
         }
     }
     return effects;

@@ -2,13 +2,12 @@
 
 // What an option does to each of the five parameters, as its button tells it before the choice:
 // the direction of each change, its size as one to three marks, and whether it is good for the
-// player. The rules sit in one table (OPTION_EFFECT_RULES): the parameter, which way is good,
-// and the smallest change that earns two and three marks, chosen so that the shipped options
-// spread over the three sizes (a typical option moves a parameter by one mark, the strongest by
-// three).
-//
-// The table's notion of "good for the player" is the option buttons' own; the HUD and the result
-// tiles may keep one of their own, and the two are meant to become one.
+// player. The rules sit in one table (OPTION_EFFECT_RULES): the parameter and the smallest
+// change that earns two and three marks, chosen so that the shipped options spread over the
+// three sizes (a typical option moves a parameter by one mark, the strongest by three). Which way
+// is good comes from GameParameter, as it does for the HUD and the tiles.
+
+#include "content/GameParameter.h"
 
 #include <array>
 #include <cstdint>
@@ -18,19 +17,9 @@ namespace tarnwick {
 
 class SuggestionOptionXmlModel;
 
-enum class EOptionParameter : std::int32_t {
-    PUBLIC_OPINION,
-    MONEY,
-    GROWTH_RATE,
-    CAPACITY,
-    VACCINE
-};
-
 struct OptionEffectRule {
-    EOptionParameter parameter;
+    GameParameter parameter;
     std::int32_t SuggestionOptionXmlModel::*modifier;
-    // Whether a rise is good for the player (more money) or bad (faster growth).
-    bool riseIsGood;
     // The smallest size of a change (its absolute value) shown with two marks, and with three.
     std::int32_t twoMarksFrom;
     std::int32_t threeMarksFrom;
@@ -41,7 +30,7 @@ extern const std::array<OptionEffectRule, 5> OPTION_EFFECT_RULES;
 
 // One parameter an option moves.
 struct OptionEffect {
-    EOptionParameter parameter = EOptionParameter::MONEY;
+    GameParameter parameter = GameParameter::Money;
     std::int32_t value = 0;
     // 1 to 3, by the size of the change.
     std::int32_t marks = 1;

@@ -94,9 +94,9 @@ void SuggestionButton::SetButton(const SuggestionOptionXmlModel& option, EExactE
 
 void SuggestionButton::ShowEffects(const SuggestionOptionXmlModel& option, EExactEffects mode) {
     const std::vector<OptionEffect> effects = OptionEffectsOf(option);
-    auto effectOf = [&](EOptionParameter parameter) -> const OptionEffect* {
+    auto effectOf = [&](GameParameter parameter) -> const OptionEffect* {
         // With figures the money is the cost itself: its chip would say it twice.
-        if (mode == EExactEffects::EXACT && parameter == EOptionParameter::MONEY) {
+        if (mode == EExactEffects::EXACT && parameter == GameParameter::Money) {
             return nullptr;
         }
         for (const OptionEffect& effect : effects) {
@@ -106,12 +106,12 @@ void SuggestionButton::ShowEffects(const SuggestionOptionXmlModel& option, EExac
         }
         return nullptr;
     };
-    const std::pair<EOptionParameter, OptionEffectMark*> chips[] = {
-        {EOptionParameter::PUBLIC_OPINION, publicOpinionEffect.Get()},
-        {EOptionParameter::MONEY, moneyEffect.Get()},
-        {EOptionParameter::GROWTH_RATE, growthRateEffect.Get()},
-        {EOptionParameter::CAPACITY, capacityEffect.Get()},
-        {EOptionParameter::VACCINE, vaccineEffect.Get()},
+    const std::pair<GameParameter, OptionEffectMark*> chips[] = {
+        {GameParameter::PublicOpinion, publicOpinionEffect.Get()},
+        {GameParameter::Money, moneyEffect.Get()},
+        {GameParameter::GrowthRate, growthRateEffect.Get()},
+        {GameParameter::Capacity, capacityEffect.Get()},
+        {GameParameter::Vaccine, vaccineEffect.Get()},
     };
     int shown = 0;
     for (const auto& [parameter, chip] : chips) {
