@@ -291,6 +291,7 @@ async function installability(context, page) {
     manifestErrors: manifest.errors.map((error) => error.message),
     hasManifest: manifest.url.endsWith("manifest.webmanifest") && manifest.data.length > 0,
     errors: installabilityErrors.map((error) => error.errorId).filter((id) => id !== "in-incognito"),
+    ignored: installabilityErrors.map((error) => error.errorId).filter((id) => id === "in-incognito"),
   };
 }
 
@@ -598,6 +599,8 @@ async function main() {
           throw new Error(`the page does not install: ${JSON.stringify(install)}`);
         }
         await shot(app, "14-phone-menu");
+        console.log(`  installable: the manifest parses without a problem and the browser names no ` +
+          `installability error${install.ignored.length > 0 ? ` (besides ${install.ignored})` : ""}`);
         const cache = await app.evaluate(async () => {
           const [name] = (await caches.keys()).filter((key) => key.startsWith("tarnwick-"));
           const kept = await caches.open(name);
