@@ -236,6 +236,17 @@ async function playUntil(page, what, done, timeout = 180000) {
   throw new Error(`timed out playing until ${what}`);
 }
 
+// The first console line of `page` that `test` accepts, from now on. A step may await it after
+// other waits; should it time out first, the step fails when it awaits it, not the whole run.
+function consoleLine(page, test) {
+  const line = page.waitForEvent("console", {
+    predicate: (message) => test(message.text()),
+    timeout: STEP_TIMEOUT_MS * 3,
+  });
+  line.catch(() => {});
+  return line;
+}
+
 // Waits until `page` shows the game resumed on `day`, not the menu.
 async function resumes(page, day) {
   const screen = await waitFor(page, `the game to resume on day ${day}`, (now) =>
@@ -491,11 +502,8 @@ async function main() {
           return request;
         };
       }, refusal);
-      const told = page.waitForEvent("console", {
-        predicate: (message) => message.text().includes("the profile could not be saved") &&
-          logged.test(message.text()),
-        timeout: STEP_TIMEOUT_MS,
-      });
+      const told = consoleLine(page, (text) =>
+        text.includes("the profile could not be saved") && logged.test(text));
       const notice = await playUntil(page, "the failed save is told", async (screen) =>
         screen.notice === "Notice_SaveFailed");
       await told;
@@ -505,10 +513,7 @@ async function main() {
       await page.evaluate(() => {
         window.tarnwickRefuseWrites = null;
       });
-      const kept = page.waitForEvent("console", {
-        predicate: (message) => message.text().includes("the profile is saved again"),
-        timeout: STEP_TIMEOUT_MS,
-      });
+      const kept = consoleLine(page, (text) => text.includes("the profile is saved again"));
       figures.savedDay = await playUntilSaved(page, (day) => day > notice.day);
       await kept;
       await page.waitForFunction(() => Module.tarnwickPersistIdle(), null, { timeout: 10000 });
