@@ -56,10 +56,3 @@ self.addEventListener("fetch", (event) => {
     })(),
   );
 });
-
-// The page asks which version serves it.
-self.addEventListener("message", (event) => {
-  if (event.data === "version") {
-    event.source.postMessage({ version: VERSION });
-  }
-});
