@@ -118,7 +118,8 @@ lint: configure
 	@LINT_JOBS=$(LINT_JOBS) scripts/lint $(LINT_FILES)
 
 clean:
-	@rm -rf build build-debug build-asan build-fuzz $(RELEASE_BUILD) build-web/game build-web/site
+	@rm -rf build build-debug build-asan build-fuzz $(RELEASE_BUILD) build-web/game build-web/site \
+	  build-web/test-site
 
 # The build players get (build-release/): without the cheat menu, tests or benchmarks, at -O2 like
 # the tested default build (g++ 12 at -O3 reports false -Wrestrict warnings inside std::string).

@@ -5,6 +5,11 @@
 #
 # The frames run on emscripten_set_main_loop, saves live in IndexedDB (web/pre.js mounts the data
 # folder), and the build has no threads, so the engine's workers run on the main loop.
+#
+# The site is an installable web app: a manifest, icons baked from the game's emblem with
+# rsvg-convert (as the sprites are), the page's own texts from the localization table, and a
+# service worker that keeps the game for offline starts, stamped last with a hash of every
+# other file of the site (web/finish-site.mjs, run with node, which emscripten needs anyway).
 
 set(TARNWICK_WEB_DATA "${CMAKE_SOURCE_DIR}/build/data"
     CACHE PATH "The native build's data folder, preloaded into the page")
@@ -32,7 +37,8 @@ target_link_options(tarnwick PRIVATE
   -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_tarnwick_test_probe','_tarnwick_test_open_page','_tarnwick_test_open_privacy_page']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tarnwick_test_probe','_tarnwick_test_open_page','_tarnwick_test_open_privacy_page',
+    '_tarnwick_data_folder_kept']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','FS']"
   # SDL's audio start-up (resumed on the first click or key) and main loop JavaScript call
   # $autoResumeAudioContext and $dynCall; they are listed in a file, as a '$' on the command line
@@ -41,5 +47,58 @@ target_link_options(tarnwick PRIVATE
   --pre-js "${web_pre_js}"
   --preload-file "${TARNWICK_WEB_DATA}@/data")
 
-# The page, copied again whenever it changes (configure_file reruns CMake then).
+# The page and the manifest, copied again whenever they change (configure_file reruns CMake then).
 configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${TARNWICK_WEB_SITE}/index.html" COPYONLY)
+configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest"
+               "${TARNWICK_WEB_SITE}/manifest.webmanifest" COPYONLY)
+
+# The icons: the emblem as it is (transparent around the roundel) for the browser's "any" icons;
+# on the night-sky colour for the maskable icon (the emblem inside the middle 80%, the part a
+# launcher's mask always keeps) and for the home-screen icon of browsers that show no
+# transparency.
+find_program(TARNWICK_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(TARNWICK_NODE node REQUIRED)
+set(web_icon_source "${CMAKE_SOURCE_DIR}/data/sprites/ui/logo.svg")
+set(web_icon_background "#1d2b53")
+set(web_icons)
+# name, page size, emblem size, background ("none" keeps it transparent)
+set(web_icon_specs
+    "icon-192|192|192|none"
+    "icon-512|512|512|none"
+    "icon-maskable-512|512|410|${web_icon_background}"
+    "apple-touch-icon|180|160|${web_icon_background}")
+foreach(spec IN LISTS web_icon_specs)
+  string(REPLACE "|" ";" spec "${spec}")
+  list(GET spec 0 name)
+  list(GET spec 1 page)
+  list(GET spec 2 size)
+  list(GET spec 3 background)
+  math(EXPR margin "(${page} - ${size}) / 2")
+  set(background_option)
+  if(NOT background STREQUAL "none")
+    set(background_option --background-color ${background})
+  endif()
+  set(icon "${TARNWICK_WEB_SITE}/icons/${name}.png")
+  add_custom_command(OUTPUT "${icon}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${TARNWICK_WEB_SITE}/icons"
+    COMMAND ${TARNWICK_RSVG_CONVERT} --format png --width ${size} --height ${size}
+            --page-width ${page} --page-height ${page} --left ${margin} --top ${margin}
+            ${background_option} --output "${icon}" "${web_icon_source}"
+    DEPENDS "${web_icon_source}"
+    COMMENT "Baking the web icon ${name}.png"
+    VERBATIM)
+  list(APPEND web_icons "${icon}")
+endforeach()
+
+# The page texts and the service worker, after everything else of the site is in place.
+set(web_localization_table "${CMAKE_SOURCE_DIR}/data/localization/Localization.txt")
+set(web_worker "${TARNWICK_WEB_SITE}/service-worker.js")
+add_custom_command(OUTPUT "${web_worker}" "${TARNWICK_WEB_SITE}/page-texts.json"
+  COMMAND ${TARNWICK_NODE} "${CMAKE_SOURCE_DIR}/web/finish-site.mjs" "${TARNWICK_WEB_SITE}"
+          "${web_localization_table}"
+  DEPENDS tarnwick ${web_icons} "${web_localization_table}"
+          "${CMAKE_SOURCE_DIR}/web/finish-site.mjs" "${CMAKE_SOURCE_DIR}/web/service-worker.js"
+          "${TARNWICK_WEB_SITE}/index.html" "${TARNWICK_WEB_SITE}/manifest.webmanifest"
+  COMMENT "Stamping the service worker with the site's version"
+  VERBATIM)
+add_custom_target(tarnwick_web_site ALL DEPENDS "${web_worker}")

@@ -15,6 +15,7 @@ const CONTENT_TYPES = {
   ".data": "application/octet-stream",
   ".png": "image/png",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 const ISOLATION_HEADERS = {

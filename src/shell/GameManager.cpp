@@ -40,6 +40,8 @@ GameManager::~GameManager() = default;
 void GameManager::OnMonoSingletonAwake() {
     lifecycleListener_ = engine::AppLifecycle::AddListener(
         [this](engine::AppLifecycleEvent /*lifecycleEvent*/) { SavePlayerAtLastSavePoint(); });
+    engine::DataFolder::SetKeptListener(
+        [this](bool kept, const std::string& reason) { OnDataFolderKept(kept, reason); });
 }
 
 void GameManager::OnMonoSingletonStart() {
@@ -55,6 +57,7 @@ void GameManager::OnMonoSingletonUpdate() {
 
 void GameManager::OnMonoSingletonDestroyed() {
     engine::AppLifecycle::RemoveListener(lifecycleListener_);
+    engine::DataFolder::SetKeptListener({});
     // The game is stopping: a failure is only logged.
     WriteAtLastSavePoint(false);
     if (LocalizationManager* localization = LocalizationManager::instance()) {
@@ -211,14 +214,38 @@ void GameManager::TryWriting(const std::function<bool()>& write, bool tellPlayer
     try {
         written = write();
     } catch (const SaveGameStorageError& error) {
-        engine::Log::Error(
-            "GameManager - the profile could not be saved ({}); the game goes on, the file keeps "
-            "the last save that worked and the next save tries again",
-            error.what());
+        LogUnsavedProfile(error.what());
         ReportUnsavedProfile(tellPlayer);
         return;
     }
-    if (written && toldUnsaved_) {
+    // Where the folder keeps its writes later, the end of that copy says whether this one held.
+    if (written && !engine::DataFolder::KeepsInBackground()) {
+        TellSavedAgain();
+    }
+}
+
+void GameManager::OnDataFolderKept(bool kept, const std::string& reason) {
+    if (saveRefusal_) {
+        // The profile is never written in this run; SavePlayer tells why.
+        return;
+    }
+    if (kept) {
+        TellSavedAgain();
+        return;
+    }
+    LogUnsavedProfile(reason);
+    ReportUnsavedProfile(true);
+}
+
+void GameManager::LogUnsavedProfile(const std::string& reason) {
+    engine::Log::Error(
+        "GameManager - the profile could not be saved ({}); the game goes on, the file keeps "
+        "the last save that worked and the next save tries again",
+        reason);
+}
+
+void GameManager::TellSavedAgain() {
+    if (toldUnsaved_) {
         engine::Log::Info("GameManager - the profile is saved again");
         toldUnsaved_ = false;
     }

@@ -116,6 +116,12 @@ private:
     // failure is logged and, when `tellPlayer`, reported once with the notice.
     void TryWriting(const std::function<bool()>& write, bool tellPlayer);
     void ReportUnsavedProfile(bool tellPlayer);
+    // How the data folder's copy of its writes ended where it keeps them later (the web
+    // build's IndexedDB): a refused copy is a failed save, told like one.
+    void OnDataFolderKept(bool kept, const std::string& reason);
+    void LogUnsavedProfile(const std::string& reason);
+    // Logs that saves work again after one that failed was told.
+    void TellSavedAgain();
     void WriteAtLastSavePoint(bool tellPlayer);
     void TellProfileRecovery();
     // Shows the notice of `noticeId` with the notice banner.

@@ -8,11 +8,13 @@
 #include "screens/ChartManager.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
+#include "screens/NoticeBanner.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
 #include "screens/TutorialDialog.h"
 #include "shell/ActiveComponents.h"
+#include "shell/GameManager.h"
 #include "shell/LogoScene.h"
 #include "shell/MenuScene.h"
 
@@ -86,6 +88,11 @@ std::string DescribeScreenForTests() {
     screen["day"] = session != nullptr ? Json(session->day) : Json();
     const ChartManager* chart = ChartManager::instance();
     screen["chartAnimating"] = chart != nullptr && chart->animating;
+    const GameManager* manager = GameManager::instance();
+    const NoticeBanner* notices = manager != nullptr ? manager->noticeBanner.Get() : nullptr;
+    screen["notice"] = notices != nullptr && notices->IsShowing()
+                           ? Json(notices->ShowingLocalizationId())
+                           : Json();
     screen["targets"] = Targets();
     return screen.dump();
 }

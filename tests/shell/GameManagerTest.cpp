@@ -3,12 +3,14 @@
 // selection saved through the manager, saves at the last save point when the application goes
 // to the background or stops, a profile that cannot be read (one of a newer save format
 // included) left untouched, one whose backup cannot be written played and saved as read, and
-// saves that fail told to the player once per fault without stopping anything.
+// saves that fail (on the disk, or in the browser's storage) told to the player once per fault
+// without stopping anything.
 
 #include "content/LocalizationXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "foundation/EventMessageManager.h"
 #include "platform/app/AppLifecycle.h"
+#include "platform/device/DataFolder.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -350,6 +352,38 @@ TEST_F(GameManagerTest, AFailedSaveIsToldOnceUntilASaveWorksAgain) {
     EXPECT_EQ(notices.ShowingLocalizationId(), GameManager::SAVE_FAILED_NOTICE_ID)
         << "a new fault after a save that worked is told again";
     EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+// Where the data folder keeps its writes later (the web build's copy to IndexedDB), a copy the
+// browser refuses is a failed save, told once until a copy is kept again.
+TEST_F(GameManagerTest, ARefusedCopyOfTheDataFolderIsAFailedSaveToldOnce) {
+    GameManager& manager = Boot(true);
+    ASSERT_NE(manager.noticeBanner.Get(), nullptr);
+    NoticeBanner& notices = *manager.noticeBanner;
+    engine::LogCapture log;
+
+    engine::DataFolder::ReportKept(false, "QuotaExceededError: the quota has been exceeded");
+    EXPECT_EQ(notices.ShowingLocalizationId(), GameManager::SAVE_FAILED_NOTICE_ID);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "the profile could not be saved (QuotaExceededError: the quota has "
+                             "been exceeded)"));
+    notices.Hide();
+
+    engine::DataFolder::ReportKept(false, "QuotaExceededError");
+    EXPECT_FALSE(notices.IsShowing()) << "told once while the fault lasts";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "QuotaExceededError"), 2);
+
+    engine::DataFolder::ReportKept(true, "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the profile is saved again"));
+    engine::DataFolder::ReportKept(false, "QuotaExceededError");
+    EXPECT_EQ(notices.ShowingLocalizationId(), GameManager::SAVE_FAILED_NOTICE_ID)
+        << "a new fault after a kept copy is told again";
+
+    app.reset();
+    engine::LogCapture afterStop;
+    engine::DataFolder::ReportKept(false, "QuotaExceededError");
+    EXPECT_EQ(afterStop.Count(engine::LogLevel::Error, "QuotaExceededError"), 0)
+        << "a stopped manager is told nothing";
 }
 
 TEST_F(GameManagerTest, AStopWritesTheLastSavePointEvenWhenItsOwnWriteFailed) {

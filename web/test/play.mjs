@@ -6,16 +6,33 @@
 // interactive menu and the frame time during a chart animation. A screenshot of each step goes
 // to build-web/screenshots/.
 //
+// The installed app: the saved game survives a reload, a closed tab and an update of the app; a
+// second tab waits instead of writing the same profile; a save the browser's storage refuses is
+// told as a failed save; the game installs (the browser finds its manifest and worker) and,
+// opened once, starts and plays a day offline. The site is served from a copy of the build
+// (build-web/test-site), so that the update can stamp a new version of it the way a build does.
+//
 // Chromium is Debian's: TARNWICK_CHROMIUM, else `chromium` or `chromium-browser` on PATH; no
 // browser is ever downloaded. Where to click comes from the game itself through a read-only
 // test hook (tarnwick_test_probe), which tells where each pressable button stands.
 
 import { chromium } from "playwright-core";
-import { accessSync, constants, mkdirSync, rmSync, statSync } from "node:fs";
+import {
+  accessSync,
+  constants,
+  cpSync,
+  mkdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from "node:fs";
 import { delimiter, join, resolve } from "node:path";
+import { stampServiceWorker } from "../finish-site.mjs";
 import { startServer } from "../serve.mjs";
 
 const SITE = resolve(process.env.TARNWICK_WEB_SITE ?? "build-web/site");
+const TEST_SITE = resolve(process.env.TARNWICK_WEB_TEST_SITE ?? "build-web/test-site");
 const SHOTS = resolve(process.env.TARNWICK_WEB_SHOTS ?? "build-web/screenshots");
 const LOADS = Number(process.env.TARNWICK_WEB_LOADS ?? 5);
 const VIEWPORT = { width: 1280, height: 720 };
@@ -138,11 +155,10 @@ function watchForErrors(page, errors) {
   });
 }
 
-async function newPage(browser) {
-  const context = await browser.newContext({ viewport: VIEWPORT });
-  const page = await context.newPage();
-  // The pages the game opens are recorded, not opened.
-  await page.addInitScript(() => {
+async function newPage(browser, options = { viewport: VIEWPORT }) {
+  const context = await browser.newContext(options);
+  // The pages the game opens are recorded, not opened. Every page of the context gets this.
+  await context.addInitScript(() => {
     // The audio contexts the page makes, each with whether the page had been clicked when it
     // was made and the states it went through. Headless Chromium lets any page play sound, so a
     // context made before the first click is held suspended here, as a desktop browser holds
@@ -167,6 +183,7 @@ async function newPage(browser) {
       return null;
     };
   });
+  const page = await context.newPage();
   return { context, page };
 }
 
@@ -219,13 +236,87 @@ async function playUntil(page, what, done, timeout = 180000) {
   throw new Error(`timed out playing until ${what}`);
 }
 
+// The first console line of `page` that `test` accepts, from now on. A step may await it after
+// other waits; should it time out first, the step fails when it awaits it, not the whole run.
+function consoleLine(page, test) {
+  const line = page.waitForEvent("console", {
+    predicate: (message) => test(message.text()),
+    timeout: STEP_TIMEOUT_MS * 3,
+  });
+  line.catch(() => {});
+  return line;
+}
+
+// Waits until `page` shows the game resumed on `day`, not the menu.
+async function resumes(page, day) {
+  const screen = await waitFor(page, `the game to resume on day ${day}`, (now) =>
+    now.day === day && now.scenes.includes("Main") && Object.keys(now.targets).length > 0);
+  if (screen.targets.play !== undefined) {
+    throw new Error("the menu was shown instead of the resumed game");
+  }
+  return screen;
+}
+
+// Plays until a day that `wanted` accepts is on the screen and saved in the data folder, and
+// the save is in IndexedDB; that day.
+async function playUntilSaved(page, wanted) {
+  let saved = null;
+  await playUntil(page, "a later day is saved", async (screen) => {
+    if (screen.day === null || !wanted(screen.day)) {
+      return false;
+    }
+    saved = await savedDay(page);
+    return saved === screen.day;
+  });
+  await page.waitForFunction(() => Module.tarnwickPersistIdle(), null, { timeout: 10000 });
+  return saved;
+}
+
+// The versions of the game the page's origin keeps for offline starts.
+function cachedVersions(page) {
+  return page.evaluate(async () =>
+    (await caches.keys()).filter((name) => name.startsWith("tarnwick-")));
+}
+
+// The ways a browser refuses a copy to IndexedDB: a write refused at once (the quota is known to
+// be spent), and a transaction aborted at its commit (the way a full quota usually shows); with
+// what the game's log line then says.
+const QUOTA_CASES = [
+  ["a write the storage refuses at once", "throw", /QuotaExceededError/],
+  ["a copy whose transaction is aborted", "abort", /Abort|aborted|Inactive/],
+];
+
+// A phone held sideways, for the installed app.
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true,
+  hasTouch: true };
+
+// Manifest problems and installability errors the browser reports for the page. A test
+// browser context is a private one, which the installability check names; that one is not
+// the page's.
+async function installability(context, page) {
+  const cdp = await context.newCDPSession(page);
+  const manifest = await cdp.send("Page.getAppManifest");
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  await cdp.detach();
+  return {
+    manifestErrors: manifest.errors.map((error) => error.message),
+    hasManifest: manifest.url.endsWith("manifest.webmanifest") && manifest.data.length > 0,
+    errors: installabilityErrors.map((error) => error.errorId).filter((id) => id !== "in-incognito"),
+    ignored: installabilityErrors.map((error) => error.errorId).filter((id) => id === "in-incognito"),
+  };
+}
+
 async function main() {
   statSync(join(SITE, "tarnwick.wasm"));
+  statSync(join(SITE, "service-worker.js"));
   // Only this run's pictures stay, so an old failure's picture is never taken for a new one.
   rmSync(SHOTS, { recursive: true, force: true });
   mkdirSync(SHOTS, { recursive: true });
+  rmSync(TEST_SITE, { recursive: true, force: true });
+  cpSync(SITE, TEST_SITE, { recursive: true });
+  const pageTexts = JSON.parse(readFileSync(join(TEST_SITE, "page-texts.json"), "utf8"));
   const executablePath = findChromium();
-  const server = await startServer(SITE, 0);
+  const server = await startServer(TEST_SITE, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const args = ["--autoplay-policy=user-gesture-required", "--mute-audio"];
   if (process.getuid && process.getuid() === 0) {
@@ -240,9 +331,15 @@ async function main() {
   });
   console.log(`web-test: Chromium ${browser.version()} (${executablePath}) on ${url}`);
 
-  const { page } = await newPage(browser);
+  let { context, page } = await newPage(browser);
   const errors = [];
   watchForErrors(page, errors);
+  // Opens another page of the main context, watched like the first.
+  const anotherPage = async () => {
+    const another = await context.newPage();
+    watchForErrors(another, errors);
+    return another;
+  };
   let passed = 0;
   let failed = 0;
   const figures = {};
@@ -345,16 +442,125 @@ async function main() {
         `median ${median(frames).toFixed(2)} ms, 95th percentile ` +
         `${percentile(frames, 0.95).toFixed(2)} ms, slowest ${Math.max(...frames).toFixed(2)} ms`);
     }],
-    ["the reloaded page resumes the saved day from IndexedDB", async () => {
+    ["reload: the reloaded page resumes the saved day from IndexedDB", async () => {
       await page.reload();
-      const screen = await waitFor(page, `the game to resume on day ${figures.savedDay}`, (now) =>
-        now.day === figures.savedDay && now.scenes.includes("Main") &&
-        Object.keys(now.targets).length > 0);
+      await resumes(page, figures.savedDay);
       await sleep(500);
       await shot(page, "09-resumed");
-      if (screen.targets.play !== undefined) {
-        throw new Error("the menu was shown instead of the resumed game");
+    }],
+    ["closed tab: a new page of the same browser resumes the saved day", async () => {
+      await page.waitForFunction(() => Module.tarnwickPersistIdle(), null, { timeout: 10000 });
+      await page.close();
+      page = await anotherPage();
+      await page.goto(url);
+      await resumes(page, figures.savedDay);
+    }],
+    ["second tab: a second page says the game is open elsewhere, then takes over", async () => {
+      const second = await anotherPage();
+      await second.goto(url);
+      await second.waitForFunction(() =>
+        typeof Module !== "undefined" && Module.tarnwickOpenElsewhere &&
+        !document.getElementById("elsewhere").hidden, null, { timeout: STEP_TIMEOUT_MS });
+      const waiting = await second.evaluate(() => ({
+        text: document.getElementById("elsewhere").textContent,
+        started: Module.tarnwickStarted,
+        mounted: Module.FS !== undefined && Module.FS.analyzePath("/tarnwick-data").exists,
+      }));
+      await shot(second, "10-second-tab");
+      if (waiting.text !== pageTexts.English.Web_OpenElsewhere || waiting.started ||
+          waiting.mounted) {
+        throw new Error(`the second tab should wait with its message: ${JSON.stringify(waiting)}`);
       }
+      // The first tab goes on playing and saving meanwhile.
+      const before = figures.savedDay;
+      figures.savedDay = await playUntilSaved(page, (day) => day > before);
+      await page.close();
+      page = second;
+      await resumes(page, figures.savedDay);
+      const hidden = await page.evaluate(() => document.getElementById("elsewhere").hidden);
+      if (!hidden) {
+        throw new Error("the message stayed on the page that took over");
+      }
+      console.log(`  the second tab waited, then resumed day ${figures.savedDay} saved by the first`);
+    }],
+    ...QUOTA_CASES.map(([name, refusal, logged]) => [`quota: ${name}`, async () => {
+      await page.evaluate((mode) => {
+        window.tarnwickRefuseWrites = mode;
+        if (window.tarnwickRefusalShim) {
+          return;
+        }
+        window.tarnwickRefusalShim = true;
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+          if (window.tarnwickRefuseWrites === "throw") {
+            throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+          }
+          const request = put.apply(this, args);
+          if (window.tarnwickRefuseWrites === "abort") {
+            this.transaction.abort();
+          }
+          return request;
+        };
+      }, refusal);
+      const told = consoleLine(page, (text) =>
+        text.includes("the profile could not be saved") && logged.test(text));
+      const notice = await playUntil(page, "the failed save is told", async (screen) =>
+        screen.notice === "Notice_SaveFailed");
+      await told;
+      await shot(page, `11-quota-${refusal}`);
+      // Those errors were the point of the case.
+      errors.splice(0, errors.length, ...errors.filter((line) => !/could not be (saved|written)/.test(line)));
+      await page.evaluate(() => {
+        window.tarnwickRefuseWrites = null;
+      });
+      const kept = consoleLine(page, (text) => text.includes("the profile is saved again"));
+      figures.savedDay = await playUntilSaved(page, (day) => day > notice.day);
+      await kept;
+      await page.waitForFunction(() => Module.tarnwickPersistIdle(), null, { timeout: 10000 });
+      await page.reload();
+      await resumes(page, figures.savedDay);
+      console.log(`  day ${notice.day}'s save was refused and told; day ${figures.savedDay} was ` +
+        "saved once the storage took writes again and resumed after a reload");
+    }]),
+    ["update: a new build is cached on the next visit and the page says so", async () => {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+        { timeout: STEP_TIMEOUT_MS });
+      const before = await cachedVersions(page);
+      writeFileSync(join(TEST_SITE, "index.html"),
+        readFileSync(join(TEST_SITE, "index.html"), "utf8") + "<!-- a later build -->\n");
+      figures.newVersion = stampServiceWorker(TEST_SITE);
+      if (before.length !== 1 || before[0] === `tarnwick-${figures.newVersion}`) {
+        throw new Error(`one older version should be cached before the update: ${before}`);
+      }
+      await page.waitForFunction(() => Module.tarnwickPersistIdle(), null, { timeout: 10000 });
+      await page.reload();
+      await page.waitForSelector("#update:not([hidden])", { timeout: STEP_TIMEOUT_MS });
+      const notice = await page.evaluate(() => ({
+        text: document.getElementById("update-text").textContent,
+        button: document.getElementById("update-restart").textContent,
+      }));
+      await shot(page, "12-update-notice");
+      if (notice.text !== pageTexts.English.Web_UpdateReady ||
+          notice.button !== pageTexts.English.Web_UpdateRestart) {
+        throw new Error(`the update notice reads ${JSON.stringify(notice)}`);
+      }
+      const after = await cachedVersions(page);
+      if (after.length !== 1 || after[0] !== `tarnwick-${figures.newVersion}`) {
+        throw new Error(`only the new version should be cached after the update: ${after}`);
+      }
+      console.log(`  ${before[0]} replaced by ${after[0]}; the notice: "${notice.text}" [${notice.button}]`);
+    }],
+    ["update keeps saves: the restart runs the new build on the saved day", async () => {
+      await Promise.all([
+        page.waitForEvent("load", { timeout: STEP_TIMEOUT_MS }),
+        page.click("#update-restart"),
+      ]);
+      await resumes(page, figures.savedDay);
+      const served = await page.evaluate(async () => (await (await fetch("index.html")).text()));
+      if (!served.includes("a later build")) {
+        throw new Error("the restarted page is not the new build");
+      }
+      await shot(page, "13-updated");
     }],
     ["opening a page hands the address to window.open unchanged", async () => {
       const address = "https://tarnwick.example/it's/\"quoted\"/back\\slash/</script>?a='1'&b=\"2\"";
@@ -379,6 +585,62 @@ async function main() {
       if (opened.handed !== 1 || opened.urls.length !== 1 || !opened.urls[0].startsWith("blob:") ||
           !opened.hasId) {
         throw new Error(`the privacy page did not open as a page of its own: ${JSON.stringify(opened)}`);
+      }
+    }],
+    ["offline: the game, opened once, installs, starts and plays a day without a network", async () => {
+      const phone = await newPage(browser, PHONE);
+      const app = phone.page;
+      watchForErrors(app, errors);
+      try {
+        await app.goto(url);
+        await app.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+        });
+        await app.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+          { timeout: STEP_TIMEOUT_MS });
+        await waitForSettled(app, "play");
+        const install = await installability(phone.context, app);
+        if (!install.hasManifest || install.manifestErrors.length > 0 || install.errors.length > 0) {
+          throw new Error(`the page does not install: ${JSON.stringify(install)}`);
+        }
+        await shot(app, "14-phone-menu");
+        console.log(`  installable: the manifest parses without a problem and the browser names no ` +
+          `installability error${install.ignored.length > 0 ? ` (besides ${install.ignored})` : ""}`);
+        const cache = await app.evaluate(async () => {
+          const [name] = (await caches.keys()).filter((key) => key.startsWith("tarnwick-"));
+          const kept = await caches.open(name);
+          let bytes = 0;
+          const requests = await kept.keys();
+          for (const request of requests) {
+            bytes += (await (await kept.match(request)).arrayBuffer()).byteLength;
+          }
+          return { name, files: requests.length, bytes };
+        });
+        await phone.context.setOffline(true);
+        const network = await app.evaluate(() =>
+          fetch(`not-kept-${Date.now()}`).then(() => "reached", () => "unreachable"));
+        if (network !== "unreachable") {
+          throw new Error("the network was still reachable offline");
+        }
+        await app.reload();
+        await press(app, "play");
+        await press(app, "skipIntro");
+        await press(app, "tutorialClose");
+        const next = await waitFor(app, "the advisor's card or suggestion", (screen) =>
+          screen.targets.advisor !== undefined || screen.targets.optionA !== undefined);
+        if (next.targets.optionA === undefined) {
+          await press(app, "advisor");
+        }
+        await waitForSettled(app, "optionA");
+        await shot(app, "15-phone-offline-suggestion");
+        await press(app, "optionA");
+        const day = await playUntil(app, "the next day offline", async (screen) =>
+          screen.day !== null && screen.day >= 1);
+        await shot(app, "16-phone-offline-next-day");
+        console.log(`  ${cache.name}: ${cache.files} files, ${(cache.bytes / 1048576).toFixed(1)} MiB ` +
+          `kept; offline, the menu, a suggestion and day ${day.day} were reached`);
+      } finally {
+        await phone.context.close();
       }
     }],
     [`page load to the interactive menu (${LOADS} fresh loads)`, async () => {

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace tarnwick::engine {
 
 std::optional<std::filesystem::path> DataFolder::path_;
+DataFolder::KeptListener DataFolder::keptListener_;
 
 std::filesystem::path DataFolder::DefaultPath() {
 #ifdef __EMSCRIPTEN__
@@ -46,6 +48,24 @@ void DataFolder::Persist() {
 #endif
 }
 
+bool DataFolder::KeepsInBackground() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return false;
+#endif
+}
+
+void DataFolder::SetKeptListener(KeptListener listener) {
+    keptListener_ = std::move(listener);
+}
+
+void DataFolder::ReportKept(bool kept, const std::string& reason) {
+    if (keptListener_) {
+        keptListener_(kept, reason);
+    }
+}
+
 const std::filesystem::path& DataFolder::Path() {
     if (!path_) {
         path_ = DefaultPath();
@@ -54,3 +74,11 @@ const std::filesystem::path& DataFolder::Path() {
 }
 
 }  // namespace tarnwick::engine
+
+#ifdef __EMSCRIPTEN__
+// Called by web/pre.js when a copy of the folder to IndexedDB ends: `kept` is 1 when it was
+// stored, 0 when the browser refused it, with its reason.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_data_folder_kept(int kept, const char* reason) {
+    tarnwick::engine::DataFolder::ReportKept(kept != 0, reason != nullptr ? reason : "");
+}
+#endif

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace tarnwick::engine {
 
@@ -25,8 +27,20 @@ public:
     // disk already and nothing happens.
     static void Persist();
 
+    // Told, after a Persist, whether the folder's writes so far were kept; `reason` says why
+    // they were not (a full storage quota, say).
+    using KeptListener = std::function<void(bool kept, const std::string& reason)>;
+    // Whether writes are kept only later, when a copy that Persist starts ends (the web build);
+    // elsewhere a write that returned is kept and no listener is ever told.
+    static bool KeepsInBackground();
+    // The one listener; an empty function removes it.
+    static void SetKeptListener(KeptListener listener);
+    // Tells the listener how a copy ended; the web page's start-up code calls it.
+    static void ReportKept(bool kept, const std::string& reason);
+
 private:
     static std::optional<std::filesystem::path> path_;
+    static KeptListener keptListener_;
 };
 
 }  // namespace tarnwick::engine

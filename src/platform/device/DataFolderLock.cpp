@@ -12,7 +12,9 @@ namespace tarnwick::engine {
 
 #ifdef __EMSCRIPTEN__
 // A page has its own in-memory file system: another tab never sees this page's locks, and the
-// page's IndexedDB folder is copied whole, so a lock would guard nothing. It is a no-op there.
+// page's IndexedDB folder is copied whole, so a lock file would guard nothing. The page guards
+// the folder instead: it takes a Web Lock before mounting it (web/pre.js), so the game never
+// starts in a second tab while the first runs. It is a no-op here.
 DataFolderLock::DataFolderLock(const std::filesystem::path& /*folder*/) {}
 #else
 namespace {

@@ -1,0 +1,58 @@
+// The game's service worker: it keeps the whole game (page, code, data package, manifest, icons,
+// page texts) in a cache named after the build's version, so the game starts without a network
+// once it has been opened. web/finish-site.mjs writes the version and the file list in at build
+// time; the version is a hash of those files, so every build that changes one is a new version.
+//
+// Updates: the browser fetches this file on each visit; a new version caches the new build in
+// full, takes over at once (the page running the old build keeps running it and says that a new
+// version is ready), and removes the old version's cache. A page opened after that starts the
+// new build. The saved games live in IndexedDB, which this worker never touches.
+
+const VERSION = "@VERSION@";
+const FILES = "@FILES@";
+const CACHE_PREFIX = "tarnwick-";
+const CACHE = CACHE_PREFIX + VERSION;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(
+    (async () => {
+      const cache = await caches.open(CACHE);
+      // Past the browser's HTTP cache, so the files cached are this build's.
+      await cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })));
+      await self.skipWaiting();
+    })(),
+  );
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    (async () => {
+      for (const name of await caches.keys()) {
+        if (name.startsWith(CACHE_PREFIX) && name !== CACHE) {
+          await caches.delete(name);
+        }
+      }
+      await self.clients.claim();
+    })(),
+  );
+});
+
+// The game's own files come from the cache; anything else (or a file the cache lost) from the
+// network.
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== self.location.origin) {
+    return;
+  }
+  if (url.pathname.endsWith("/")) {
+    url.pathname += "index.html";
+  }
+  url.search = "";
+  event.respondWith(
+    (async () => {
+      const cached = await (await caches.open(CACHE)).match(url.href);
+      return cached ?? fetch(request);
+    })(),
+  );
+});
