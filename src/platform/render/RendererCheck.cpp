@@ -44,9 +44,11 @@ constexpr const char* DRIVER_VARIABLES[] = {"SDL_VIDEODRIVER",
                                             "__GLX_VENDOR_LIBRARY_NAME",
                                             "__EGL_VENDOR_LIBRARY_FILENAMES"};
 
+#ifdef TARNWICK_RENDERER_CHECK_IN_CHILD
 // The OpenGL libraries, looked for beside SDL's own library, and the folder of Mesa's drivers.
 constexpr const char* GL_LIBRARIES[] = {"libGL.so.1",  "libGLX_mesa.so.0", "libGLX_nvidia.so.0",
                                         "libEGL.so.1", "libEGL_mesa.so.0", "dri"};
+#endif
 
 constexpr const char* VERDICT_WORDS[] = {"gpu", "cpu", "none"};
 
@@ -59,10 +61,12 @@ std::string Line(std::string text) {
     return text;
 }
 
+#ifdef TARNWICK_RENDERER_CHECK_IN_CHILD
 std::string FormatAnswer(const RendererCheck::Answer& answer) {
     return std::string(VERDICT_WORDS[static_cast<int>(answer.verdict)]) + "\t" +
            Line(answer.detail);
 }
+#endif
 
 std::optional<RendererCheck::Answer> ParseAnswer(std::string_view line) {
     const auto tab = line.find('\t');
