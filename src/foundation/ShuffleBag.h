@@ -105,6 +105,23 @@ public:
         return bagCopy()[cycle_[next_++]];
     }
 
+    // Puts the copy of `item` handed out last in this cycle back among the items left in it, at
+    // a random place, so that it comes out again before the cycle ends; nothing when no copy of
+    // it was handed out in this cycle (a refill since then already holds it again).
+    void PutBack(const T& item) {
+        for (std::size_t at = next_; at > 0; --at) {
+            if (bagCopy()[cycle_[at - 1]] == item) {
+                std::swap(cycle_[at - 1], cycle_[next_ - 1]);
+                --next_;
+                const auto left = static_cast<std::int32_t>(cycle_.size() - next_);
+                std::swap(
+                    cycle_[next_],
+                    cycle_[next_ + static_cast<std::size_t>(randomGenerator_->NextInt(0, left))]);
+                return;
+            }
+        }
+    }
+
     // Shuffles what is left of the current cycle.
     void Shuffle() { ShuffleCycle(); }
 

@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -48,12 +50,20 @@ std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::GetSu
     // An advisor the bags were not built for has an empty bag: it has no suggestion to offer.
     auto& bag = advisorSuggestionDictionary[advisorXmlModel];
     int exhaustedCycles = 0;
+    // The unavailable ones drawn from the current cycle, put back in it once the draw is done.
+    std::vector<std::shared_ptr<const SuggestionXmlModel>> unavailable;
     while (true) {
         auto suggestion = bag.Next();
         if (suggestion != nullptr && suggestion->IsAvailable(requirementContext)) {
+            for (const auto& skipped : unavailable) {
+                bag.PutBack(skipped);
+            }
             return suggestion;
         }
+        unavailable.push_back(std::move(suggestion));
         if (bag.IsBagEmpty()) {
+            // The next cycle holds every suggestion again.
+            unavailable.clear();
             engine::Log::Warning("No available suggestion for Advisor:{} --> re-shuffling",
                                  advisorXmlModel->name.value_or(""));
             ++exhaustedCycles;

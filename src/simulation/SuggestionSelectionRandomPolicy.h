@@ -2,8 +2,11 @@
 
 // One shuffle bag of suggestions per advisor. A draw goes through the rest of the advisor's
 // current cycle and then one whole reshuffled cycle looking for a suggestion whose requirements
-// hold; every suggestion drawn is used up for its cycle, available or not. When both cycles run
-// dry it logs a warning per cycle and the diagnostic text as an error, and finds none.
+// hold. The suggestion it presents is used up for its cycle; those it passed over because their
+// requirements failed are put back into the rest of the cycle, so that a story's follow-up
+// waiting for its story still comes up once the story starts, instead of missing a whole cycle
+// for having been drawn too early. When both cycles run dry it logs a warning per cycle and the
+// diagnostic text as an error, and finds none.
 
 #include "foundation/ShuffleBag.h"
 #include "simulation/ISuggestionSelectionPolicy.h"

@@ -188,8 +188,9 @@ TEST_F(DayTurnTest, TheFirstDayRunsFromTheCardsToTheSecondDayWithoutYesterdaysAd
     TapFirstButton(result.gameObject());
     NextDayEntry& summary = WaitFor<NextDayEntry>();
     Screenshot("day1-next-day");
-    EXPECT_EQ(Session().money, moneyBefore + optionB->moneyModifier +
-                                   Session().gameSessionXmlModel->nextDayMoneyIncrement);
+    EXPECT_EQ(Session().money,
+              moneyBefore + optionB->moneyModifier + Session().NightlyIncrements().money)
+        << "the night adds the current phase's money";
     EXPECT_EQ(summary.dayValue->text(), "1");
     EXPECT_EQ(summary.nextDayValue->text(), "2");
 
@@ -309,14 +310,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DefeatCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(DayTurnTest, AFinishedPhaseHandsOverWithItsMusicBeforeTheDaysCards) {
-    // The outbreak lasts 16 days from day 1, so day 17 starts the first wave.
-    WriteProfile(JsonGameSerializer::Serialize(GameInProgress(17, 200)));
+    // The outbreak lasts 18 days from day 1, so day 19 starts the first wave.
+    WriteProfile(JsonGameSerializer::Serialize(GameInProgress(19, 200)));
     BootIntoMainScene();
 
     WaitForCards();
     EXPECT_EQ(Session().GetGamePhase().GetPhaseId(), 2);
-    EXPECT_EQ(Session().GetGamePhase().GetStartDay(), 17);
-    EXPECT_EQ(Session().day, 17);
+    EXPECT_EQ(Session().GetGamePhase().GetStartDay(), 19);
+    EXPECT_EQ(Session().day, 19);
     const engine::AudioSource& music = *AudioManager::instance()->musicAudioSource;
     EXPECT_TRUE(music.isPlaying());
     EXPECT_EQ(music.clip, engine::AudioClip::Load("audio/music/firstwave"));

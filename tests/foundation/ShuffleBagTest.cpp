@@ -178,6 +178,36 @@ TEST(ShuffleBagTest, RefillCountsOnlyTheCopiesLeftInTheCurrentCycle) {
     }
 }
 
+TEST(ShuffleBagTest, PutBackReturnsAHandedOutCopyToTheRestOfTheCycleOnly) {
+    struct Case {
+        const char* description;
+        int drawnFirst;  // items taken from the unshuffled cycle "ABC" before putting A back
+        std::string restOfCycle;  // sorted
+    };
+    const Case cases[] = {
+        {"A handed out first", 1, "ABC"},
+        {"A and B handed out", 2, "AC"},
+        {"A not handed out yet", 0, "ABC"},
+        {"the cycle used up", 3, "A"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.description);
+        Bag bag(0, Seeded(7));
+        bag.Add(&a);
+        bag.Add(&b);
+        bag.Add(&c);
+        Draw(bag, test.drawnFirst);
+
+        bag.PutBack(&a);
+
+        const int rest = static_cast<int>(test.restOfCycle.size());
+        EXPECT_EQ(bag.Count(), rest);
+        EXPECT_EQ(Sorted(Draw(bag, rest)), test.restOfCycle);
+        EXPECT_EQ(bag.bagCopy().size(), 3U) << "the master copy keeps one copy of each";
+        EXPECT_EQ(Sorted(Draw(bag, 3)), "ABC") << "the next cycle is whole";
+    }
+}
+
 TEST(ShuffleBagTest, ASharedListFillsTheBagLikeAddingEachItemAndIsNeverWritten) {
     const auto list = std::make_shared<const std::vector<Item>>(std::vector<Item>{&a, &b, &c});
     Bag shared(0, Seeded(11));

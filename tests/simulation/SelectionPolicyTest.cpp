@@ -187,11 +187,11 @@ TEST_F(SuggestionSelectionTest, ResetBuildsOneBagPerAdvisorWithItsOwnSuggestions
     EXPECT_TRUE(BagIds(2004).empty());
 }
 
-TEST_F(SuggestionSelectionTest, UnavailableDrawsAreSkippedAndUsedUpWithAWarningWhenLastOfACycle) {
+TEST_F(SuggestionSelectionTest, UnavailableDrawsAreSkippedAndPutBackWithAWarningWhenLastOfACycle) {
     engine::LogCapture log;
     ArrangeCycle(2001, {4002, 4001});
     EXPECT_EQ(Draw(2001), 4001) << "4002 skipped";
-    EXPECT_TRUE(BagIds(2001).empty()) << "both drawn in this cycle";
+    EXPECT_THAT(BagIds(2001), ElementsAre(4002)) << "the skipped one is back in this cycle";
     EXPECT_TRUE(Problems(log).empty());
 
     ArrangeCycle(2001, {4001, 4002});
@@ -212,10 +212,18 @@ TEST_F(SuggestionSelectionTest, UnavailableDrawsAreSkippedAndUsedUpWithAWarningW
 }
 
 TEST_F(SuggestionSelectionTest, ASuggestionUnlockedByAStoryIsDrawnLaterInTheSameCycle) {
-    ArrangeCycle(2001, {4001, 4002});
-    EXPECT_EQ(Draw(2001), 4001);
-    session().ApplySuggestionOption(StoryOption(10, 0));
-    EXPECT_EQ(Draw(2001), 4002);
+    // Drawn after the story starts, or drawn before it and passed over: either way it comes up
+    // before the cycle ends.
+    for (const auto& order : {std::vector<std::int32_t>{4001, 4002}, {4002, 4001}}) {
+        SCOPED_TRACE(order.front());
+        SetActiveStories({});
+        ArrangeCycle(2001, order);
+        EXPECT_EQ(Draw(2001), 4001);
+        session().ApplySuggestionOption(StoryOption(10, 0));
+        engine::LogCapture log;
+        EXPECT_EQ(Draw(2001), 4002);
+        EXPECT_TRUE(Problems(log).empty()) << "found in the same cycle";
+    }
 }
 
 TEST_F(SuggestionSelectionTest, NoAvailableSuggestionGivesTwoWarningsThenTheDiagnosticError) {
