@@ -160,11 +160,11 @@ TEST_F(SuggestionScreensTest, ShippedOptionsShowTheirEffectsAsMarksBySizeAndColo
         std::array<int, 5> signedMarks;
     };
     const Case cases[] = {
-        {4001, 0, {+2, -1, -2, 0, 0}},   // money -30, opinion +3, growth -2
-        {4001, 1, {-2, +1, 0, 0, 0}},    // money +30, opinion -3
+        {4001, 1, {+2, -1, -2, 0, 0}},   // money -30, opinion +3, growth -2
+        {4001, 0, {-2, +1, 0, 0, 0}},    // money +30, opinion -3
         {4036, 0, {-3, 0, 0, 0, +3}},    // opinion -8, vaccine +5
-        {4037, 0, {0, -3, 0, 0, +3}},    // money -150, vaccine +6
-        {4047, 0, {-1, -2, -1, +3, 0}},  // money -40, opinion -2, growth -1, beds +90
+        {4037, 1, {0, -3, 0, 0, +3}},    // money -525, vaccine +6
+        {4047, 1, {-1, -2, -1, +3, 0}},  // money -40, opinion -2, growth -1, beds +180
     };
     SuggestionEntry& entry = ShowSuggestion(Suggestion({}, {}));
     SuggestionButton& button = *entry.buttonOptionA;
