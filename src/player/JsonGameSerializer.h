@@ -40,8 +40,10 @@ public:
     static constexpr std::int32_t FIRST_SAVE_FORMAT_VERSION = 1;
     // The format this game writes. 2: the "version" key itself. 3: the session's
     // "patientsGrowthRemainder", the fraction of a patient its nightly growth carries (a save of
-    // an older format reads it as 0).
-    static constexpr std::int32_t SAVE_FORMAT_VERSION = 3;
+    // an older format reads it as 0). 5: the daily challenge, the session's "dailyChallengeData"
+    // and the profile's "dailyChallengeResultData" (older saves hold no daily game; 4 is the
+    // format that records each day's suggestion and option).
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 5;
     static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;

@@ -3,6 +3,8 @@
 // The last screen of a game: victory with the days played and a badge for a new high score, or
 // defeat with the texts of its cause (capacity first, then money, then public opinion), and its
 // sound. Its button takes one tap; once it has left the entry goes back to its pool by itself.
+// A daily challenge's ending also shows the game's code, in the badge's place, with a button
+// that copies it to the clipboard.
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
@@ -38,6 +40,9 @@ public:
     engine::Ref<engine::GameObject> winTitleGroup;
     engine::Ref<engine::GameObject> loseTitleGroup;
     engine::Ref<engine::GameObject> newHighScoreGroup;
+    // The row of a daily challenge's code, hidden for an ordinary game.
+    engine::Ref<engine::GameObject> dailyCodeGroup;
+    engine::Ref<engine::Text> dailyCodeText;
     std::shared_ptr<const engine::AudioClip> victoryAudioClip;
     std::shared_ptr<const engine::AudioClip> gameOverAudioClip;
     // The canvases on the title and the message, taken when the component is created.
@@ -54,6 +59,10 @@ public:
     void PlayEnterRecipe();
     void PlayAudioClip();
     void OnButtonSelected();
+    // Puts the daily challenge's code on the clipboard.
+    void OnCopyDailyCodeSelected();
+    // The code shown; empty for an ordinary game.
+    const std::string& dailyCode() const { return dailyCode_; }
 
 protected:
     void Awake() override;
@@ -62,8 +71,10 @@ private:
     void ShowVictory(const GameOverXmlModel& texts);
     void ShowDefeat(const GameOverXmlModel& texts);
     void OnExitRecipeCompleted();
+    void ShowDailyCode();
 
     bool closing_ = false;
+    std::string dailyCode_;
 };
 
 }  // namespace tarnwick

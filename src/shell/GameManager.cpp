@@ -13,6 +13,7 @@
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
 #include "shell/PlatformCreator.h"
+#include "simulation/DailyChallenge.h"
 
 namespace tarnwick {
 
@@ -225,6 +226,10 @@ bool GameManager::TryUpdateHighScore() {
         return true;
     }
     return false;
+}
+
+std::int32_t GameManager::TodayDailyDayNumber() const {
+    return dailyDayNumberOverride.value_or(DailyChallenge::TodayUtc());
 }
 
 void GameManager::RecordGameEnding(bool won) {

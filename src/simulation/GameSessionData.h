@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GameData.h"
+#include "simulation/DailyChallengeData.h"
 #include "simulation/GamePhaseData.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     std::optional<GamePhaseData> gamePhaseData;
     // Hundredths of a patient the nightly growth carries; absent in older saves, read as 0.
     std::int32_t patientsGrowthRemainder = 0;
+    // The daily challenge this game is; absent in older saves and empty for an ordinary game.
+    std::optional<DailyChallengeData> dailyChallengeData;
 };
 
 }  // namespace tarnwick

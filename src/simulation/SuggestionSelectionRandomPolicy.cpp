@@ -5,6 +5,7 @@
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
+#include "simulation/DailyChallengeRun.h"
 #include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
@@ -29,8 +30,17 @@ void SuggestionSelectionRandomPolicy::Initialize(const GameSession& session) {
 
 void SuggestionSelectionRandomPolicy::Reset() {
     advisorSuggestionDictionary.clear();
+    const DailyChallengeRun* daily = gameSession != nullptr && gameSession->dailyChallenge
+                                         ? &*gameSession->dailyChallenge
+                                         : nullptr;
     for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
-        auto& bag = advisorSuggestionDictionary.try_emplace(advisor).first->second;
+        // A daily game's bags draw from the day's seed, one stream per advisor.
+        std::shared_ptr<engine::RandomEngine> generator;
+        if (daily != nullptr) {
+            generator = std::make_shared<engine::RandomEngine>(DailyChallenge::DailyStreamSeed(
+                daily->seed, DailyChallenge::SUGGESTIONS_STREAM, advisor->id));
+        }
+        auto& bag = advisorSuggestionDictionary.try_emplace(advisor, 0, generator).first->second;
         bag.AddEach(SuggestionsOf(*advisor));
         bag.Shuffle();
     }
