@@ -12,6 +12,9 @@
 namespace tarnwick {
 namespace {
 
+const std::string LEFT_TO_RIGHT_ISOLATE = "\u2066";
+const std::string POP_ISOLATE = "\u2069";
+
 // The status line's text id for how the day's game ended.
 const char* StatusId(bool playedToday, std::int32_t outcome) {
     if (!playedToday) {
@@ -58,8 +61,10 @@ void DailyChallengeButton::RefreshText() {
         return;
     }
     if (engine::Text* title = titleText.Get()) {
-        localization->SetLocalizedTextWithParameter(*title, "Menu_Daily_Title", DATE_PARAMETER,
-                                                    DailyChallenge::FormatDate(dayNumber_));
+        // The date reads left to right in every language, within right-to-left text too.
+        localization->SetLocalizedTextWithParameter(
+            *title, "Menu_Daily_Title", DATE_PARAMETER,
+            LEFT_TO_RIGHT_ISOLATE + DailyChallenge::FormatDate(dayNumber_) + POP_ISOLATE);
     }
     if (engine::Text* status = statusText.Get()) {
         localization->SetLocalizedTextWithParameter(*status, StatusId(playedToday_, outcome_),

@@ -15,6 +15,7 @@
 #include "shell/LoadingPanel.h"
 #include "shell/MainScene.h"
 #include "shell/ScenesFlowManager.h"
+#include "simulation/DailyChallenge.h"
 #include "simulation/GameSession.h"
 #include "simulation/IScenesFlow.h"
 #include "support/EngineFixture.h"
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -174,6 +176,12 @@ struct SavedGameFixture {
     std::vector<std::int32_t> advisorIds;
     // Absent before format 3: read as 0.
     std::int32_t patientsGrowthRemainder;
+    // The daily challenge the game is, with the choices made so far; absent before format 5.
+    std::optional<std::string> dailyDate;
+    std::size_t dailyChoices;
+    // The last daily challenge finished before it; none before format 5.
+    std::optional<std::string> lastDailyCode;
+    std::int32_t gamesPlayed;
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
@@ -210,28 +218,55 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_EQ(session.capacity, GetParam().capacity);
     EXPECT_EQ(session.money, GetParam().money);
     EXPECT_EQ(session.patientsGrowthRemainder, GetParam().patientsGrowthRemainder);
+    ASSERT_EQ(session.dailyChallenge.has_value(), GetParam().dailyDate.has_value());
+    if (session.dailyChallenge) {
+        EXPECT_EQ(DailyChallenge::FormatDate(session.dailyChallenge->dayNumber),
+                  *GetParam().dailyDate);
+        EXPECT_EQ(session.dailyChallenge->choices.size(), GetParam().dailyChoices);
+    }
+    ASSERT_EQ(player.dailyChallengeResult.has_value(), GetParam().lastDailyCode.has_value());
+    if (player.dailyChallengeResult) {
+        EXPECT_EQ(player.dailyChallengeResult->code, GetParam().lastDailyCode);
+    }
     std::vector<std::int32_t> advisorIds;
     for (const auto& advisor : session.advisors) {
         advisorIds.push_back(advisor->id);
     }
     EXPECT_EQ(advisorIds, GetParam().advisorIds) << "offered again";
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
-    EXPECT_EQ(player.statistics.totGamesPlayed, 1);
+    EXPECT_EQ(player.statistics.totGamesPlayed, GetParam().gamesPlayed);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
         << "the backup holds the text that was read";
     const std::string saved = ReadBytes(folder / JsonGameSerializer::SAVE_GAME_FILE);
-    EXPECT_TRUE(saved.ends_with(",\"version\":3}\n")) << saved;
-    EXPECT_EQ(JsonGameSerializer::Deserialize(saved), JsonGameSerializer::Deserialize(fixture))
+    EXPECT_TRUE(saved.ends_with(",\"version\":5}\n")) << saved;
+    // Written anew, an older format's text gains the empty records of what it lacked.
+    const std::optional<LocalPlayerData> read = JsonGameSerializer::Deserialize(fixture);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(JsonGameSerializer::Deserialize(saved),
+              JsonGameSerializer::Deserialize(JsonGameSerializer::Serialize(*read)))
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFormat, SaveFormatTest,
     ::testing::Values(
-        SavedGameFixture{"json_savegame_format_1", 27, 1520, 374, {2005, 2001, 2002}, 0},
-        SavedGameFixture{"json_savegame_format_2", 27, 1520, 374, {2005, 2001, 2002}, 0},
-        SavedGameFixture{"json_savegame_format_3", 72, 1474, 484, {2003, 2005, 2001}, 23}));
+        SavedGameFixture{
+            "json_savegame_format_1", 27, 1520, 374, {2005, 2001, 2002}, 0, {}, 0, {}, 1},
+        SavedGameFixture{
+            "json_savegame_format_2", 27, 1520, 374, {2005, 2001, 2002}, 0, {}, 0, {}, 1},
+        SavedGameFixture{
+            "json_savegame_format_3", 72, 1474, 484, {2003, 2005, 2001}, 23, {}, 0, {}, 1},
+        SavedGameFixture{"json_savegame_format_5",
+                         79,
+                         1182,
+                         660,
+                         {2002, 2001, 2004},
+                         9,
+                         "2027-01-02",
+                         15,
+                         "109M-61D8-Q5N6-GM3D-0PW9-HBJ2-B4MV-4HD4-GTF6-XH",
+                         2}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:
