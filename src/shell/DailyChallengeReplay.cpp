@@ -97,8 +97,8 @@ public:
     void ShowGameOverEntry(bool /*hasPlayerWon*/, GameSession& session) override {
         if (next_ < content_.choices.size()) {
             throw DailyCodeError(
-                fmt::format("the game ended on day {}, before the code's {} days ran out",
-                            session.day, content_.choices.size()));
+                fmt::format("the game ended at the start of day {}, after {} of the code's {} days",
+                            session.day, next_, content_.choices.size()));
         }
         ended_ = true;
     }
