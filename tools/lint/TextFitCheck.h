@@ -14,6 +14,10 @@ namespace tarnwick::engine {
 class ObjectTemplate;
 }
 
+namespace tarnwick {
+class DailyChallengeButton;
+}
+
 namespace tarnwick::lint {
 
 // A content text and the record line that names it; `shownIn` keys CONTENT_TEXT_FIELDS.
@@ -38,8 +42,14 @@ public:
     int skipped() const { return skipped_; }
 
 private:
+    // `parameter` in the text is shown as `sample` (a day count when none is given).
     void Measure(const engine::GameObject& object, const std::string& id, const std::string& file,
-                 int line, const std::string& where, const std::string& parameter = {});
+                 int line, const std::string& where, const std::string& parameter = {},
+                 const std::string& sample = {});
+
+    // The daily challenge button's date line and each of its status lines.
+    void MeasureDailyChallengeButton(const DailyChallengeButton& daily, const std::string& file,
+                                     int line);
 
     std::vector<ShownLanguage> languages_;
     LocalizationTableReader::LocalizedTexts texts_;
