@@ -124,8 +124,9 @@ void GameOverEntry::ShowDailyCode() {
     SetActive(dailyCodeGroup, !dailyCode_.empty());
     LocalizationManager* localization = LocalizationManager::instance();
     if (engine::Text* field = dailyCodeText.Get(); field != nullptr && localization != nullptr) {
-        localization->SetLocalizedTextWithParameter(*field, "GameOver_Daily_Code", "%code%",
-                                                    dailyCode_);
+        localization->SetLocalizedTextWithParameter(
+            *field, "GameOver_Daily_Code", "%code%",
+            LocalizationManager::LeftToRightIsolate(dailyCode_));
     }
 }
 

@@ -12,9 +12,6 @@
 namespace tarnwick {
 namespace {
 
-const std::string LEFT_TO_RIGHT_ISOLATE = "\u2066";
-const std::string POP_ISOLATE = "\u2069";
-
 // The status line's text id for how the day's game ended.
 const char* StatusId(bool playedToday, std::int32_t outcome) {
     if (!playedToday) {
@@ -64,7 +61,7 @@ void DailyChallengeButton::RefreshText() {
         // The date reads left to right in every language, within right-to-left text too.
         localization->SetLocalizedTextWithParameter(
             *title, "Menu_Daily_Title", DATE_PARAMETER,
-            LEFT_TO_RIGHT_ISOLATE + DailyChallenge::FormatDate(dayNumber_) + POP_ISOLATE);
+            LocalizationManager::LeftToRightIsolate(DailyChallenge::FormatDate(dayNumber_)));
     }
     if (engine::Text* status = statusText.Get()) {
         localization->SetLocalizedTextWithParameter(*status, StatusId(playedToday_, outcome_),
