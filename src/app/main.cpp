@@ -14,12 +14,15 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "player/LocalPlayer.h"
 #include "shell/AutoplayBot.h"
 #include "shell/ComponentRegistration.h"
+#include "shell/DailyChallengeReplay.h"
 #include "shell/GameManager.h"
 #include "shell/InitScene.h"
 #include "shell/InteractiveMenuProbe.h"
 #include "shell/ScenesFlowManager.h"
+#include "simulation/DailyChallenge.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +31,7 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -52,6 +56,12 @@ struct LaunchOptions {
     int games = 1;
     std::string screenshots;
     bool exitWhenInteractive = false;
+    // With the bot: today's daily challenge instead of an ordinary game.
+    bool daily = false;
+    // The day taken as today for the daily challenge (--date); none: today on the UTC calendar.
+    std::optional<std::int32_t> dailyDayNumber;
+    // A daily challenge's code to replay (--verify).
+    std::string verifyCode;
 };
 
 // A whole number from `minimum` to `maximum`, in decimal. CLI11's own conversion takes a number
@@ -99,7 +109,7 @@ RunDataFolder UseDataFolder(const LaunchOptions& options) {
     RunDataFolder folder;
     std::filesystem::path path = options.dataDir.empty() ? DataFolder::DefaultPath()
                                                          : std::filesystem::path(options.dataDir);
-    if (options.autoplay && options.dataDir.empty()) {
+    if ((options.autoplay || !options.verifyCode.empty()) && options.dataDir.empty()) {
         folder.throwAway = std::make_unique<TemporaryFolder>("tarnwick-autoplay");
         path = folder.throwAway->path();
         Log::Info("The bot plays in the throw-away data folder {}, removed at the end",
@@ -177,6 +187,7 @@ void StartAutoplay(SceneManager& scenes, const LaunchOptions& options) {
     auto& bot = object.AddComponent<tarnwick::AutoplayBot>();
     bot.seed = options.autoplaySeed.value_or(Random::ProcessSeed());
     bot.games = options.games;
+    bot.daily = options.daily;
     bot.screenshotFolder = options.screenshots;
     if (!options.screenshots.empty()) {
         Log::Info("Autoplay writes a picture of each day into {}", options.screenshots);
@@ -202,6 +213,67 @@ std::string VersionText() {
         std::string("tarnwick ") + TARNWICK_VERSION + "\n" + FormatLibraryVersions(libraries);
     text.pop_back();
     return text;
+}
+
+// Whether a "YYYY-MM-DD" date names a day a daily challenge can have.
+std::string DailyChallengeDate(const std::string& text) {
+    return tarnwick::DailyChallenge::ParseDate(text)
+               ? std::string()
+               : "expected a date YYYY-MM-DD from " +
+                     tarnwick::DailyChallenge::FormatDate(
+                         tarnwick::DailyChallenge::FIRST_DAY_NUMBER) +
+                     " to " +
+                     tarnwick::DailyChallenge::FormatDate(
+                         tarnwick::DailyChallenge::LAST_DAY_NUMBER);
+}
+
+// Replays a daily challenge's code on the rules and prints how the game ended; a code that
+// cannot be read or does not fit its game is refused with the reason, exit code 1.
+int VerifyDailyCode(const LaunchOptions& options) {
+    // The log goes to its file only: the output is the outcome, or the refusal.
+    Log::SetStderrEnabled(false);
+    RunDataFolder dataFolder = UseDataFolder(options);
+    Log::Initialize(DataFolder::Path());
+    Random::SetProcessSeed(options.seed.value_or(Random::EntropySeed()));
+    ApplicationOptions application = options.application;
+    application.headless = true;
+    Application app(application);
+    tarnwick::RegisterAllComponents(ComponentRegistry::Instance());
+    if (!options.gameData.empty()) {
+        Resources::SetRoot(options.gameData);
+    }
+    LoadFirstScene(app.sceneManager());
+    if (tarnwick::ScenesFlowManager* flow = tarnwick::ScenesFlowManager::instance()) {
+        flow->SetEnabled(false);
+    }
+    try {
+        const tarnwick::DailyCodeContent content =
+            tarnwick::DailyChallenge::DecodeCode(options.verifyCode);
+        const tarnwick::DailyChallengeOutcome outcome =
+            tarnwick::DailyChallengeReplay::Replay(content);
+        std::cout << tarnwick::DailyChallengeReplay::Describe(outcome) << std::endl;
+        return 0;
+    } catch (const tarnwick::DailyCodeError& error) {
+        std::cerr << "tarnwick: the code " << options.verifyCode << " is refused: " << error.what()
+                  << std::endl;
+        return 1;
+    }
+}
+
+// The code of the daily game the bot finished, alone on the last line of the output; exit code
+// 1 when the run ended before the game did.
+int PrintDailyCode(int exitCode) {
+    const tarnwick::GameManager* manager = tarnwick::GameManager::instance();
+    const auto* result = manager != nullptr && manager->localPlayer
+                             ? &manager->localPlayer->dailyChallengeResult
+                             : nullptr;
+    if (result == nullptr || !result->has_value() || !(*result)->code ||
+        (*result)->date != tarnwick::DailyChallenge::FormatDate(manager->TodayDailyDayNumber())) {
+        Log::Error("The run ended before today's daily challenge did: no code to print");
+        return 1;
+    }
+    std::cout << *(*result)->code << std::endl;
+    return exitCode;
 }
 
 int RunGame(LaunchOptions options) {
@@ -238,6 +310,9 @@ int RunGame(LaunchOptions options) {
     if (!options.language.empty()) {
         UseLaunchLanguage(options.language);
     }
+    if (options.dailyDayNumber) {
+        tarnwick::GameManager::instance()->dailyDayNumberOverride = options.dailyDayNumber;
+    }
     if (options.autoplay) {
         StartAutoplay(application->sceneManager(), options);
     }
@@ -264,6 +339,9 @@ int RunGame(LaunchOptions options) {
     if (!options.screenshot.empty() && !application->SaveScreenshot(options.screenshot) &&
         exitCode == 0) {
         exitCode = 1;
+    }
+    if (options.daily) {
+        exitCode = PrintDailyCode(exitCode);
     }
     Log::Info("Tarnwick stopped after {} frames", application->framesRun());
     application.reset();
@@ -326,6 +404,17 @@ int main(int argc, char** argv) {
                  "Log the moments of the start-up with the wall clock (start-up timings)");
     cli.add_option("--scene", options.scene, "Start from this scene (after Init), e.g. Gallery")
         ->check(NotTheFirstScene);
+    cli.add_flag("--daily", options.daily,
+                 "With --autoplay: the bot plays today's daily challenge and prints its code on "
+                 "the last line")
+        ->needs(autoplayOption);
+    std::string dailyDate;
+    cli.add_option("--date", dailyDate,
+                   "The day taken as today for the daily challenge, YYYY-MM-DD (UTC)")
+        ->check(DailyChallengeDate);
+    cli.add_option("--verify", options.verifyCode,
+                   "Replay a daily challenge's CODE and print how it ended, then exit; a code "
+                   "that does not check or fit its game is refused (exit code 1)");
     std::uint64_t seed = 0;
     const CLI::Option* seedOption =
         cli.add_option("--seed", seed, "Seed of every random generator, for a reproducible run")
@@ -358,11 +447,18 @@ int main(int argc, char** argv) {
     options.seed =
         seedOption->count() > 0 ? std::optional<std::uint64_t>(seed) : options.autoplaySeed;
 
+    if (!dailyDate.empty()) {
+        options.dailyDayNumber = tarnwick::DailyChallenge::ParseDate(dailyDate);
+    }
+
     if (traceStartup) {
         StartupTrace::Enable();
         StartupTrace::Mark("main");
     }
     try {
+        if (!options.verifyCode.empty()) {
+            return VerifyDailyCode(options);
+        }
         return RunGame(options);
     } catch (const std::exception& error) {
         Log::Error("Start-up failed: {}", error.what());

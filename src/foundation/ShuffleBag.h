@@ -39,6 +39,8 @@ public:
     }
 
     bool IsBagEmpty() const { return next_ == cycle_.size(); }
+    // Items handed out by Next() since the bag was made or cleared.
+    std::int64_t DrawCount() const { return draws_; }
     // Items left in the current cycle.
     int Count() const { return static_cast<int>(cycle_.size() - next_); }
     // Distinct items left in the current cycle.
@@ -102,6 +104,7 @@ public:
                 return T{};
             }
         }
+        ++draws_;
         return bagCopy()[cycle_[next_++]];
     }
 
@@ -133,6 +136,7 @@ public:
         ownCopy_.clear();
         sharedCopy_.reset();
         next_ = 0;
+        draws_ = 0;
     }
 
     // The items left in the current cycle, in the order they come out.
@@ -186,6 +190,7 @@ private:
     // Positions into the master copy: those before `next_` were handed out in this cycle.
     std::vector<Position> cycle_;
     std::size_t next_ = 0;
+    std::int64_t draws_ = 0;
     // The master copy is the shared list when there is one, else the bag's own.
     std::shared_ptr<const std::vector<T>> sharedCopy_;
     std::vector<T> ownCopy_;

@@ -34,6 +34,7 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("playerSettingsData", record.playerSettingsData);
         visit("highScoreData", record.highScoreData);
         visit("statisticsData", record.statisticsData);
+        visit("dailyChallengeResultData", record.dailyChallengeResultData);
     } else if constexpr (std::is_same_v<Kind, GameSessionData>) {
         visit("maxDays", record.maxDays);
         visit("day", record.day);
@@ -49,10 +50,22 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("gamePhaseData", record.gamePhaseData);
         visit("patientsGrowthRemainder", record.patientsGrowthRemainder);
         visit("dayChoices", record.dayChoices);
+        visit("dailyChallengeData", record.dailyChallengeData);
     } else if constexpr (std::is_same_v<Kind, DayChoiceData>) {
         visit("day", record.day);
         visit("suggestionId", record.suggestionId);
         visit("optionIndex", record.optionIndex);
+    } else if constexpr (std::is_same_v<Kind, DailyChallengeData>) {
+        visit("date", record.date);
+        visit("choices", record.choices);
+        visit("previousAdvisorId", record.previousAdvisorId);
+        visit("advisorDraws", record.advisorDraws);
+        visit("suggestionDraws", record.suggestionDraws);
+    } else if constexpr (std::is_same_v<Kind, DailyChallengeResultData>) {
+        visit("date", record.date);
+        visit("outcome", record.outcome);
+        visit("day", record.day);
+        visit("code", record.code);
     } else if constexpr (std::is_same_v<Kind, GamePhaseData>) {
         visit("gamePhaseId", record.gamePhaseId);
         visit("startDay", record.startDay);

@@ -9,6 +9,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/TarnwickAnalyticsEvent.h"
 #include "services/TarnwickAnalyticsEventParameter.h"
+#include "simulation/DailyChallenge.h"
 #include "simulation/GameSession.h"
 
 #include <fmt/format.h>
@@ -110,6 +111,10 @@ std::optional<std::string> FindResumeProblem(const GameSessionData& data) {
     if (auto problem = FindContentProblem(data)) {
         return problem;
     }
+    if (const auto& daily = data.dailyChallengeData;
+        daily && daily->date && !daily->date->empty() && !DailyChallenge::ParseDate(*daily->date)) {
+        return "its daily challenge has the date " + *daily->date + ", which is no date";
+    }
     return FindImpossibleValue(data);
 }
 
@@ -200,6 +205,17 @@ void LocalPlayer::StartNewGameSession(IDayTurnView* dayTurnView) {
                        nullptr);
 }
 
+void LocalPlayer::StartDailyGameSession(std::int32_t dayNumber, IDayTurnView* dayTurnView) {
+    gameSession = std::make_unique<GameSession>();
+    gameSession->dayTurnView = dayTurnView;
+    gameSession->dailyChallenge.emplace(dayNumber);
+    gameSession->Initialize(false);
+    statistics.IncreaseTotGamesPlayed();
+    gameSession->Start(GameSession::INITIAL_PHASE_ID);
+    SendAnalyticsEvent(TarnwickAnalyticsEventName::StartNewGame, statistics.totGamesPlayed,
+                       nullptr);
+}
+
 void LocalPlayer::ResumeGameSession(IDayTurnView* dayTurnView) {
     if (gameSession != nullptr) {
         gameSession->dayTurnView = dayTurnView;
@@ -226,7 +242,26 @@ void LocalPlayer::EndGameSession() {
     }
     UpdateStatistics();
     statistics.IncreaseGamesQuit();
+    RecordDailyChallengeResult();
     gameSession->endingRecorded = true;
+}
+
+void LocalPlayer::RecordDailyChallengeResult() {
+    if (!gameSession->dailyChallenge) {
+        return;
+    }
+    const GameSession& session = *gameSession;
+    DailyChallengeResultData result;
+    result.date = DailyChallenge::FormatDate(session.dailyChallenge->dayNumber);
+    // Classified as the statistics are: a loss before a win.
+    result.outcome = session.HasPlayerLoseDueCapacity() ? DailyChallengeResultData::LOST_PATIENTS
+                     : session.HasPlayerLoseDueMoney()  ? DailyChallengeResultData::LOST_MONEY
+                     : session.HasPlayerLoseDuePublicOpinion()
+                         ? DailyChallengeResultData::LOST_PUBLIC_OPINION
+                         : DailyChallengeResultData::WON;
+    result.day = session.day;
+    result.code = session.dailyChallenge->Code();
+    dailyChallengeResult = std::move(result);
 }
 
 void LocalPlayer::SendGameEndAnalyticsEvents() {
@@ -294,6 +329,7 @@ std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {
         dynamic_cast<const PlayerSettingsData&>(*playerSettings.WriteSaveData());
     data->highScoreData = dynamic_cast<const HighScoreData&>(*highScore.WriteSaveData());
     data->statisticsData = dynamic_cast<const StatisticsData&>(*statistics.WriteSaveData());
+    data->dailyChallengeResultData = dailyChallengeResult;
     return data;
 }
 
@@ -323,6 +359,11 @@ void LocalPlayer::ReadSaveData(const GameData& gameData) {
     statistics = Statistics();
     if (data.statisticsData.has_value()) {
         statistics.ReadSaveData(*data.statisticsData);
+    }
+    dailyChallengeResult.reset();
+    if (data.dailyChallengeResultData.has_value() && data.dailyChallengeResultData->date &&
+        !data.dailyChallengeResultData->date->empty()) {
+        dailyChallengeResult = data.dailyChallengeResultData;
     }
 }
 

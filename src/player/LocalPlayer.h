@@ -19,6 +19,7 @@
 // restart goes to the menu instead of reaching the same ending and counting it again.
 
 #include "foundation/ISavable.h"
+#include "player/DailyChallengeResultData.h"
 #include "player/HighScore.h"
 #include "player/PlayerSettings.h"
 #include "player/Statistics.h"
@@ -54,6 +55,10 @@ public:
     // A new game, played on `dayTurnView` (none: on the rules alone): counts it as started, then
     // starts it (a first day start that saves the profile), then sends "StartNewGame".
     void StartNewGameSession(IDayTurnView* dayTurnView);
+    // The daily challenge of `dayNumber` (days since 2000-01-01), played on `dayTurnView`: a new
+    // game without the tutorial whose draws all come from the day's seed, counted and announced
+    // like any new game.
+    void StartDailyGameSession(std::int32_t dayNumber, IDayTurnView* dayTurnView);
     // The saved game, played on `dayTurnView` from now on; nothing without a session.
     void ResumeGameSession(IDayTurnView* dayTurnView);
     // Counts the game as quit, whatever its ending, and drops the session; a session whose
@@ -87,6 +92,15 @@ public:
     PlayerSettings playerSettings;
     HighScore highScore;
     Statistics statistics;
+    // The last daily challenge finished, recorded by EndGameSession; none before the first.
+    std::optional<DailyChallengeResultData> dailyChallengeResult;
+    // The daily challenge the next game in the main scene starts (the menu's choice); never
+    // saved: a daily game in progress is the saved session itself.
+    std::optional<std::int32_t> requestedDailyDayNumber;
+
+private:
+    // A daily game's ending, with its code, as the profile keeps it.
+    void RecordDailyChallengeResult();
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GameData.h"
+#include "player/DailyChallengeResultData.h"
 #include "player/HighScoreData.h"
 #include "player/PlayerSettingsData.h"
 #include "player/StatisticsData.h"
@@ -20,6 +21,8 @@ public:
     std::optional<PlayerSettingsData> playerSettingsData;
     std::optional<HighScoreData> highScoreData;
     std::optional<StatisticsData> statisticsData;
+    // The last daily challenge finished; absent in older saves.
+    std::optional<DailyChallengeResultData> dailyChallengeResultData;
 };
 
 }  // namespace tarnwick

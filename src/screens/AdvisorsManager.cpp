@@ -49,7 +49,8 @@ AdvisorList AdvisorsManager::PickAdvisors() {
     }
     previousSelectedAdvisorXmlModel = std::move(selectedAdvisorXmlModel);
     selectedAdvisorXmlModel.reset();
-    const AdvisorList advisorsToAvoid{previousSelectedAdvisorXmlModel};
+    const AdvisorList advisorsToAvoid =
+        localPlayer->gameSession->AdvisorsToAvoid(previousSelectedAdvisorXmlModel);
     return localPlayer->gameSession->gamePhase->GetAdvisorSpawnPolicy().GetAdvisors(
         &advisorsToAvoid);
 }

@@ -5,6 +5,7 @@
 #include "cookbook/GameOverEntryChef.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Clipboard.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "screens/GameOverEntryEnterCompletedEvent.h"
 #include "screens/ScreenEntryUtils.h"
 #include "services/AudioManager.h"
+#include "services/LocalizationManager.h"
 #include "simulation/GameOverEntryExitCompletedEvent.h"
 #include "simulation/GameSession.h"
 
@@ -51,10 +53,15 @@ void GameOverEntry::DescribeType(engine::ComponentType& type) {
                "the badge of a new day high score")
         .Field("victoryAudioClip", &GameOverEntry::victoryAudioClip, "played on victory")
         .Field("gameOverAudioClip", &GameOverEntry::gameOverAudioClip, "played on defeat")
+        .Field("dailyCodeGroup", &GameOverEntry::dailyCodeGroup,
+               "the row of a daily challenge's code")
+        .Field("dailyCodeText", &GameOverEntry::dailyCodeText, "the daily challenge's code")
         .Method("OnButtonSelected", &GameOverEntry::OnButtonSelected,
                 "the new game's button was tapped")
         .Method("OnMenuButtonSelected", &GameOverEntry::OnMenuButtonSelected,
-                "the menu's button was tapped");
+                "the menu's button was tapped")
+        .Method("OnCopyDailyCodeSelected", &GameOverEntry::OnCopyDailyCodeSelected,
+                "copies the daily challenge's code");
 }
 
 void GameOverEntry::Awake() {
@@ -74,7 +81,9 @@ void GameOverEntry::SetParameters(bool playerWon, GameSession& session) {
     // The badge of a won game that beat the best day; a pooled entry may still show it from the
     // last victory, and a defeat never does.
     const IProfileHost* host = IProfileHost::Current();
-    SetActive(newHighScoreGroup, playerWon && host != nullptr && host->HasNewDayHighScore());
+    SetActive(newHighScoreGroup, playerWon && host != nullptr && host->HasNewDayHighScore() &&
+                                     !session.dailyChallenge);
+    ShowDailyCode();
     if (ChartManager* chart = ChartManager::instance()) {
         chart->ShowWholeGame();
     }
@@ -119,6 +128,23 @@ void GameOverEntry::ShowDefeat(const GameOverXmlModel& texts) {
         ShowLocalizedText(messageText.Get(), description);
     }
     ShowLocalizedText(okButtonText.Get(), texts.loseButton);
+}
+
+void GameOverEntry::ShowDailyCode() {
+    dailyCode_ = gameSession->dailyChallenge ? gameSession->dailyChallenge->Code() : std::string();
+    SetActive(dailyCodeGroup, !dailyCode_.empty());
+    LocalizationManager* localization = LocalizationManager::instance();
+    if (engine::Text* field = dailyCodeText.Get(); field != nullptr && localization != nullptr) {
+        localization->SetLocalizedTextWithParameter(
+            *field, "GameOver_Daily_Code", "%code%",
+            LocalizationManager::LeftToRightIsolate(dailyCode_));
+    }
+}
+
+void GameOverEntry::OnCopyDailyCodeSelected() {
+    if (!dailyCode_.empty()) {
+        engine::Clipboard::SetText(dailyCode_);
+    }
 }
 
 void GameOverEntry::RefreshCanvas() {

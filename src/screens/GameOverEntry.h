@@ -6,6 +6,8 @@
 // on the curve) and with the days played. Its first button starts a new game at once, its
 // second goes back to the menu; one tap of either closes it, and once it has left the entry goes
 // back to its pool by itself.
+// A daily challenge's ending also shows the game's code, in the badge's place, with a button
+// that copies it to the clipboard.
 
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
@@ -44,6 +46,9 @@ public:
     engine::Ref<engine::GameObject> winTitleGroup;
     engine::Ref<engine::GameObject> loseTitleGroup;
     engine::Ref<engine::GameObject> newHighScoreGroup;
+    // The row of a daily challenge's code, hidden for an ordinary game.
+    engine::Ref<engine::GameObject> dailyCodeGroup;
+    engine::Ref<engine::Text> dailyCodeText;
     std::shared_ptr<const engine::AudioClip> victoryAudioClip;
     std::shared_ptr<const engine::AudioClip> gameOverAudioClip;
     // The canvases on the title and the message, taken when the component is created.
@@ -63,6 +68,10 @@ public:
     void OnButtonSelected();
     // Back to the menu.
     void OnMenuButtonSelected();
+    // Puts the daily challenge's code on the clipboard.
+    void OnCopyDailyCodeSelected();
+    // The code shown; empty for an ordinary game.
+    const std::string& dailyCode() const { return dailyCode_; }
 
 protected:
     void Awake() override;
@@ -72,9 +81,11 @@ private:
     void ShowDefeat(const GameOverXmlModel& texts);
     void Close(bool playAgain);
     void OnExitRecipeCompleted();
+    void ShowDailyCode();
 
     bool closing_ = false;
     bool playAgain_ = false;
+    std::string dailyCode_;
 };
 
 }  // namespace tarnwick

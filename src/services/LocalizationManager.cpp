@@ -166,6 +166,11 @@ void LocalizationManager::SetLocalizedText(engine::Text& textField,
     ShowText(textField, localizationId, nullptr, {});
 }
 
+std::string LocalizationManager::LeftToRightIsolate(const std::string& text) {
+    // U+2066 LEFT-TO-RIGHT ISOLATE ... U+2069 POP DIRECTIONAL ISOLATE.
+    return "\u2066" + text + "\u2069";
+}
+
 void LocalizationManager::SetLocalizedTextWithParameter(
     engine::Text& textField, const std::optional<std::string>& localizationId,
     const std::string& parameter, const std::string& parameterValue) {

@@ -89,6 +89,9 @@ public:
                                        const std::optional<std::string>& localizationId,
                                        const std::string& parameter,
                                        const std::string& parameterValue);
+    // `text` isolated as a left-to-right run (a date, a code), so that it reads in its own order
+    // inside right-to-left text too.
+    static std::string LeftToRightIsolate(const std::string& text);
     // Writes the text into the field, in right-to-left paragraph mode when the current language
     // reads right to left; lines the field lays out with no characters, or past the end of the
     // text, are logged as warnings.

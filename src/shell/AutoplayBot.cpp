@@ -24,6 +24,7 @@
 #include "screens/TutorialDialog.h"
 #include "services/LocalizationManager.h"
 #include "shell/ActiveComponents.h"
+#include "shell/DailyChallengeButton.h"
 #include "shell/GameManager.h"
 #include "shell/MenuScene.h"
 #include "simulation/GameSession.h"
@@ -140,11 +141,26 @@ engine::Button* AutoplayBot::DecideTarget() {
     if (SkipCinematicButton* skip = FirstActive<SkipCinematicButton>()) {
         return FirstButtonUnder(skip->gameObject());
     }
-    if (const MenuScene* menu = MenuScene::instance();
-        menu != nullptr && menu->playButton && menu->playButton->activeInHierarchy()) {
+    const MenuScene* menu = MenuScene::instance();
+    if (menu != nullptr && daily && menu->dailyChallengeButton &&
+        menu->dailyChallengeButton->gameObject().activeInHierarchy()) {
+        return DailyChallengeTarget(*menu->dailyChallengeButton);
+    }
+    if (menu != nullptr && menu->playButton && menu->playButton->activeInHierarchy()) {
         return FirstButtonUnder(*menu->playButton);
     }
     return nullptr;
+}
+
+engine::Button* AutoplayBot::DailyChallengeTarget(const DailyChallengeButton& dailyButton) {
+    if (dailyButton.playedToday()) {
+        // Nothing else would ever be tapped: the run cannot do what it was asked.
+        engine::Log::Error(
+            "Autoplay - today's daily challenge was played already in this data folder");
+        engine::Application::Current()->Quit(1);
+        return nullptr;
+    }
+    return dailyButton.button.Get();
 }
 
 bool AutoplayBot::Settled(const engine::Button& button) {

@@ -25,6 +25,8 @@ class ComponentType;
 class GameObject;
 }  // namespace engine
 
+class DailyChallengeButton;
+
 class AutoplayBot : public MonoSingletonOf<AutoplayBot> {
 public:
     static void DescribeType(engine::ComponentType& type);
@@ -36,6 +38,8 @@ public:
 
     std::uint64_t seed = 1;
     int games = 1;
+    // Plays today's daily challenge from the menu's daily button instead of Play.
+    bool daily = false;
     // Where the daily pictures go; empty writes none.
     std::filesystem::path screenshotFolder;
     // Where the chronicle goes; the default prints to standard output.
@@ -51,6 +55,8 @@ private:
     // The button to press next, decided once and kept while it can still be pressed; or none.
     engine::Button* ChooseTarget();
     engine::Button* DecideTarget();
+    // The menu's daily button; none, stopping the run, once today's challenge was played.
+    engine::Button* DailyChallengeTarget(const DailyChallengeButton& dailyButton);
     bool Settled(const engine::Button& button);
     void Tap(const engine::Button& button);
     void NoteSuggestion();

@@ -14,6 +14,7 @@
 #include "services/LocalizationManager.h"
 #include "shell/PlatformCreator.h"
 #include "shell/WebAddresses.h"
+#include "simulation/DailyChallenge.h"
 
 namespace tarnwick {
 
@@ -272,6 +273,10 @@ bool GameManager::TryUpdateHighScore() {
         return true;
     }
     return false;
+}
+
+std::int32_t GameManager::TodayDailyDayNumber() const {
+    return dailyDayNumberOverride.value_or(DailyChallenge::TodayUtc());
 }
 
 void GameManager::RecordGameEnding(bool won) {

@@ -77,6 +77,11 @@ public:
     // A language the command line asked for; taken at boot as if the player had picked it, and
     // saved with the next save.
     std::optional<std::string> launchLanguageId;
+    // The day the daily challenge is taken as today (the command line's --date, for tests and
+    // tools); none: today on the UTC calendar.
+    std::optional<std::int32_t> dailyDayNumberOverride;
+    // Today's daily challenge, in days since 2000-01-01.
+    std::int32_t TodayDailyDayNumber() const;
     // The first scene's notice, where the player is told of what the game recovered from (a
     // profile restored from its backup, or reset) and of saves that fail.
     engine::Ref<NoticeBanner> noticeBanner;

@@ -16,6 +16,8 @@
 #include "shell/MainSceneDayTurnView.h"
 #include "simulation/GameSession.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 const std::string MainSceneFsm::InitState = "Init";
@@ -54,6 +56,9 @@ void MainSceneFsm::Ready_Enter() {
     LocalPlayer& localPlayer = *GameManager::instance()->localPlayer;
     if (localPlayer.HasSession()) {
         localPlayer.ResumeGameSession(mainScene.dayTurnView.get());
+    } else if (const auto daily =
+                   std::exchange(localPlayer.requestedDailyDayNumber, std::nullopt)) {
+        localPlayer.StartDailyGameSession(*daily, mainScene.dayTurnView.get());
     } else {
         localPlayer.StartNewGameSession(mainScene.dayTurnView.get());
     }

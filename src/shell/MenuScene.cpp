@@ -31,8 +31,12 @@ void MenuScene::DescribeType(engine::ComponentType& type) {
         .Field("menuMusicVolume", &MenuScene::menuMusicVolume, "the music channel's volume for it")
         .Field("highScoreText", &MenuScene::highScoreText, "the high-score line")
         .Field("highScoreGroup", &MenuScene::highScoreGroup, "the group around the high-score line")
+        .Field("dailyChallengeButton", &MenuScene::dailyChallengeButton,
+               "the button of today's daily challenge")
         .Method("Init", &MenuScene::Init, "starts the scene's machine")
         .Method("OnPlayClick", &MenuScene::OnPlayClick, "the Play button's action")
+        .Method("OnDailyChallengeClick", &MenuScene::OnDailyChallengeClick,
+                "the daily challenge button's action: Play, with today's challenge")
         .Method("WatchCinematic", &MenuScene::WatchCinematic, "plays the intro, then the menu")
         .Method("WatchCredits", &MenuScene::WatchCredits, "plays the credits, then the menu")
         .Method("HideMenus", &MenuScene::HideMenus, "closes the settings and language grids");
@@ -56,6 +60,24 @@ void MenuScene::OnPlayClick() {
     }
     RegisterPlayCinematicIntroEvent();
     ShowIntro();
+}
+
+void MenuScene::OnDailyChallengeClick() {
+    const DailyChallengeButton* daily = dailyChallengeButton.Get();
+    if (daily != nullptr && daily->playedToday()) {
+        return;
+    }
+    GameManager& manager = *GameManager::instance();
+    manager.localPlayer->requestedDailyDayNumber = manager.TodayDailyDayNumber();
+    OnPlayClick();
+}
+
+void MenuScene::TryDisplayDailyChallenge() {
+    if (DailyChallengeButton* daily = dailyChallengeButton.Get()) {
+        const GameManager& manager = *GameManager::instance();
+        const auto& result = manager.localPlayer->dailyChallengeResult;
+        daily->Display(manager.TodayDailyDayNumber(), result ? &*result : nullptr);
+    }
 }
 
 void MenuScene::RegisterPlayCinematicIntroEvent() {
@@ -108,6 +130,7 @@ void MenuScene::SetupScene() {
         canvas->SetActive(false);
     }
     TryDisplayHighScoreText();
+    TryDisplayDailyChallenge();
     InitScene* init = InitScene::instance();
     if (init != nullptr && init->loadingPanel && init->loadingPanel->IsBrief()) {
         // A start after the first: the title screen is up at once and takes taps while the

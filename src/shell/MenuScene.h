@@ -14,6 +14,7 @@
 #include "foundation/MonoSingleton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
+#include "shell/DailyChallengeButton.h"
 #include "shell/HighScoreText.h"
 #include "shell/LanguageMenu.h"
 #include "shell/MenuSceneFsm.h"
@@ -48,11 +49,14 @@ public:
     engine::Ref<HighScoreText> highScoreText;
     // The group around the high-score line, shown only once a game has been won.
     engine::Ref<engine::GameObject> highScoreGroup;
+    engine::Ref<DailyChallengeButton> dailyChallengeButton;
     std::unique_ptr<MenuSceneFsm> sceneFsm;
 
     void Init();
     // The Play button's action.
     void OnPlayClick();
+    // Play with today's daily challenge as the next game; nothing once it was played today.
+    void OnDailyChallengeClick();
     void RegisterPlayCinematicIntroEvent();
     void ShowIntro();
     void OnPlayCinematicCompleted(const Messages::EventMessage& eventMessage);
@@ -65,6 +69,8 @@ public:
     void OnWatchCreditsCompleted(const Messages::EventMessage& eventMessage);
     void SetupScene();
     void TryDisplayHighScoreText();
+    // Today's challenge and whether it was played today.
+    void TryDisplayDailyChallenge();
     void OnLoadingPanelExitCompleted();
     // Opens the privacy dialog when uploads wait for the player to see it.
     void TryShowPrivacyNotice();

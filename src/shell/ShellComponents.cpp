@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "shell/DailyChallengeButton.h"
 #include "shell/Donation.h"
 #include "shell/ExactEffectsButton.h"
 #include "shell/GameManager.h"
@@ -53,6 +54,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     if (!registry.IsRegistered("MenuScene")) {
         registry.Register<MenuScene>("MenuScene");
         registry.Register<HighScoreText>("HighScoreText");
+        registry.Register<DailyChallengeButton>("DailyChallengeButton");
         RegisterSettingsMenus(registry);
     }
     registry.RegisterOnce<ScenesFlowManager>("ScenesFlowManager");

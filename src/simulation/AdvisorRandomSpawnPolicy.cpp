@@ -23,7 +23,7 @@ void AdvisorRandomSpawnPolicy::InitializeShuffleBag() {
     if (advisorsShuffleBag.has_value()) {
         advisorsShuffleBag->Clear();
     } else {
-        advisorsShuffleBag.emplace(static_cast<int>(advisorModels.size()));
+        advisorsShuffleBag.emplace(static_cast<int>(advisorModels.size()), randomGenerator);
     }
     for (const auto& advisor : advisorModels) {
         advisorsShuffleBag->Add(advisor);

@@ -26,6 +26,9 @@ public:
     std::optional<ShuffleBag<std::shared_ptr<const AdvisorXmlModel>>> advisorsShuffleBag;
     // Every advisor record, in registration order.
     AdvisorList advisorModels;
+    // The bag's generator when set before Initialize() (a daily game's); otherwise the bag
+    // seeds its own from the process seed.
+    std::shared_ptr<engine::RandomEngine> randomGenerator;
 
 private:
     AdvisorList Draw(const AdvisorList& advisorsToAvoid);

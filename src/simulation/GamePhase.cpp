@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "services/AudioManager.h"
 #include "simulation/AdvisorRandomSpawnPolicy.h"
+#include "simulation/DailyChallengeRun.h"
 #include "simulation/GamePhaseData.h"
 #include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
@@ -22,9 +23,9 @@ GamePhase::~GamePhase() = default;
 
 void GamePhase::Start(GameSession& session, std::int32_t gamePhaseId, std::int32_t day) {
     gameSession = &session;
-    CreateAdvisorSpawnPolicy();
     BindRecord(gamePhaseId);
     startDay = day;
+    CreateAdvisorSpawnPolicy();
 }
 
 void GamePhase::Stop() {
@@ -191,8 +192,32 @@ void GamePhase::BindRecord(std::int32_t gamePhaseId) {
 }
 
 void GamePhase::CreateAdvisorSpawnPolicy() {
-    advisorSpawnPolicy = std::make_unique<AdvisorRandomSpawnPolicy>();
-    advisorSpawnPolicy->Initialize();
+    auto policy = std::make_unique<AdvisorRandomSpawnPolicy>();
+    DailyChallengeRun* daily = gameSession != nullptr && gameSession->dailyChallenge
+                                   ? &*gameSession->dailyChallenge
+                                   : nullptr;
+    // A daily game's phase draws from the day's seed, one stream per phase and start day, and a
+    // resumed one goes on from the draws its save counted.
+    if (daily != nullptr) {
+        const std::int64_t key = (static_cast<std::int64_t>(requestedPhaseId_) << 32) | startDay;
+        policy->randomGenerator = std::make_shared<engine::RandomEngine>(
+            DailyChallenge::DailyStreamSeed(daily->seed, DailyChallenge::ADVISORS_STREAM, key));
+    }
+    policy->Initialize();
+    if (daily != nullptr) {
+        for (; daily->advisorDrawsToSkip > 0; --daily->advisorDrawsToSkip) {
+            policy->advisorsShuffleBag->Next();
+        }
+    }
+    advisorSpawnPolicy = std::move(policy);
+}
+
+std::optional<std::int64_t> GamePhase::AdvisorDrawCount() const {
+    const auto* policy = dynamic_cast<const AdvisorRandomSpawnPolicy*>(advisorSpawnPolicy.get());
+    if (policy == nullptr || !policy->advisorsShuffleBag.has_value()) {
+        return std::nullopt;
+    }
+    return policy->advisorsShuffleBag->DrawCount();
 }
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -65,6 +66,10 @@ public:
     engine::Ref<engine::AudioSource> musicAudioSource;
     std::unique_ptr<IAdvisorSpawnPolicy> advisorSpawnPolicy;
     GameSession* gameSession = nullptr;
+
+    // Advisors drawn so far from the policy's bag; none before the policy is made or for a
+    // policy without a bag (the tutorial's).
+    std::optional<std::int64_t> AdvisorDrawCount() const;
 
 protected:
     GameSession& Session() const;

@@ -333,8 +333,117 @@ std::shared_ptr<const SuggestionXmlModel> GameSession::PickNextAvailableSuggesti
         suggestionSelectionPolicy = std::make_unique<SuggestionSelectionRandomPolicy>();
         suggestionSelectionPolicy->Initialize(*this);
         suggestionSelectionPolicy->Reset();
+        SkipResumedDailySuggestionDraws();
     }
-    return suggestionSelectionPolicy->GetSuggestion(advisorXmlModel);
+    auto suggestion = suggestionSelectionPolicy->GetSuggestion(advisorXmlModel);
+    if (dailyChallenge) {
+        dailyChallenge->pendingSuggestion = suggestion;
+    }
+    return suggestion;
+}
+
+void GameSession::SkipResumedDailySuggestionDraws() {
+    auto* policy = dynamic_cast<SuggestionSelectionRandomPolicy*>(suggestionSelectionPolicy.get());
+    if (!dailyChallenge || policy == nullptr) {
+        return;
+    }
+    // Each advisor in registration order: the length of its bag's log, then the log.
+    const auto advisorModels = XmlModelManager::instance().FindModels<AdvisorXmlModel>();
+    std::vector<std::int32_t>& logs = dailyChallenge->suggestionDrawsToSkip;
+    std::size_t at = 0;
+    for (const auto& advisor : advisorModels) {
+        if (at >= logs.size()) {
+            break;
+        }
+        const auto length = static_cast<std::size_t>(std::max(0, logs[at]));
+        const auto first = logs.begin() + static_cast<std::ptrdiff_t>(at + 1);
+        const auto last =
+            logs.begin() + static_cast<std::ptrdiff_t>(std::min(logs.size(), at + 1 + length));
+        policy->Replay(advisor, std::vector<std::int32_t>(first, last));
+        at += 1 + length;
+    }
+    logs.clear();
+}
+
+void GameSession::RecordDailyAdvisorChoice(const std::shared_ptr<const AdvisorXmlModel>& advisor) {
+    if (!dailyChallenge) {
+        return;
+    }
+    const auto found = std::find(advisors.begin(), advisors.end(), advisor);
+    dailyChallenge->pendingAdvisorIndex =
+        found == advisors.end() ? -1 : static_cast<std::int32_t>(found - advisors.begin());
+    dailyChallenge->previousAdvisor = advisor;
+}
+
+void GameSession::RecordDailyOptionChoice(
+    const std::shared_ptr<const SuggestionOptionXmlModel>& option) {
+    if (!dailyChallenge) {
+        return;
+    }
+    DailyChallengeRun& daily = *dailyChallenge;
+    std::int32_t choice = DailyChallenge::NO_OPTION_CHOICE;
+    if (option != nullptr && daily.pendingSuggestion != nullptr && daily.pendingAdvisorIndex >= 0) {
+        const auto& options = daily.pendingSuggestion->suggestionOptionsList;
+        const auto found = std::find(options.begin(), options.end(), option);
+        if (found != options.end()) {
+            choice = DailyChallenge::Choice(daily.pendingAdvisorIndex,
+                                            static_cast<std::int32_t>(found - options.begin()));
+        }
+    }
+    daily.choices.push_back(choice);
+    daily.pendingAdvisorIndex = -1;
+    daily.pendingSuggestion = nullptr;
+}
+
+DailyChallengeData GameSession::WriteDailyChallengeData() const {
+    DailyChallengeData data;
+    if (!dailyChallenge) {
+        return data;
+    }
+    const DailyChallengeRun& daily = *dailyChallenge;
+    data.date = DailyChallenge::FormatDate(daily.dayNumber);
+    data.choices = daily.choices;
+    data.previousAdvisorId = daily.previousAdvisor != nullptr ? daily.previousAdvisor->id : 0;
+    // Before a resumed game makes its generators, their counts are still those of the save.
+    const auto* phase = dynamic_cast<const GamePhase*>(gamePhase.get());
+    const auto advisorDraws = phase != nullptr ? phase->AdvisorDrawCount() : std::nullopt;
+    data.advisorDraws =
+        advisorDraws ? static_cast<std::int32_t>(*advisorDraws) : daily.advisorDrawsToSkip;
+    const auto* policy =
+        dynamic_cast<const SuggestionSelectionRandomPolicy*>(suggestionSelectionPolicy.get());
+    if (policy == nullptr) {
+        data.suggestionDraws = daily.suggestionDrawsToSkip;
+        return data;
+    }
+    for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
+        const std::vector<std::int32_t>& log = policy->OperationsOf(advisor->id);
+        data.suggestionDraws.push_back(static_cast<std::int32_t>(log.size()));
+        data.suggestionDraws.insert(data.suggestionDraws.end(), log.begin(), log.end());
+    }
+    return data;
+}
+
+void GameSession::ReadDailyChallengeData(const std::optional<DailyChallengeData>& data) {
+    dailyChallenge.reset();
+    if (!data || !data->date || data->date->empty()) {
+        return;
+    }
+    const auto dayNumber = DailyChallenge::ParseDate(*data->date);
+    if (!dayNumber) {
+        throw std::invalid_argument("a saved daily challenge has the date " + *data->date +
+                                    ", which is no date");
+    }
+    DailyChallengeRun& daily = dailyChallenge.emplace(*dayNumber);
+    daily.choices = data->choices;
+    daily.previousAdvisor =
+        XmlModelManager::instance().FindModel<AdvisorXmlModel>(data->previousAdvisorId);
+    daily.advisorDrawsToSkip = std::max(0, data->advisorDraws);
+    daily.suggestionDrawsToSkip = data->suggestionDraws;
+}
+
+AdvisorList GameSession::AdvisorsToAvoid(
+    const std::shared_ptr<const AdvisorXmlModel>& previousAdvisorOfView) const {
+    return {dailyChallenge ? dailyChallenge->previousAdvisor : previousAdvisorOfView};
 }
 
 IGamePhase& GameSession::GetGamePhase() const {
@@ -372,6 +481,7 @@ std::unique_ptr<GameData> GameSession::WriteSaveData() const {
         saved.optionIndex = choice.optionIndex;
         data->dayChoices.push_back(saved);
     }
+    data->dailyChallengeData = WriteDailyChallengeData();
     return data;
 }
 
@@ -399,6 +509,7 @@ void GameSession::ReadSaveData(const GameData& gameData) {
         }
     }
 
+    ReadDailyChallengeData(data.dailyChallengeData);
     gamePhaseId = data.gamePhaseId;
     gamePhase = CreateGamePhase(gamePhaseId);
     gamePhase->ReadSaveData(*data.gamePhaseData);

@@ -19,10 +19,14 @@
 #include "content/TarnwickGameConstants.h"
 #include "foundation/ISavable.h"
 #include "simulation/DayChoice.h"
+#include "simulation/DailyChallengeData.h"
+#include "simulation/DailyChallengeRun.h"
+#include "simulation/IAdvisorSpawnPolicy.h"
 #include "simulation/SessionValues.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarnwick {
@@ -124,8 +128,18 @@ public:
     std::shared_ptr<const SuggestionXmlModel> PickNextAvailableSuggestion(
         const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel);
 
+    // The advisors today's offer leaves out: the one chosen the day before, as the view
+    // remembers it, or as a daily game keeps it through restarts.
+    AdvisorList AdvisorsToAvoid(
+        const std::shared_ptr<const AdvisorXmlModel>& previousAdvisorOfView) const;
+
     // The current phase; std::logic_error when the session has none yet.
     IGamePhase& GetGamePhase() const;
+
+    // A daily game's record of the advisor chosen among today's three and of the option chosen
+    // (none: the day passed without one); nothing for an ordinary game.
+    void RecordDailyAdvisorChoice(const std::shared_ptr<const AdvisorXmlModel>& advisor);
+    void RecordDailyOptionChoice(const std::shared_ptr<const SuggestionOptionXmlModel>& option);
 
     std::unique_ptr<GameData> WriteSaveData() const override;
     // `gameData` must be a GameSessionData with its phase record (std::invalid_argument
@@ -164,6 +178,9 @@ public:
     // What the game is played on; none plays it on the rules alone. Not owned: the owner of the
     // view outlives the session's use of it or takes it back.
     IDayTurnView* dayTurnView = nullptr;
+    // The daily challenge this game is, set before Start(); none for an ordinary game. Its
+    // generators draw from the day's seed and its choices are recorded for its code.
+    std::optional<DailyChallengeRun> dailyChallenge;
     // Set once the profile has recorded this game's victory or defeat
     // (LocalPlayer::EndGameSession): the session then stays only for its game-over dialog and is
     // never saved again.
@@ -171,6 +188,11 @@ public:
 
 private:
     const GameSessionXmlModel& Tuning() const;
+    // A resumed daily game's suggestion bags go on from the draws its save counted.
+    void SkipResumedDailySuggestionDraws();
+    DailyChallengeData WriteDailyChallengeData() const;
+    // `data` holds no date for an ordinary game; std::invalid_argument for a date that is none.
+    void ReadDailyChallengeData(const std::optional<DailyChallengeData>& data);
     // The phase object for `phaseId`, not started but already this session's: a resumed game's
     // machine enters its first state before the phase is resumed, and that state's step shows
     // and saves through this session's view.

@@ -2,6 +2,7 @@
 
 #include "foundation/GameData.h"
 #include "simulation/DayChoiceData.h"
+#include "simulation/DailyChallengeData.h"
 #include "simulation/GamePhaseData.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
     std::int32_t patientsGrowthRemainder = 0;
     // Each day's choice, in the order the days were played; absent in older saves.
     std::vector<DayChoiceData> dayChoices;
+    // The daily challenge this game is; absent in older saves and empty for an ordinary game.
+    std::optional<DailyChallengeData> dailyChallengeData;
 };
 
 }  // namespace tarnwick

@@ -212,8 +212,12 @@ void GameSessionFsm::Losing_Exit() {
     Unsubscribe(GameOverEntryExitCompletedEvent::EVENT_NAME);
 }
 
-void GameSessionFsm::OnAllAdvisorsExitCompletedEvent(
-    const Messages::EventMessage& /*eventMessage*/) {
+void GameSessionFsm::OnAllAdvisorsExitCompletedEvent(const Messages::EventMessage& eventMessage) {
+    // Today's advisors are still the session's until this state is left.
+    if (const auto payload =
+            std::dynamic_pointer_cast<AllAdvisorsExitCompletedEvent>(eventMessage.eventObject)) {
+        gameSession.RecordDailyAdvisorChoice(payload->selectedAdvisor);
+    }
     TriggerState(SuggestionState);
 }
 
@@ -228,6 +232,7 @@ void GameSessionFsm::OnSuggestionExitCompletedEvent(const Messages::EventMessage
         return;
     }
     selectedSuggestionOption = payload->selectedSuggestionOption;
+    gameSession.RecordDailyOptionChoice(selectedSuggestionOption);
     TriggerState(SuggestionResultState);
 }
 

@@ -5,6 +5,7 @@
 #include "content/SuggestionXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
+#include "simulation/DailyChallengeRun.h"
 #include "simulation/GameRequirementContext.h"
 #include "simulation/GameSession.h"
 #include "simulation/IGamePhase.h"
@@ -31,8 +32,18 @@ void SuggestionSelectionRandomPolicy::Initialize(const GameSession& session) {
 
 void SuggestionSelectionRandomPolicy::Reset() {
     advisorSuggestionDictionary.clear();
+    operations_.clear();
+    const DailyChallengeRun* daily = gameSession != nullptr && gameSession->dailyChallenge
+                                         ? &*gameSession->dailyChallenge
+                                         : nullptr;
     for (const auto& advisor : XmlModelManager::instance().FindModels<AdvisorXmlModel>()) {
-        auto& bag = advisorSuggestionDictionary.try_emplace(advisor).first->second;
+        // A daily game's bags draw from the day's seed, one stream per advisor.
+        std::shared_ptr<engine::RandomEngine> generator;
+        if (daily != nullptr) {
+            generator = std::make_shared<engine::RandomEngine>(DailyChallenge::DailyStreamSeed(
+                daily->seed, DailyChallenge::SUGGESTIONS_STREAM, advisor->id));
+        }
+        auto& bag = advisorSuggestionDictionary.try_emplace(advisor, 0, generator).first->second;
         bag.AddEach(SuggestionsOf(*advisor));
         bag.Shuffle();
     }
@@ -53,10 +64,10 @@ std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::GetSu
     // The unavailable ones drawn from the current cycle, put back in it once the draw is done.
     std::vector<std::shared_ptr<const SuggestionXmlModel>> unavailable;
     while (true) {
-        auto suggestion = bag.Next();
+        auto suggestion = Draw(bag, advisorXmlModel->id);
         if (suggestion != nullptr && suggestion->IsAvailable(requirementContext)) {
             for (const auto& skipped : unavailable) {
-                bag.PutBack(skipped);
+                PutBack(bag, advisorXmlModel->id, skipped);
             }
             return suggestion;
         }
@@ -74,6 +85,43 @@ std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::GetSu
     }
     engine::Log::Error("{}", ReturnNoAvailableSuggestionErrorLog(*advisorXmlModel, *gameSession));
     return nullptr;
+}
+
+const std::vector<std::int32_t>& SuggestionSelectionRandomPolicy::OperationsOf(
+    std::int32_t advisorId) const {
+    static const std::vector<std::int32_t> none;
+    const auto found = operations_.find(advisorId);
+    return found != operations_.end() ? found->second : none;
+}
+
+void SuggestionSelectionRandomPolicy::Replay(
+    const std::shared_ptr<const AdvisorXmlModel>& advisorXmlModel,
+    const std::vector<std::int32_t>& operations) {
+    auto& bag = advisorSuggestionDictionary[advisorXmlModel];
+    for (const std::int32_t operation : operations) {
+        if (operation == DRAWN) {
+            Draw(bag, advisorXmlModel->id);
+        } else {
+            PutBack(bag, advisorXmlModel->id,
+                    XmlModelManager::instance().FindModel<SuggestionXmlModel>(operation));
+        }
+    }
+}
+
+std::shared_ptr<const SuggestionXmlModel> SuggestionSelectionRandomPolicy::Draw(
+    ShuffleBag<std::shared_ptr<const SuggestionXmlModel>>& bag, std::int32_t advisorId) {
+    operations_[advisorId].push_back(DRAWN);
+    return bag.Next();
+}
+
+void SuggestionSelectionRandomPolicy::PutBack(
+    ShuffleBag<std::shared_ptr<const SuggestionXmlModel>>& bag, std::int32_t advisorId,
+    const std::shared_ptr<const SuggestionXmlModel>& item) {
+    if (item == nullptr) {
+        return;
+    }
+    operations_[advisorId].push_back(item->id);
+    bag.PutBack(item);
 }
 
 std::string SuggestionSelectionRandomPolicy::ReturnNoAvailableSuggestionErrorLog(

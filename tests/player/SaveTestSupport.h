@@ -40,12 +40,14 @@ inline const std::string FRESH_PROFILE_JSON =
     R"({"gameSessionData":{"maxDays":0,"day":0,"vaccineDevelopment":0,"growthRate":0,)"
     R"("capacity":0,"money":0,"publicOpinion":0,"patients":[],"advisorIds":[],)"
     R"("activeGameStoryIds":[],"gamePhaseId":0,"gamePhaseData":{"gamePhaseId":0,"startDay":0},)"
-    R"("patientsGrowthRemainder":0,"dayChoices":[]},)"
+    R"("patientsGrowthRemainder":0,"dayChoices":[],"dailyChallengeData":{"date":"","choices":[],)"
+    R"("previousAdvisorId":0,"advisorDraws":0,"suggestionDraws":[]}},)"
     R"("playerSettingsData":{"skipIntro":false,"showTutorial":true,"musicOn":true,"sfxOn":true,)"
     R"("languageId":"","exactEffects":"direction"},)"
     R"("highScoreData":{"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
     R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
-    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},"version":5})";
+    R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},)"
+    R"("dailyChallengeResultData":{"date":"","outcome":0,"day":0,"code":""},"version":6})";
 
 inline const std::string GAME_IN_PROGRESS_JSON =
     R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
@@ -53,12 +55,16 @@ inline const std::string GAME_IN_PROGRESS_JSON =
     R"("advisorIds":[3,1,4],"activeGameStoryIds":[41,42],"gamePhaseId":2,)"
     R"("gamePhaseData":{"gamePhaseId":2,"startDay":1},"patientsGrowthRemainder":-37,)"
     R"("dayChoices":[{"day":1,"suggestionId":7001,"optionIndex":0},)"
-    R"({"day":2,"suggestionId":7002,"optionIndex":1}]},)"
+    R"({"day":2,"suggestionId":7002,"optionIndex":1}],)"
+    R"("dailyChallengeData":{"date":"2027-01-02","choices":[0,5],"previousAdvisorId":1,)"
+    R"("advisorDraws":7,"suggestionDraws":[1,0,2,0,0]}},)"
     R"("playerSettingsData":{"skipIntro":true,"showTutorial":false,"musicOn":false,"sfxOn":true,)"
     R"("languageId":"English","exactEffects":"exact"},)"
     R"("highScoreData":{"day":31,"growthRate":-2,"publicOpinion":78},)"
     R"("statisticsData":{"totGamesPlayed":5,"gamesWon":1,"gamesQuit":4,"gamesLostForMoney":1,)"
-    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},"version":5})";
+    R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},)"
+    R"("dailyChallengeResultData":{"date":"2027-01-01","outcome":3,"day":23,)"
+    R"("code":"109K-ZZZZ"},"version":6})";
 
 // What a new profile writes: no session, default settings, no high score yet, no games played.
 inline LocalPlayerData FreshProfile() {
@@ -97,6 +103,12 @@ inline LocalPlayerData GameInProgress() {
     session.dayChoices[1].day = 2;
     session.dayChoices[1].suggestionId = 7002;
     session.dayChoices[1].optionIndex = 1;
+    DailyChallengeData& daily = session.dailyChallengeData.emplace();
+    daily.date = "2027-01-02";
+    daily.choices = {0, 5};
+    daily.previousAdvisorId = 1;
+    daily.advisorDraws = 7;
+    daily.suggestionDraws = {1, 0, 2, 0, 0};
     PlayerSettingsData& settings = data.playerSettingsData.emplace();
     settings.skipIntro = true;
     settings.sfxOn = true;
@@ -112,6 +124,11 @@ inline LocalPlayerData GameInProgress() {
     statistics.gamesQuit = 4;
     statistics.gamesLostForMoney = 1;
     statistics.gamesLostForPublicOpinion = 2;
+    DailyChallengeResultData& lastDaily = data.dailyChallengeResultData.emplace();
+    lastDaily.date = "2027-01-01";
+    lastDaily.outcome = DailyChallengeResultData::LOST_MONEY;
+    lastDaily.day = 23;
+    lastDaily.code = "109K-ZZZZ";
     return data;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/LoadingPanel.h"
 #include "shell/MainScene.h"
 #include "shell/ScenesFlowManager.h"
+#include "simulation/DailyChallenge.h"
 #include "simulation/GameSession.h"
 #include "simulation/IScenesFlow.h"
 #include "support/EngineFixture.h"
@@ -28,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -179,6 +181,12 @@ struct SavedGameFixture {
     std::vector<std::int32_t> choiceDays;
     // Absent before format 4: read as the default, marks with their direction.
     EExactEffects exactEffects;
+    // The daily challenge the game is, with the choices made so far; absent before format 6.
+    std::optional<std::string> dailyDate;
+    std::size_t dailyChoices;
+    // The last daily challenge finished before it; none before format 6.
+    std::optional<std::string> lastDailyCode;
+    std::int32_t gamesPlayed;
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
@@ -215,6 +223,16 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_EQ(session.capacity, GetParam().capacity);
     EXPECT_EQ(session.money, GetParam().money);
     EXPECT_EQ(session.patientsGrowthRemainder, GetParam().patientsGrowthRemainder);
+    ASSERT_EQ(session.dailyChallenge.has_value(), GetParam().dailyDate.has_value());
+    if (session.dailyChallenge) {
+        EXPECT_EQ(DailyChallenge::FormatDate(session.dailyChallenge->dayNumber),
+                  *GetParam().dailyDate);
+        EXPECT_EQ(session.dailyChallenge->choices.size(), GetParam().dailyChoices);
+    }
+    ASSERT_EQ(player.dailyChallengeResult.has_value(), GetParam().lastDailyCode.has_value());
+    if (player.dailyChallengeResult) {
+        EXPECT_EQ(player.dailyChallengeResult->code, GetParam().lastDailyCode);
+    }
     std::vector<std::int32_t> advisorIds;
     for (const auto& advisor : session.advisors) {
         advisorIds.push_back(advisor->id);
@@ -227,7 +245,7 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     }
     EXPECT_EQ(choiceDays, GetParam().choiceDays);
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
-    EXPECT_EQ(player.statistics.totGamesPlayed, 1);
+    EXPECT_EQ(player.statistics.totGamesPlayed, GetParam().gamesPlayed);
     EXPECT_EQ(player.playerSettings.exactEffects, GetParam().exactEffects);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
@@ -236,12 +254,13 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_TRUE(saved.ends_with(
         ",\"version\":" + std::to_string(JsonGameSerializer::SAVE_FORMAT_VERSION) + "}\n"))
         << saved;
-    // An older format names no setting of the exact effects; it is saved with the one it was
-    // read as.
+    // Written anew, an older format's text gains the empty records of what it lacked, and the
+    // setting of the exact effects it was read as.
     std::optional<LocalPlayerData> read = JsonGameSerializer::Deserialize(fixture);
     ASSERT_TRUE(read.has_value());
     read->playerSettingsData->exactEffects = ExactEffectsName(GetParam().exactEffects);
-    EXPECT_EQ(JsonGameSerializer::Deserialize(saved), read)
+    EXPECT_EQ(JsonGameSerializer::Deserialize(saved),
+              JsonGameSerializer::Deserialize(JsonGameSerializer::Serialize(*read)))
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }
 
@@ -254,7 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        {2005, 2001, 2002},
                                        0,
                                        {},
-                                       EExactEffects::DIRECTION},
+                                       EExactEffects::DIRECTION,
+                                       {},
+                                       0,
+                                       {},
+                                       1},
                       SavedGameFixture{"json_savegame_format_2",
                                        27,
                                        1520,
@@ -262,7 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        {2005, 2001, 2002},
                                        0,
                                        {},
-                                       EExactEffects::DIRECTION},
+                                       EExactEffects::DIRECTION,
+                                       {},
+                                       0,
+                                       {},
+                                       1},
                       SavedGameFixture{"json_savegame_format_3",
                                        72,
                                        1474,
@@ -270,7 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        {2003, 2005, 2001},
                                        23,
                                        {},
-                                       EExactEffects::DIRECTION},
+                                       EExactEffects::DIRECTION,
+                                       {},
+                                       0,
+                                       {},
+                                       1},
                       SavedGameFixture{"json_savegame_format_4",
                                        44,
                                        1380,
@@ -278,7 +309,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        {2003, 2002, 2005},
                                        99,
                                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                       EExactEffects::DIRECTION},
+                                       EExactEffects::DIRECTION,
+                                       {},
+                                       0,
+                                       {},
+                                       1},
                       SavedGameFixture{"json_savegame_format_5",
                                        44,
                                        1380,
@@ -286,7 +321,23 @@ INSTANTIATE_TEST_SUITE_P(
                                        {2003, 2002, 2005},
                                        99,
                                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                       EExactEffects::EXACT}));
+                                       EExactEffects::EXACT,
+                                       {},
+                                       0,
+                                       {},
+                                       1},
+                      SavedGameFixture{"json_savegame_format_6",
+                                       92,
+                                       930,
+                                       557,
+                                       {2003, 2001, 2005},
+                                       -42,
+                                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       EExactEffects::DIRECTION,
+                                       "2027-01-02",
+                                       15,
+                                       "109M-60MH-G5E8-C001-NG9X-3SF",
+                                       2}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:

@@ -10,10 +10,13 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/GameOverEntry.h"
 #include "screens/OptionParameterEntry.h"
 #include "services/LocalizationManager.h"
 #include "services/UITextLocalizer.h"
+#include "shell/DailyChallengeButton.h"
 #include "shell/HighScoreText.h"
+#include "simulation/DailyChallenge.h"
 
 #include <memory>
 #include <set>
@@ -23,6 +26,12 @@ namespace {
 
 // A day count as wide as the high-score line will ever show.
 constexpr const char* SAMPLE_DAY = "888";
+
+// The code of a long daily game: sixty days.
+std::string SampleDailyCode() {
+    return DailyChallenge::EncodeCode(
+        {DailyChallenge::LAST_DAY_NUMBER, std::vector<std::int32_t>(60, 5)});
+}
 
 // Where the game shows each content text: the template, the Text inside it, and the object the
 // screen parents the template under, whose rectangle a stretching template root takes.
@@ -158,7 +167,7 @@ TextFitCheck::TextFitCheck(std::vector<ShownLanguage> languages,
 
 void TextFitCheck::Measure(const engine::GameObject& object, const std::string& id,
                            const std::string& file, int line, const std::string& where,
-                           const std::string& parameter) {
+                           const std::string& parameter, const std::string& sample) {
     const engine::Text* field = object.GetComponent<engine::Text>();
     const auto entry = texts_.find(id);
     if (field == nullptr || entry == texts_.end()) {
@@ -180,7 +189,7 @@ void TextFitCheck::Measure(const engine::GameObject& object, const std::string& 
         if (!parameter.empty()) {
             for (auto at = shown.find(parameter); at != std::string::npos;
                  at = shown.find(parameter, at)) {
-                shown.replace(at, parameter.size(), SAMPLE_DAY);
+                shown.replace(at, parameter.size(), sample.empty() ? SAMPLE_DAY : sample);
             }
         }
         if (const auto overflow = Overflow(*field, shown, language)) {
@@ -206,7 +215,33 @@ void TextFitCheck::CheckObjectFile(const std::string& file, const engine::Object
                  Measure(target, highScore->localizationId, file, LineOf(node, "HighScoreText"),
                          PathOf(target), HighScoreText::DAY_PARAMETER);
              }
+             if (const auto* daily = object.GetComponent<DailyChallengeButton>()) {
+                 MeasureDailyChallengeButton(*daily, file, LineOf(node, "DailyChallengeButton"));
+             }
+             const auto* gameOver = object.GetComponent<GameOverEntry>();
+             if (gameOver != nullptr && gameOver->dailyCodeText) {
+                 const engine::GameObject& target = gameOver->dailyCodeText->gameObject();
+                 Measure(target, "GameOver_Daily_Code", file, LineOf(node, "GameOverEntry"),
+                         PathOf(target), "%code%", SampleDailyCode());
+             }
          });
+}
+
+void TextFitCheck::MeasureDailyChallengeButton(const DailyChallengeButton& daily,
+                                               const std::string& file, int line) {
+    if (daily.titleText) {
+        const engine::GameObject& title = daily.titleText->gameObject();
+        Measure(title, "Menu_Daily_Title", file, line, PathOf(title),
+                DailyChallengeButton::DATE_PARAMETER,
+                DailyChallenge::FormatDate(DailyChallenge::LAST_DAY_NUMBER));
+    }
+    if (daily.statusText) {
+        const engine::GameObject& status = daily.statusText->gameObject();
+        for (const char* id : {"Menu_Daily_NotPlayed", "Menu_Daily_Won", "Menu_Daily_LostPatients",
+                               "Menu_Daily_LostMoney", "Menu_Daily_LostPublicOpinion"}) {
+            Measure(status, id, file, line, PathOf(status), DailyChallengeButton::DAY_PARAMETER);
+        }
+    }
 }
 
 void TextFitCheck::CheckContentTexts(const std::vector<ContentText>& texts) {

@@ -15,6 +15,10 @@ namespace tarnwick::engine {
 class ObjectTemplate;
 }
 
+namespace tarnwick {
+class DailyChallengeButton;
+}
+
 namespace tarnwick::lint {
 
 // A content text and the record line that names it; `shownIn` keys CONTENT_TEXT_FIELDS.
@@ -42,8 +46,14 @@ public:
     int skipped() const { return skipped_; }
 
 private:
+    // `parameter` in the text is shown as `sample` (a day count when none is given).
     void Measure(const engine::GameObject& object, const std::string& id, const std::string& file,
-                 int line, const std::string& where, const std::string& parameter = {});
+                 int line, const std::string& where, const std::string& parameter = {},
+                 const std::string& sample = {});
+
+    // The daily challenge button's date line and each of its status lines.
+    void MeasureDailyChallengeButton(const DailyChallengeButton& daily, const std::string& file,
+                                     int line);
 
     // Measures the localized fields of a template that take their size from the screen, in the
     // template shown there (`hostedRoot`).
