@@ -609,7 +609,7 @@ TEST_P(AddressTest, AButtonOpensItsAddressOrIsHidden) {
         GameManager::instance()->privacyPolicyUrl = c.address;
         GameManager::instance()->supportUrl = c.address;
     });
-    const bool refused = !c.shown && std::string(c.address) != "";
+    const bool refused = !c.shown && !std::string(c.address).empty();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "is not an http or https address"),
               refused ? 2 : 0);
 

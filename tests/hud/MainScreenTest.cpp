@@ -406,7 +406,6 @@ TEST_P(MainScreenTest, AChangedValueCountsToItsFigureTintedByWhatItMeansForThePl
     EXPECT_EQ(vaccineLabel.color(), vaccineRest);
 }
 
-
 // Plays whole games on the shipped content by the session's own rules, each day hearing a
 // random advisor's suggestion and taking one of its options at random, and keeps the state of
 // every day the chart would show: the states of real games, from the first wave to the end.

@@ -213,7 +213,7 @@ TEST_F(SuggestionScreensTest, TheExactEffectsSettingHidesTheEffectsOrShowsMarksO
     const auto option =
         Option("Suggestion_PR_Masks_A", {.publicOpinion = 3, .money = -30, .growthRate = 2});
     struct Case {
-        EExactEffects mode;
+        EExactEffects mode = EExactEffects::DIRECTION;
         std::array<ChipShown, 3> opinionMoneyGrowth;
     };
     const Case cases[] = {
@@ -255,9 +255,9 @@ TEST_F(SuggestionScreensTest, TheExactEffectsSettingHidesTheEffectsOrShowsMarksO
 
 TEST_F(SuggestionScreensTest, AnOptionCostingMoreThanTheMoneyLeftIsMarked) {
     struct Case {
-        std::int32_t money;
+        std::int32_t money = 0;
         std::optional<std::int32_t> moneyLeft;
-        bool marked;
+        bool marked = false;
     };
     const Case cases[] = {
         {-300, 299, true},

@@ -14,7 +14,7 @@ namespace {
 
 TEST(DailyChallengeTest, ADateIsADayOfTheCalendarWithinTheChallengesYears) {
     const struct {
-        const char* text;
+        const char* text = "";
         std::optional<std::int32_t> dayNumber;
     } cases[] = {
         {"2027-01-02", 9863}, {"2020-01-01", DailyChallenge::FIRST_DAY_NUMBER},
