@@ -43,8 +43,9 @@ public:
     // an older format reads it as 0). 4: the session's "dayChoices", each day's suggestion and
     // option (an older save has none, so its past days carry no marks on the chart). 5: the
     // settings' "exactEffects", what the option buttons tell about their effects (a save of an
-    // older format reads it as "direction").
-    static constexpr std::int32_t SAVE_FORMAT_VERSION = 5;
+    // older format reads it as "direction"). 6: the profile's "gameHistoryData", its last ended
+    // games (an older save reads as no games).
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 6;
     static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;

@@ -5,6 +5,7 @@
 #include "content/GameStoryXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
+#include "player/EGameOutcome.h"
 #include "player/LocalPlayerData.h"
 #include "services/AnalyticsManager.h"
 #include "services/TarnwickAnalyticsEvent.h"
@@ -151,6 +152,20 @@ const char* GameOverAnalyticsEventName(const GameSession& session) {
     return nullptr;
 }
 
+// The ending of an ended session, a loss classified first as the counters do.
+EGameOutcome EndedGameOutcome(const GameSession& session) {
+    if (session.HasPlayerLose()) {
+        if (session.HasPlayerLoseDueCapacity()) {
+            return EGameOutcome::LOST_PATIENTS;
+        }
+        if (session.HasPlayerLoseDueMoney()) {
+            return EGameOutcome::LOST_MONEY;
+        }
+        return EGameOutcome::LOST_PUBLIC_OPINION;
+    }
+    return session.HasPlayerWon() ? EGameOutcome::WON : EGameOutcome::QUIT;
+}
+
 }  // namespace
 
 LocalPlayer::LocalPlayer() {
@@ -164,6 +179,7 @@ void LocalPlayer::Init() {
     playerSettings = PlayerSettings();
     highScore = HighScore();
     statistics = Statistics();
+    gameHistory = GameHistory();
 }
 
 bool LocalPlayer::HasSession() const {
@@ -213,6 +229,7 @@ void LocalPlayer::QuitGameSession() {
     }
     if (!gameSession->endingRecorded) {
         statistics.IncreaseGamesQuit();
+        gameHistory.Record(*gameSession, EGameOutcome::QUIT);
         SendAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
                            gameSession.get());
     }
@@ -226,6 +243,7 @@ void LocalPlayer::EndGameSession() {
     }
     UpdateStatistics();
     statistics.IncreaseGamesQuit();
+    gameHistory.Record(*gameSession, EndedGameOutcome(*gameSession));
     gameSession->endingRecorded = true;
 }
 
@@ -294,6 +312,7 @@ std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {
         dynamic_cast<const PlayerSettingsData&>(*playerSettings.WriteSaveData());
     data->highScoreData = dynamic_cast<const HighScoreData&>(*highScore.WriteSaveData());
     data->statisticsData = dynamic_cast<const StatisticsData&>(*statistics.WriteSaveData());
+    data->gameHistoryData = dynamic_cast<const GameHistoryData&>(*gameHistory.WriteSaveData());
     return data;
 }
 
@@ -323,6 +342,10 @@ void LocalPlayer::ReadSaveData(const GameData& gameData) {
     statistics = Statistics();
     if (data.statisticsData.has_value()) {
         statistics.ReadSaveData(*data.statisticsData);
+    }
+    gameHistory = GameHistory();
+    if (data.gameHistoryData.has_value()) {
+        gameHistory.ReadSaveData(*data.gameHistoryData);
     }
 }
 

@@ -19,6 +19,7 @@
 // restart goes to the menu instead of reaching the same ending and counting it again.
 
 #include "foundation/ISavable.h"
+#include "player/GameHistory.h"
 #include "player/HighScore.h"
 #include "player/PlayerSettings.h"
 #include "player/Statistics.h"
@@ -87,6 +88,8 @@ public:
     PlayerSettings playerSettings;
     HighScore highScore;
     Statistics statistics;
+    // The last ended games, each added when its ending is recorded or it is quit.
+    GameHistory gameHistory;
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GameData.h"
+#include "player/GameHistoryData.h"
 #include "player/HighScoreData.h"
 #include "player/PlayerSettingsData.h"
 #include "player/StatisticsData.h"
@@ -20,6 +21,8 @@ public:
     std::optional<PlayerSettingsData> playerSettingsData;
     std::optional<HighScoreData> highScoreData;
     std::optional<StatisticsData> statisticsData;
+    // None in a save written before the history was kept: it reads as no games.
+    std::optional<GameHistoryData> gameHistoryData;
 };
 
 }  // namespace tarnwick

@@ -27,6 +27,9 @@ void MenuScene::DescribeType(engine::ComponentType& type) {
         .Field("cinematicCanvas", &MenuScene::cinematicCanvas, "the canvas of the cinematic")
         .Field("creditsCanvas", &MenuScene::creditsCanvas, "the canvas of the credits")
         .Field("creditsMenu", &MenuScene::creditsMenu, "the credits player")
+        .Field("statisticsCanvas", &MenuScene::statisticsCanvas,
+               "the canvas of the statistics screen")
+        .Field("statisticsMenu", &MenuScene::statisticsMenu, "the statistics screen")
         .Field("menuMusic", &MenuScene::menuMusic, "the menu's music")
         .Field("menuMusicVolume", &MenuScene::menuMusicVolume, "the music channel's volume for it")
         .Field("highScoreText", &MenuScene::highScoreText, "the high-score line")
@@ -35,7 +38,10 @@ void MenuScene::DescribeType(engine::ComponentType& type) {
         .Method("OnPlayClick", &MenuScene::OnPlayClick, "the Play button's action")
         .Method("WatchCinematic", &MenuScene::WatchCinematic, "plays the intro, then the menu")
         .Method("WatchCredits", &MenuScene::WatchCredits, "plays the credits, then the menu")
-        .Method("HideMenus", &MenuScene::HideMenus, "closes the settings and language grids");
+        .Method("HideMenus", &MenuScene::HideMenus, "closes the settings and language grids")
+        .Method("ShowStatistics", &MenuScene::ShowStatistics, "opens the statistics screen")
+        .Method("HideStatistics", &MenuScene::HideStatistics,
+                "leaves the statistics screen for the title screen");
 }
 
 void MenuScene::Init() {
@@ -119,6 +125,18 @@ void MenuScene::SetupScene() {
     } else {
         // A menu scene run without the first scene has no panel to wait for.
         OnLoadingPanelExitCompleted();
+    }
+}
+
+void MenuScene::ShowStatistics() {
+    if (sceneFsm && sceneFsm->IsInState(MenuSceneFsm::MenuState)) {
+        sceneFsm->TriggerState(MenuSceneFsm::StatisticsState);
+    }
+}
+
+void MenuScene::HideStatistics() {
+    if (sceneFsm && sceneFsm->IsInState(MenuSceneFsm::StatisticsState)) {
+        sceneFsm->TriggerState(MenuSceneFsm::MenuState);
     }
 }
 

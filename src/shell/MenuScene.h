@@ -18,6 +18,7 @@
 #include "shell/LanguageMenu.h"
 #include "shell/MenuSceneFsm.h"
 #include "shell/SettingsMenu.h"
+#include "shell/StatisticsMenu.h"
 
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
     engine::Ref<engine::GameObject> cinematicCanvas;
     engine::Ref<engine::GameObject> creditsCanvas;
     engine::Ref<CreditsMenu> creditsMenu;
+    // The canvas of the statistics screen and the screen on it.
+    engine::Ref<engine::GameObject> statisticsCanvas;
+    engine::Ref<StatisticsMenu> statisticsMenu;
     std::shared_ptr<const engine::AudioClip> menuMusic;
     float menuMusicVolume = 0.75f;
     engine::Ref<HighScoreText> highScoreText;
@@ -63,6 +67,10 @@ public:
     void WatchCredits();
     void ShowCredits();
     void OnWatchCreditsCompleted(const Messages::EventMessage& eventMessage);
+    // The statistics button's action: the statistics screen, filled from the profile.
+    void ShowStatistics();
+    // Back from the statistics screen to the title screen; nothing elsewhere.
+    void HideStatistics();
     void SetupScene();
     void TryDisplayHighScoreText();
     void OnLoadingPanelExitCompleted();

@@ -241,6 +241,10 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     std::optional<LocalPlayerData> read = JsonGameSerializer::Deserialize(fixture);
     ASSERT_TRUE(read.has_value());
     read->playerSettingsData->exactEffects = ExactEffectsName(GetParam().exactEffects);
+    // Nor does it hold a history of ended games: it is saved with an empty one.
+    if (!read->gameHistoryData.has_value()) {
+        read->gameHistoryData.emplace();
+    }
     EXPECT_EQ(JsonGameSerializer::Deserialize(saved), read)
         << "the day start saved the game as it was read, in its phase and with its advisors";
 }
