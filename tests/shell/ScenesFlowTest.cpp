@@ -166,9 +166,14 @@ TEST_F(ScenesFlowTest, ThePlayersScreenIsUpOnlyWhileTheMenuOrTheGameIsUncovered)
 }
 
 // A save file as each save format stored it, one fixture per format, each written by the game of
-// its time: a game stopped on day 16 in phase 2 with the day's advisors on screen.
+// its time: a game stopped on day 16 in phase 2 with the day's advisors on screen (from format 6
+// on, the second game of the run, on day 26, after a first one that was lost).
 struct SavedGameFixture {
     const char* file;
+    std::int32_t day;
+    std::int32_t gamesPlayed;
+    // The ended games the profile holds; absent before format 6, so none.
+    std::size_t historyGames;
     std::int32_t patients;
     std::int32_t capacity;
     std::int32_t money;
@@ -210,7 +215,7 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "LocalPlayer"));
     const LocalPlayer& player = *GameManager::instance()->localPlayer;
     const GameSession& session = *player.gameSession;
-    EXPECT_EQ(session.day, 16);
+    EXPECT_EQ(session.day, GetParam().day);
     EXPECT_EQ(session.GetCurrentPatients(), GetParam().patients);
     EXPECT_EQ(session.capacity, GetParam().capacity);
     EXPECT_EQ(session.money, GetParam().money);
@@ -227,7 +232,8 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     }
     EXPECT_EQ(choiceDays, GetParam().choiceDays);
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
-    EXPECT_EQ(player.statistics.totGamesPlayed, 1);
+    EXPECT_EQ(player.statistics.totGamesPlayed, GetParam().gamesPlayed);
+    EXPECT_EQ(player.gameHistory.games.size(), GetParam().historyGames);
     EXPECT_EQ(player.playerSettings.exactEffects, GetParam().exactEffects);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
@@ -252,6 +258,9 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
 INSTANTIATE_TEST_SUITE_P(
     EveryFormat, SaveFormatTest,
     ::testing::Values(SavedGameFixture{"json_savegame_format_1",
+                                       16,
+                                       1,
+                                       0,
                                        27,
                                        1520,
                                        374,
@@ -260,6 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        {},
                                        EExactEffects::DIRECTION},
                       SavedGameFixture{"json_savegame_format_2",
+                                       16,
+                                       1,
+                                       0,
                                        27,
                                        1520,
                                        374,
@@ -268,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        {},
                                        EExactEffects::DIRECTION},
                       SavedGameFixture{"json_savegame_format_3",
+                                       16,
+                                       1,
+                                       0,
                                        72,
                                        1474,
                                        484,
@@ -276,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        {},
                                        EExactEffects::DIRECTION},
                       SavedGameFixture{"json_savegame_format_4",
+                                       16,
+                                       1,
+                                       0,
                                        44,
                                        1380,
                                        604,
@@ -284,13 +302,28 @@ INSTANTIATE_TEST_SUITE_P(
                                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                        EExactEffects::DIRECTION},
                       SavedGameFixture{"json_savegame_format_5",
+                                       16,
+                                       1,
+                                       0,
                                        44,
                                        1380,
                                        604,
                                        {2003, 2002, 2005},
                                        99,
                                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                       EExactEffects::EXACT}));
+                                       EExactEffects::EXACT},
+                      SavedGameFixture{"json_savegame_format_6",
+                                       26,
+                                       2,
+                                       1,
+                                       89,
+                                       1476,
+                                       300,
+                                       {2004, 2002, 2003},
+                                       62,
+                                       {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                        14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
+                                       EExactEffects::DIRECTION}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:
