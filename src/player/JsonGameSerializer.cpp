@@ -35,6 +35,7 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("highScoreData", record.highScoreData);
         visit("statisticsData", record.statisticsData);
         visit("dailyChallengeResultData", record.dailyChallengeResultData);
+        visit("gameHistoryData", record.gameHistoryData);
     } else if constexpr (std::is_same_v<Kind, GameSessionData>) {
         visit("maxDays", record.maxDays);
         visit("day", record.day);
@@ -80,6 +81,17 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("day", record.day);
         visit("growthRate", record.growthRate);
         visit("publicOpinion", record.publicOpinion);
+    } else if constexpr (std::is_same_v<Kind, GameHistoryData>) {
+        visit("games", record.games);
+    } else if constexpr (std::is_same_v<Kind, PlayedGameData>) {
+        visit("outcome", record.outcome);
+        visit("days", record.days);
+        visit("patients", record.patients);
+        visit("capacity", record.capacity);
+        visit("advisorChoices", record.advisorChoices);
+    } else if constexpr (std::is_same_v<Kind, AdvisorChoicesData>) {
+        visit("advisorId", record.advisorId);
+        visit("choices", record.choices);
     } else {
         static_assert(std::is_same_v<Kind, StatisticsData>);
         visit("totGamesPlayed", record.totGamesPlayed);

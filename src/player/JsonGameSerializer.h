@@ -46,7 +46,8 @@ public:
     // older format reads it as "direction"). 6: the daily challenge, the session's
     // "dailyChallengeData" and the profile's "dailyChallengeResultData" (older saves hold no daily
     // game).
-    static constexpr std::int32_t SAVE_FORMAT_VERSION = 6;
+    // 7: the profile's "gameHistoryData", its last ended games (an older save reads as no games).
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 7;
     static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;

@@ -5,6 +5,7 @@
 #include "content/GameStoryXmlModel.h"
 #include "content/XmlModelManager.h"
 #include "platform/log/Log.h"
+#include "player/EGameOutcome.h"
 #include "player/LocalPlayerData.h"
 #include "services/AnalyticsManager.h"
 #include "services/TarnwickAnalyticsEvent.h"
@@ -156,6 +157,20 @@ const char* GameOverAnalyticsEventName(const GameSession& session) {
     return nullptr;
 }
 
+// The ending of an ended session, a loss classified first as the counters do.
+EGameOutcome EndedGameOutcome(const GameSession& session) {
+    if (session.HasPlayerLose()) {
+        if (session.HasPlayerLoseDueCapacity()) {
+            return EGameOutcome::LOST_PATIENTS;
+        }
+        if (session.HasPlayerLoseDueMoney()) {
+            return EGameOutcome::LOST_MONEY;
+        }
+        return EGameOutcome::LOST_PUBLIC_OPINION;
+    }
+    return session.HasPlayerWon() ? EGameOutcome::WON : EGameOutcome::QUIT;
+}
+
 }  // namespace
 
 LocalPlayer::LocalPlayer() {
@@ -169,6 +184,7 @@ void LocalPlayer::Init() {
     playerSettings = PlayerSettings();
     highScore = HighScore();
     statistics = Statistics();
+    gameHistory = GameHistory();
 }
 
 bool LocalPlayer::HasSession() const {
@@ -229,6 +245,7 @@ void LocalPlayer::QuitGameSession() {
     }
     if (!gameSession->endingRecorded) {
         statistics.IncreaseGamesQuit();
+        gameHistory.Record(*gameSession, EGameOutcome::QUIT);
         SendAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
                            gameSession.get());
     }
@@ -243,6 +260,7 @@ void LocalPlayer::EndGameSession() {
     UpdateStatistics();
     statistics.IncreaseGamesQuit();
     RecordDailyChallengeResult();
+    gameHistory.Record(*gameSession, EndedGameOutcome(*gameSession));
     gameSession->endingRecorded = true;
 }
 
@@ -330,6 +348,7 @@ std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {
     data->highScoreData = dynamic_cast<const HighScoreData&>(*highScore.WriteSaveData());
     data->statisticsData = dynamic_cast<const StatisticsData&>(*statistics.WriteSaveData());
     data->dailyChallengeResultData = dailyChallengeResult;
+    data->gameHistoryData = dynamic_cast<const GameHistoryData&>(*gameHistory.WriteSaveData());
     return data;
 }
 
@@ -359,6 +378,10 @@ void LocalPlayer::ReadSaveData(const GameData& gameData) {
     statistics = Statistics();
     if (data.statisticsData.has_value()) {
         statistics.ReadSaveData(*data.statisticsData);
+    }
+    gameHistory = GameHistory();
+    if (data.gameHistoryData.has_value()) {
+        gameHistory.ReadSaveData(*data.gameHistoryData);
     }
     dailyChallengeResult.reset();
     if (data.dailyChallengeResultData.has_value() && data.dailyChallengeResultData->date &&

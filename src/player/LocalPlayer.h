@@ -20,6 +20,7 @@
 
 #include "foundation/ISavable.h"
 #include "player/DailyChallengeResultData.h"
+#include "player/GameHistory.h"
 #include "player/HighScore.h"
 #include "player/PlayerSettings.h"
 #include "player/Statistics.h"
@@ -92,6 +93,8 @@ public:
     PlayerSettings playerSettings;
     HighScore highScore;
     Statistics statistics;
+    // The last ended games, each added when its ending is recorded or it is quit.
+    GameHistory gameHistory;
     // The last daily challenge finished, recorded by EndGameSession; none before the first.
     std::optional<DailyChallengeResultData> dailyChallengeResult;
     // The daily challenge the next game in the main scene starts (the menu's choice); never

@@ -2,6 +2,7 @@
 
 #include "foundation/GameData.h"
 #include "player/DailyChallengeResultData.h"
+#include "player/GameHistoryData.h"
 #include "player/HighScoreData.h"
 #include "player/PlayerSettingsData.h"
 #include "player/StatisticsData.h"
@@ -23,6 +24,8 @@ public:
     std::optional<StatisticsData> statisticsData;
     // The last daily challenge finished; absent in older saves.
     std::optional<DailyChallengeResultData> dailyChallengeResultData;
+    // None in a save written before the history was kept: it reads as no games.
+    std::optional<GameHistoryData> gameHistoryData;
 };
 
 }  // namespace tarnwick

@@ -27,6 +27,9 @@ void MenuScene::DescribeType(engine::ComponentType& type) {
         .Field("cinematicCanvas", &MenuScene::cinematicCanvas, "the canvas of the cinematic")
         .Field("creditsCanvas", &MenuScene::creditsCanvas, "the canvas of the credits")
         .Field("creditsMenu", &MenuScene::creditsMenu, "the credits player")
+        .Field("statisticsCanvas", &MenuScene::statisticsCanvas,
+               "the canvas of the statistics screen")
+        .Field("statisticsMenu", &MenuScene::statisticsMenu, "the statistics screen")
         .Field("menuMusic", &MenuScene::menuMusic, "the menu's music")
         .Field("menuMusicVolume", &MenuScene::menuMusicVolume, "the music channel's volume for it")
         .Field("highScoreText", &MenuScene::highScoreText, "the high-score line")
@@ -39,7 +42,10 @@ void MenuScene::DescribeType(engine::ComponentType& type) {
                 "the daily challenge button's action: Play, with today's challenge")
         .Method("WatchCinematic", &MenuScene::WatchCinematic, "plays the intro, then the menu")
         .Method("WatchCredits", &MenuScene::WatchCredits, "plays the credits, then the menu")
-        .Method("HideMenus", &MenuScene::HideMenus, "closes the settings and language grids");
+        .Method("HideMenus", &MenuScene::HideMenus, "closes the settings and language grids")
+        .Method("ShowStatistics", &MenuScene::ShowStatistics, "opens the statistics screen")
+        .Method("HideStatistics", &MenuScene::HideStatistics,
+                "leaves the statistics screen for the title screen");
 }
 
 void MenuScene::Init() {
@@ -142,6 +148,18 @@ void MenuScene::SetupScene() {
     } else {
         // A menu scene run without the first scene has no panel to wait for.
         OnLoadingPanelExitCompleted();
+    }
+}
+
+void MenuScene::ShowStatistics() {
+    if (sceneFsm && sceneFsm->IsInState(MenuSceneFsm::MenuState)) {
+        sceneFsm->TriggerState(MenuSceneFsm::StatisticsState);
+    }
+}
+
+void MenuScene::HideStatistics() {
+    if (sceneFsm && sceneFsm->IsInState(MenuSceneFsm::StatisticsState)) {
+        sceneFsm->TriggerState(MenuSceneFsm::MenuState);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "shell/LanguageMenu.h"
 #include "shell/MenuSceneFsm.h"
 #include "shell/SettingsMenu.h"
+#include "shell/StatisticsMenu.h"
 
 #include <memory>
 
@@ -44,6 +45,9 @@ public:
     engine::Ref<engine::GameObject> cinematicCanvas;
     engine::Ref<engine::GameObject> creditsCanvas;
     engine::Ref<CreditsMenu> creditsMenu;
+    // The canvas of the statistics screen and the screen on it.
+    engine::Ref<engine::GameObject> statisticsCanvas;
+    engine::Ref<StatisticsMenu> statisticsMenu;
     std::shared_ptr<const engine::AudioClip> menuMusic;
     float menuMusicVolume = 0.75f;
     engine::Ref<HighScoreText> highScoreText;
@@ -67,6 +71,10 @@ public:
     void WatchCredits();
     void ShowCredits();
     void OnWatchCreditsCompleted(const Messages::EventMessage& eventMessage);
+    // The statistics button's action: the statistics screen, filled from the profile.
+    void ShowStatistics();
+    // Back from the statistics screen to the title screen; nothing elsewhere.
+    void HideStatistics();
     void SetupScene();
     void TryDisplayHighScoreText();
     // Today's challenge and whether it was played today.

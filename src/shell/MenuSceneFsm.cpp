@@ -3,7 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "player/LocalPlayer.h"
 #include "services/AudioManager.h"
+#include "shell/GameManager.h"
 #include "shell/MenuScene.h"
 #include "shell/ScenesFlowManager.h"
 
@@ -22,6 +24,7 @@ const std::string MenuSceneFsm::InitState = "Init";
 const std::string MenuSceneFsm::ReadyState = "Ready";
 const std::string MenuSceneFsm::IntroState = "Intro";
 const std::string MenuSceneFsm::CreditsState = "Credits";
+const std::string MenuSceneFsm::StatisticsState = "Statistics";
 const std::string MenuSceneFsm::MenuState = "Menu";
 const std::string MenuSceneFsm::UninitState = "Uninit";
 
@@ -34,6 +37,8 @@ void MenuSceneFsm::Initialize() {
         IntroState, [this] { Intro_Enter(); }, {}, [this] { Intro_Exit(); });
     AddState(
         CreditsState, [this] { Credits_Enter(); }, {}, [this] { Credits_Exit(); });
+    AddState(
+        StatisticsState, [this] { Statistics_Enter(); }, {}, [this] { Statistics_Exit(); });
     AddState(
         MenuState, [this] { Menu_Enter(); }, {}, [this] { Menu_Exit(); });
     AddState(UninitState, [this] { Uninit_Enter(); }, {}, {});
@@ -80,6 +85,19 @@ void MenuSceneFsm::Credits_Enter() {
 
 void MenuSceneFsm::Credits_Exit() {
     SetActive(menuScene.creditsCanvas, false);
+}
+
+void MenuSceneFsm::Statistics_Enter() {
+    SetActive(menuScene.statisticsCanvas, true);
+    const GameManager* manager = GameManager::instance();
+    StatisticsMenu* statistics = menuScene.statisticsMenu.Get();
+    if (manager != nullptr && manager->localPlayer && statistics != nullptr) {
+        statistics->Show(*manager->localPlayer);
+    }
+}
+
+void MenuSceneFsm::Statistics_Exit() {
+    SetActive(menuScene.statisticsCanvas, false);
 }
 
 void MenuSceneFsm::Menu_Enter() {

@@ -16,6 +16,7 @@ public:
     static const std::string ReadyState;
     static const std::string IntroState;
     static const std::string CreditsState;
+    static const std::string StatisticsState;
     static const std::string MenuState;
     static const std::string UninitState;
 
@@ -35,6 +36,8 @@ private:
     void Intro_Exit();
     void Credits_Enter();
     void Credits_Exit();
+    void Statistics_Enter();
+    void Statistics_Exit();
     void Menu_Enter();
     void Menu_Exit();
     void Uninit_Enter();

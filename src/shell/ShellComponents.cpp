@@ -17,9 +17,12 @@
 #include "shell/MusicButton.h"
 #include "shell/PrivacyButton.h"
 #include "shell/PrivacyDialog.h"
+#include "shell/RecentGameChart.h"
 #include "shell/ScenesFlowManager.h"
 #include "shell/SettingsMenu.h"
 #include "shell/SfxButton.h"
+#include "shell/StatisticsFigureText.h"
+#include "shell/StatisticsMenu.h"
 #include "shell/ToggleButton.h"
 #include "shell/TutorialButton.h"
 #include "shell/WatchCreditsButton.h"
@@ -55,6 +58,9 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         registry.Register<MenuScene>("MenuScene");
         registry.Register<HighScoreText>("HighScoreText");
         registry.Register<DailyChallengeButton>("DailyChallengeButton");
+        registry.Register<RecentGameChart>("RecentGameChart");
+        registry.Register<StatisticsFigureText>("StatisticsFigureText");
+        registry.Register<StatisticsMenu>("StatisticsMenu");
         RegisterSettingsMenus(registry);
     }
     registry.RegisterOnce<ScenesFlowManager>("ScenesFlowManager");

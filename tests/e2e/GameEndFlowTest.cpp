@@ -121,6 +121,10 @@ TEST_F(GameEndFlowTest, ADefeatReturnsToTheMenuWithoutAHighScore) {
     ASSERT_TRUE(menu.highScoreGroup);
     EXPECT_FALSE(menu.highScoreGroup->activeInHierarchy());
     EXPECT_EQ(SavedProfile()->statisticsData->gamesLostForPublicOpinion, 1);
+    const std::vector<PlayedGameData> history = SavedProfile()->gameHistoryData->games;
+    ASSERT_EQ(history.size(), 1u) << "the lost game is kept for the statistics screen";
+    EXPECT_EQ(history[0].outcome, static_cast<std::int32_t>(EGameOutcome::LOST_PUBLIC_OPINION));
+    EXPECT_EQ(history[0].days, 30);
 }
 
 // Boot, the menu, Play: day 1 is played through the UI after the treasury is emptied (as a cheat

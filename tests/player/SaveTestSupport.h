@@ -47,7 +47,8 @@ inline const std::string FRESH_PROFILE_JSON =
     R"("highScoreData":{"day":2147483647,"growthRate":2147483647,"publicOpinion":-2147483648},)"
     R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
     R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},)"
-    R"("dailyChallengeResultData":{"date":"","outcome":0,"day":0,"code":""},"version":6})";
+    R"("dailyChallengeResultData":{"date":"","outcome":0,"day":0,"code":""},)"
+    R"("gameHistoryData":{"games":[]},"version":7})";
 
 inline const std::string GAME_IN_PROGRESS_JSON =
     R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
@@ -64,7 +65,10 @@ inline const std::string GAME_IN_PROGRESS_JSON =
     R"("statisticsData":{"totGamesPlayed":5,"gamesWon":1,"gamesQuit":4,"gamesLostForMoney":1,)"
     R"("gamesLostForPublicOpinion":2,"gamesLostForPatients":0},)"
     R"("dailyChallengeResultData":{"date":"2027-01-01","outcome":3,"day":23,)"
-    R"("code":"109K-ZZZZ"},"version":6})";
+    R"("code":"109K-ZZZZ"},)"
+    R"("gameHistoryData":{"games":[{"outcome":3,"days":21,"patients":[90,140,260],"capacity":320,)"
+    R"("advisorChoices":[{"advisorId":2002,"choices":12},{"advisorId":2004,"choices":8}]}]},)"
+    R"("version":7})";
 
 // What a new profile writes: no session, default settings, no high score yet, no games played.
 inline LocalPlayerData FreshProfile() {
@@ -76,6 +80,7 @@ inline LocalPlayerData FreshProfile() {
     data.highScoreData->growthRate = std::numeric_limits<std::int32_t>::max();
     data.highScoreData->publicOpinion = std::numeric_limits<std::int32_t>::min();
     data.statisticsData.emplace();
+    data.gameHistoryData.emplace();
     return data;
 }
 
@@ -129,6 +134,12 @@ inline LocalPlayerData GameInProgress() {
     lastDaily.outcome = DailyChallengeResultData::LOST_MONEY;
     lastDaily.day = 23;
     lastDaily.code = "109K-ZZZZ";
+    PlayedGameData& lostForMoney = data.gameHistoryData.emplace().games.emplace_back();
+    lostForMoney.outcome = 3;
+    lostForMoney.days = 21;
+    lostForMoney.patients = {90, 140, 260};
+    lostForMoney.capacity = 320;
+    lostForMoney.advisorChoices = {AdvisorChoicesData(2002, 12), AdvisorChoicesData(2004, 8)};
     return data;
 }
 

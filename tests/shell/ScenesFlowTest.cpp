@@ -168,9 +168,14 @@ TEST_F(ScenesFlowTest, ThePlayersScreenIsUpOnlyWhileTheMenuOrTheGameIsUncovered)
 }
 
 // A save file as each save format stored it, one fixture per format, each written by the game of
-// its time: a game stopped on day 16 in phase 2 with the day's advisors on screen.
+// its time: a game stopped on day 16 in phase 2 with the day's advisors on screen (from format 6
+// on, the second game of the run, on day 26, after a first one that was lost).
 struct SavedGameFixture {
     const char* file;
+    std::int32_t day;
+    std::int32_t gamesPlayed;
+    // The ended games the profile holds; absent before format 6, so none.
+    std::size_t historyGames;
     std::int32_t patients;
     std::int32_t capacity;
     std::int32_t money;
@@ -186,7 +191,6 @@ struct SavedGameFixture {
     std::size_t dailyChoices;
     // The last daily challenge finished before it; none before format 6.
     std::optional<std::string> lastDailyCode;
-    std::int32_t gamesPlayed;
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
@@ -218,7 +222,7 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "LocalPlayer"));
     const LocalPlayer& player = *GameManager::instance()->localPlayer;
     const GameSession& session = *player.gameSession;
-    EXPECT_EQ(session.day, 16);
+    EXPECT_EQ(session.day, GetParam().day);
     EXPECT_EQ(session.GetCurrentPatients(), GetParam().patients);
     EXPECT_EQ(session.capacity, GetParam().capacity);
     EXPECT_EQ(session.money, GetParam().money);
@@ -246,6 +250,7 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_EQ(choiceDays, GetParam().choiceDays);
     EXPECT_EQ(player.GetLanguageId(), "Spanish");
     EXPECT_EQ(player.statistics.totGamesPlayed, GetParam().gamesPlayed);
+    EXPECT_EQ(player.gameHistory.games.size(), GetParam().historyGames);
     EXPECT_EQ(player.playerSettings.exactEffects, GetParam().exactEffects);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
@@ -259,6 +264,10 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     std::optional<LocalPlayerData> read = JsonGameSerializer::Deserialize(fixture);
     ASSERT_TRUE(read.has_value());
     read->playerSettingsData->exactEffects = ExactEffectsName(GetParam().exactEffects);
+    // Nor does it hold a history of ended games: it is saved with an empty one.
+    if (!read->gameHistoryData.has_value()) {
+        read->gameHistoryData.emplace();
+    }
     EXPECT_EQ(JsonGameSerializer::Deserialize(saved),
               JsonGameSerializer::Deserialize(JsonGameSerializer::Serialize(*read)))
         << "the day start saved the game as it was read, in its phase and with its advisors";
@@ -267,6 +276,9 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
 INSTANTIATE_TEST_SUITE_P(
     EveryFormat, SaveFormatTest,
     ::testing::Values(SavedGameFixture{"json_savegame_format_1",
+                                       16,
+                                       1,
+                                       0,
                                        27,
                                        1520,
                                        374,
@@ -276,9 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::DIRECTION,
                                        {},
                                        0,
-                                       {},
-                                       1},
+                                       {}},
                       SavedGameFixture{"json_savegame_format_2",
+                                       16,
+                                       1,
+                                       0,
                                        27,
                                        1520,
                                        374,
@@ -288,9 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::DIRECTION,
                                        {},
                                        0,
-                                       {},
-                                       1},
+                                       {}},
                       SavedGameFixture{"json_savegame_format_3",
+                                       16,
+                                       1,
+                                       0,
                                        72,
                                        1474,
                                        484,
@@ -300,9 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::DIRECTION,
                                        {},
                                        0,
-                                       {},
-                                       1},
+                                       {}},
                       SavedGameFixture{"json_savegame_format_4",
+                                       16,
+                                       1,
+                                       0,
                                        44,
                                        1380,
                                        604,
@@ -312,9 +330,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::DIRECTION,
                                        {},
                                        0,
-                                       {},
-                                       1},
+                                       {}},
                       SavedGameFixture{"json_savegame_format_5",
+                                       16,
+                                       1,
+                                       0,
                                        44,
                                        1380,
                                        604,
@@ -324,9 +344,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::EXACT,
                                        {},
                                        0,
-                                       {},
-                                       1},
+                                       {}},
                       SavedGameFixture{"json_savegame_format_6",
+                                       16,
+                                       2,
+                                       0,
                                        92,
                                        930,
                                        557,
@@ -336,8 +358,21 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::DIRECTION,
                                        "2027-01-02",
                                        15,
-                                       "109M-60MH-G5E8-C001-NG9X-3SF",
-                                       2}));
+                                       "109M-60MH-G5E8-C001-NG9X-3SF"},
+                      SavedGameFixture{"json_savegame_format_7",
+                                       16,
+                                       2,
+                                       1,
+                                       115,
+                                       970,
+                                       411,
+                                       {2001, 2004, 2003},
+                                       7,
+                                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       EExactEffects::DIRECTION,
+                                       {},
+                                       0,
+                                       {}}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:

@@ -165,6 +165,35 @@ TEST_F(LocalPlayerTest, DefeatForPublicOpinionCountsOnceInEachOfItsCounters) {
     EXPECT_EQ(s.gamesWon + s.gamesLostForMoney + s.gamesLostForPatients, 0);
 }
 
+// Each game enters the history once, when its ending is recorded or when it is quit, with the
+// patients of the days it was played, its capacity and the advisors whose suggestions were taken.
+TEST_F(LocalPlayerTest, AnEndedGameAndAQuitGameEachEnterTheHistoryOnce) {
+    player.StartNewGameSession(nullptr);
+    session().day = 3;
+    session().patients[0] = 200;
+    session().patients[1] = 230;
+    session().patients[2] = 260;
+    session().capacity = 250;
+    auto doctorSuggestion = std::make_shared<SuggestionXmlModel>();
+    doctorSuggestion->advisorId = 2004;
+    session().dayChoices = {DayChoice{1, doctorSuggestion, 0}, DayChoice{2, doctorSuggestion, 1}};
+    player.EndGameSession();
+    player.QuitGameSession();
+    player.StartNewGameSession(nullptr);
+    session().day = 1;
+    player.QuitGameSession();
+
+    ASSERT_EQ(player.gameHistory.games.size(), 2u);
+    const PlayedGameData& lost = player.gameHistory.games[0];
+    EXPECT_EQ(lost.outcome, static_cast<std::int32_t>(EGameOutcome::LOST_PATIENTS));
+    EXPECT_EQ(lost.days, 3);
+    EXPECT_EQ(lost.patients, (std::vector<std::int32_t>{200, 230, 260}));
+    EXPECT_EQ(lost.capacity, 250);
+    EXPECT_EQ(lost.advisorChoices, (std::vector<AdvisorChoicesData>{AdvisorChoicesData(2004, 2)}));
+    EXPECT_EQ(player.gameHistory.games[1].outcome, static_cast<std::int32_t>(EGameOutcome::QUIT));
+    EXPECT_EQ(player.gameHistory.games[1].days, 1);
+}
+
 TEST_F(LocalPlayerTest, EveryCounterStopsAtTheLargestInt) {
     struct Counter {
         void (Statistics::*increase)();
