@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/LayoutVariant.h"
+
+#include <optional>
+#include <vector>
+
+namespace tarnwick::engine {
+
+class ComponentType;
+class RectTransform;
+
+// The portrait arrangement of a rectangle, authored beside its RectTransform: each value given
+// (anchors, pivot, anchored position, size) replaces the RectTransform's own while the layout
+// variant is portrait; the values left out keep the landscape ones. When it wakes it takes the
+// landscape values of the fields it overrides from its RectTransform, and puts them back when
+// the screen turns landscape again. Code that moves a rectangle at run time should not also
+// give it a portrait value for the field it moves: a turn puts the authored value back.
+class PortraitRect : public Component {
+public:
+    static void DescribeType(ComponentType& type);
+
+    Vector2 anchorMin() const { return portrait_.anchorMin.value_or(Vector2{}); }
+    Vector2 anchorMax() const { return portrait_.anchorMax.value_or(Vector2{}); }
+    Vector2 pivot() const { return portrait_.pivot.value_or(Vector2{}); }
+    Vector2 anchoredPosition() const { return portrait_.anchoredPosition.value_or(Vector2{}); }
+    Vector2 size() const { return portrait_.size.value_or(Vector2{}); }
+    void SetAnchorMin(Vector2 value);
+    void SetAnchorMax(Vector2 value);
+    void SetPivot(Vector2 value);
+    void SetAnchoredPosition(Vector2 value);
+    void SetSize(Vector2 value);
+
+    // Places every awoken portrait rectangle in that variant's arrangement.
+    static void ApplyAll(LayoutVariant variant);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The values one arrangement gives; a value left out is not touched.
+    struct Placement {
+        std::optional<Vector2> anchorMin;
+        std::optional<Vector2> anchorMax;
+        std::optional<Vector2> pivot;
+        std::optional<Vector2> anchoredPosition;
+        std::optional<Vector2> size;
+    };
+
+    static std::vector<PortraitRect*>& Awoken();
+    RectTransform* Rect() const;
+    void Apply(LayoutVariant variant);
+    void Place(const Placement& placement);
+
+    Placement portrait_;
+    Placement landscape_;
+    bool awoken_ = false;
+};
+
+}  // namespace tarnwick::engine
