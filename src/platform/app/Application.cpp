@@ -119,6 +119,16 @@ void Application::UpdateScreenSize() {
                                            static_cast<float>(Screen::height()) / 1080.0f));
 }
 
+void Application::ResizeScreen(int width, int height) {
+    options_.window.width = width;
+    options_.window.height = height;
+    if (window_) {
+        SDL_SetWindowSize(window_->sdlWindow(), width, height);
+    }
+    UpdateScreenSize();
+    RedrawWhole();
+}
+
 void Application::HandleEvent(const SDL_Event& event) {
     // Window coordinates are in points; the UI works in drawable pixels (they differ on
     // high-density displays).

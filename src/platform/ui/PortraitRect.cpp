@@ -80,12 +80,16 @@ void PortraitRect::ApplyAll(LayoutVariant variant) {
 }
 
 void PortraitRect::Apply(LayoutVariant variant) {
-    if (awoken_) {
-        Place(variant == LayoutVariant::Portrait ? portrait_ : landscape_);
+    if (!awoken_ || variant == placed_) {
+        return;
     }
+    const Placement& from = placed_ == LayoutVariant::Portrait ? portrait_ : landscape_;
+    const Placement& to = variant == LayoutVariant::Portrait ? portrait_ : landscape_;
+    placed_ = variant;
+    Place(from, to);
 }
 
-void PortraitRect::Place(const Placement& placement) {
+void PortraitRect::Place(const Placement& from, const Placement& placement) {
     RectTransform* rect = Rect();
     if (rect == nullptr) {
         return;
@@ -99,8 +103,9 @@ void PortraitRect::Place(const Placement& placement) {
     if (placement.pivot) {
         rect->SetPivot(*placement.pivot);
     }
-    if (placement.anchoredPosition) {
-        rect->SetAnchoredPosition(*placement.anchoredPosition);
+    if (placement.anchoredPosition && from.anchoredPosition) {
+        rect->SetAnchoredPosition(rect->anchoredPosition() + *placement.anchoredPosition -
+                                  *from.anchoredPosition);
     }
     if (placement.size) {
         rect->SetSizeDelta(*placement.size);

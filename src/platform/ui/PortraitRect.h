@@ -16,8 +16,9 @@ class RectTransform;
 // (anchors, pivot, anchored position, size) replaces the RectTransform's own while the layout
 // variant is portrait; the values left out keep the landscape ones. When it wakes it takes the
 // landscape values of the fields it overrides from its RectTransform, and puts them back when
-// the screen turns landscape again. Code that moves a rectangle at run time should not also
-// give it a portrait value for the field it moves: a turn puts the authored value back.
+// the screen turns landscape again. The anchored position moves by the difference between the
+// two arrangements, so a rectangle the game or an animation moves keeps its motion across a
+// turn; anchors, pivot and size are set as given.
 class PortraitRect : public Component {
 public:
     static void DescribeType(ComponentType& type);
@@ -53,11 +54,14 @@ private:
     static std::vector<PortraitRect*>& Awoken();
     RectTransform* Rect() const;
     void Apply(LayoutVariant variant);
-    void Place(const Placement& placement);
+    // Moves from one arrangement to the other: anchors, pivot and size are set, the anchored
+    // position moves by the difference, so a motion under way (a panel sliding in) carries on.
+    void Place(const Placement& from, const Placement& to);
 
     Placement portrait_;
     Placement landscape_;
     bool awoken_ = false;
+    LayoutVariant placed_ = LayoutVariant::Landscape;
 };
 
 }  // namespace tarnwick::engine
