@@ -51,6 +51,16 @@ RectTransform* PortraitRect::Rect() const {
 }
 
 void PortraitRect::Awake() {
+    Arrange();
+    if (awoken_) {
+        Awoken().push_back(this);
+    }
+}
+
+void PortraitRect::Arrange() {
+    if (awoken_) {
+        return;
+    }
     RectTransform* rect = Rect();
     if (rect == nullptr) {
         Log::Warning("PortraitRect on \"{}\" has no RectTransform to place", gameObject().name());
@@ -65,7 +75,6 @@ void PortraitRect::Awake() {
                   keep(portrait_.anchoredPosition, rect->anchoredPosition()),
                   keep(portrait_.size, rect->sizeDelta())};
     awoken_ = true;
-    Awoken().push_back(this);
     Apply(LayoutVariants::Current());
 }
 

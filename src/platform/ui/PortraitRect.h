@@ -34,7 +34,11 @@ public:
     void SetAnchoredPosition(Vector2 value);
     void SetSize(Vector2 value);
 
-    // Places every awoken portrait rectangle in that variant's arrangement.
+    // Takes the landscape values and places the rectangle in the current variant; it runs when
+    // the component wakes, and a tool measuring a tree that was built but never woken calls it
+    // (such a rectangle is not turned by later changes of the variant).
+    void Arrange();
+    // Places every arranged portrait rectangle in that variant's arrangement.
     static void ApplyAll(LayoutVariant variant);
 
 protected:
@@ -60,7 +64,7 @@ private:
 
     Placement portrait_;
     Placement landscape_;
-    bool awoken_ = false;
+    bool awoken_ = false;  // arranged: the landscape values are taken
     LayoutVariant placed_ = LayoutVariant::Landscape;
 };
 
