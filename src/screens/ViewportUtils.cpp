@@ -12,7 +12,7 @@ engine::Vector2 ViewportUtils::MeasureViewport(const engine::GameObject& canvas)
     const auto screenHeight = static_cast<float>(engine::Screen::height());
     const auto* scaler = canvas.GetComponent<engine::CanvasScaler>();
     const engine::Vector2 reference = scaler != nullptr
-                                          ? scaler->referenceResolution
+                                          ? scaler->ActiveReferenceResolution()
                                           : engine::Vector2{screenWidth, screenHeight};
     if (screenWidth <= 0.0f || screenHeight <= 0.0f) {
         engine::Log::Warning("viewport: the screen has no size; the reference {} , {} is used",

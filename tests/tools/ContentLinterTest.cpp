@@ -122,8 +122,9 @@ TEST_F(ContentLinterTest, ReadsTheTableTheFirstScenesLocalizationManagerNames) {
 // The fixture "checks" is clean but for one fault of each kind: a missing sprite and clip in the
 // content and in scene and template fields, a language's font family without its files, advisors
 // a phase offers without a suggestion it allows, and texts too long for their fields (a
-// parameter's name measured in the tile at the cell size of the grid that holds it). Its texts
-// are laid out in the game's own fonts.
+// parameter's name measured in the tile at the cell size of the grid that holds it; a header that
+// fits in landscape and not in portrait, where the Banner that fits in neither is told once). Its
+// texts are laid out in the game's own fonts.
 TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNotFit) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("tarnwick-lint-checks-" + std::to_string(::getpid()));
@@ -152,6 +153,8 @@ TEST_F(ContentLinterTest, ReportsMissingAssetsUncoveredAdvisorsAndTextsThatDoNot
         "MainSceneRoot/UIMainCanvas/Banner: 5 lines where 1 fit (200x60 at size 40)",
         "scenes/Main.xml:10: AudioSource.clip: audio clip 'audio/sfx/missing' does not resolve: "
         "no audio/sfx/missing.ogg or .wav",
+        "scenes/Main.xml:16: \"Banner_Text\" in English does not fit "
+        "MainSceneRoot/UIMainCanvas/Header in portrait: 5 lines where 1 fit (200x60 at size 40)",
         "templates/GUI/AdvisorEntry.xml:6: Image.sprite: sprite 'sprites/cards/missing' does not "
         "resolve: no sprites/cards/missing@1x.png or @2x.png",
         "templates/GUI/OptionParameterEntry.xml:1: \"Tile_Vaccine\" in Spanish does not fit "

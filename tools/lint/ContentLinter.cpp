@@ -25,6 +25,7 @@
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/ValueText.h"
+#include "platform/ui/LayoutVariant.h"
 #include "platform/ui/TextSystem.h"
 #include "services/LanguageFonts.h"
 #include "services/LocalizationManager.h"
@@ -404,17 +405,27 @@ void ContentLinter::CheckTextFit(const ContentList& list, const RecordIndex& ind
         }
     }
     TextFitCheck check(std::move(languages), std::move(texts), Reporter());
-    for (const auto& [file, kind] : ObjectFiles()) {
-        const std::string relative = Relative(file, dataFolder_);
-        try {
-            const auto text = engine::Resources::ReadFile(file).value_or("");
-            check.CheckObjectFile(relative, *engine::ObjectTemplate::Parse(relative, text, kind));
-        } catch (const engine::LoadError&) {
-            continue;  // reported by the scene and template check
+    const std::vector<ContentText> contentTexts = ContentTexts(index);
+    for (const engine::LayoutVariant variant :
+         {engine::LayoutVariant::Landscape, engine::LayoutVariant::Portrait}) {
+        engine::LayoutVariants::Set(variant);
+        if (variant == engine::LayoutVariant::Portrait) {
+            check.MeasurePortrait();
         }
+        for (const auto& [file, kind] : ObjectFiles()) {
+            const std::string relative = Relative(file, dataFolder_);
+            try {
+                const auto text = engine::Resources::ReadFile(file).value_or("");
+                check.CheckObjectFile(relative,
+                                      *engine::ObjectTemplate::Parse(relative, text, kind));
+            } catch (const engine::LoadError&) {
+                continue;  // reported by the scene and template check
+            }
+        }
+        check.CheckContentTexts(contentTexts);
+        check.CheckParameterTileLabels();
     }
-    check.CheckContentTexts(ContentTexts(index));
-    check.CheckParameterTileLabels();
+    engine::LayoutVariants::Set(engine::LayoutVariant::Landscape);
     skippedTextFields_ = check.skipped();
 }
 

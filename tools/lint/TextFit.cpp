@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/text/TextLayoutCache.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -73,7 +74,8 @@ void SizeRootCanvases(engine::GameObject& root) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&root.transform());
     const bool underRect = RectOf(root.parent()) != nullptr;
     if (rect != nullptr && !underRect && root.GetComponent<engine::Canvas>() != nullptr) {
-        rect->SetSize(REFERENCE_SIZE);
+        const auto* scaler = root.GetComponent<engine::CanvasScaler>();
+        rect->SetSize(scaler != nullptr ? scaler->ActiveReferenceResolution() : REFERENCE_SIZE);
     }
     for (const auto& child : root.children()) {
         SizeRootCanvases(*child);

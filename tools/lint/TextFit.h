@@ -26,7 +26,8 @@ struct ShownLanguage {
     bool rightToLeft = false;
 };
 
-// Gives every root canvas under `root` the reference size.
+// Gives every root canvas under `root` its scaler's reference size for the current layout
+// variant (1920x1080 without a scaler).
 void SizeRootCanvases(engine::GameObject& root);
 
 // True when the field's width and height follow from authored values alone.

@@ -8,6 +8,7 @@
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/PortraitRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/GameOverEntry.h"
@@ -94,6 +95,10 @@ public:
         }
         for (engine::GameObject* root : roots_) {
             SizeRootCanvases(*root);
+            for (engine::PortraitRect* portrait :
+                 root->GetComponentsInChildren<engine::PortraitRect>(true)) {
+                portrait->Arrange();
+            }
         }
     }
     ~BuiltObjects() {
@@ -174,7 +179,7 @@ void TextFitCheck::Measure(const engine::GameObject& object, const std::string& 
         return;  // a missing id is the localization check's finding
     }
     if (!SizeIsKnown(object)) {
-        ++skipped_;
+        skipped_ += portrait_ ? 0 : 1;
         return;
     }
     for (const ShownLanguage& language : languages_) {
@@ -192,11 +197,20 @@ void TextFitCheck::Measure(const engine::GameObject& object, const std::string& 
                 shown.replace(at, parameter.size(), sample.empty() ? SAMPLE_DAY : sample);
             }
         }
-        if (const auto overflow = Overflow(*field, shown, language)) {
-            report_(file, line,
-                    "\"" + id + "\" in " + language.languageId + " does not fit " + where + ": " +
-                        *overflow);
+        const auto overflow = Overflow(*field, shown, language);
+        if (!overflow) {
+            continue;
         }
+        const std::string key = file + ":" + std::to_string(line) + ":" + id + ":" +
+                                language.languageId + ":" + where + ":" + *overflow;
+        if (!portrait_) {
+            landscapeOverflows_.insert(key);
+        } else if (landscapeOverflows_.contains(key)) {
+            continue;
+        }
+        report_(file, line,
+                "\"" + id + "\" in " + language.languageId + " does not fit " + where +
+                    (portrait_ ? " in portrait" : "") + ": " + *overflow);
     }
 }
 
@@ -344,7 +358,7 @@ void TextFitCheck::MeasureHostedLocalizers(const engine::ObjectTemplate& parsed,
              if (shown == nullptr || !SizeIsKnown(*shown)) {
                  return;
              }
-             --skipped_;
+             skipped_ -= portrait_ ? 0 : 1;
              Measure(*shown, localizer->localizationId, file, LineOf(node, "UITextLocalizer"),
                      templatePath + ":" + path);
          });

@@ -2,12 +2,16 @@
 
 // The text-fit check over the game's data: every Text a localizer fills in a scene or template
 // (a template's field sized by its screen is measured where the screen shows it), and every
-// content text in the template field that shows it, in every language of the table.
+// content text in the template field that shows it, in every language of the table, in each
+// arrangement of the screens: landscape, then portrait (the same files with their portrait
+// rectangles placed and the canvases at their portrait reference). A text that does not fit in
+// both is reported once, for landscape.
 
 #include "Finding.h"
 #include "TextFit.h"
 #include "services/LocalizationTableReader.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,8 @@ public:
     // Every parameter's name in the label of a parameter tile, at the cell size of each grid
     // that holds such tiles (the code picks the name, so no localizer names it in a file).
     void CheckParameterTileLabels();
+    // Measures the portrait arrangement from now on (the caller sets the layout variant).
+    void MeasurePortrait() { portrait_ = true; }
     // Fields whose size is set at run time, so they were not measured.
     int skipped() const { return skipped_; }
 
@@ -64,6 +70,9 @@ private:
     LocalizationTableReader::LocalizedTexts texts_;
     Report report_;
     int skipped_ = 0;
+    bool portrait_ = false;
+    // What did not fit in landscape, so that portrait reports only what it adds.
+    std::set<std::string> landscapeOverflows_;
 };
 
 }  // namespace tarnwick::lint

@@ -14,6 +14,7 @@
 #include "platform/resources/SpriteLoader.h"
 #include "platform/time/Time.h"
 #include "platform/ui/LayoutDirection.h"
+#include "platform/ui/LayoutVariant.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -113,10 +114,25 @@ void Application::UpdateScreenSize() {
     } else {
         Screen::SetSize(options_.window.width, options_.window.height);
     }
-    // The reference canvas is 1920x1080: art drawn that big needs the 2x bake past 1.25 pixels
-    // per unit.
-    SpriteLoader::SetDisplayScale(std::min(static_cast<float>(Screen::width()) / 1920.0f,
-                                           static_cast<float>(Screen::height()) / 1080.0f));
+    // The reference canvas is 1920x1080, 1080x1920 held upright: art drawn that big needs the 2x
+    // bake past 1.25 pixels per unit.
+    const bool upright =
+        LayoutVariants::ChooseFor(Screen::width(), Screen::height(), LayoutVariants::Current()) ==
+        LayoutVariant::Portrait;
+    const float referenceWidth = upright ? 1080.0f : 1920.0f;
+    const float referenceHeight = upright ? 1920.0f : 1080.0f;
+    SpriteLoader::SetDisplayScale(std::min(static_cast<float>(Screen::width()) / referenceWidth,
+                                           static_cast<float>(Screen::height()) / referenceHeight));
+}
+
+void Application::ResizeScreen(int width, int height) {
+    options_.window.width = width;
+    options_.window.height = height;
+    if (window_) {
+        SDL_SetWindowSize(window_->sdlWindow(), width, height);
+    }
+    UpdateScreenSize();
+    RedrawWhole();
 }
 
 void Application::HandleEvent(const SDL_Event& event) {

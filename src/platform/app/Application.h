@@ -86,6 +86,10 @@ public:
     // Asks every live application to stop at the end of its frame; safe from a signal handler.
     static void RequestStopFromSignal();
 
+    // Resizes the screen as a player resizing the window or turning the phone does; the UI lays
+    // itself out again on the next frame. Headless, the offscreen surface the frames are drawn
+    // into keeps the size it was made with: what is tested is the layout, not the pixels.
+    void ResizeScreen(int width, int height);
     // Draws the current frame (offscreen when headless) and writes it as a PNG; false, logged,
     // when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);

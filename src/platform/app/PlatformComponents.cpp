@@ -12,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PortraitRect.h"
 #include "platform/ui/RasterPattern.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -25,6 +26,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     }
     registry.Register<Transform>("Transform").MarkIntrinsic();
     registry.Register<RectTransform>("RectTransform").MarkIntrinsic();
+    registry.Register<PortraitRect>("PortraitRect");
     registry.Register<Canvas>("Canvas");
     registry.Register<CanvasScaler>("CanvasScaler");
     registry.Register<Image>("Image");

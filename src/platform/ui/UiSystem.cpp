@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutVariant.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextSystem.h"
 
@@ -62,6 +63,7 @@ void UiSystem::UnregisterCanvas(Canvas& canvas) {
 void UiSystem::Layout() {
     const int width = Screen::width();
     const int height = Screen::height();
+    LayoutVariants::Update(width, height);
     for (Canvas* canvas : Canvases()) {
         if (!canvas->isRootCanvas()) {
             continue;

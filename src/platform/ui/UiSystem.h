@@ -27,7 +27,8 @@ public:
     static void RegisterCanvas(Canvas& canvas);
     static void UnregisterCanvas(Canvas& canvas);
 
-    // Sizes root canvases for the screen, then runs layout groups parents first.
+    // Chooses the layout variant for the screen, sizes root canvases for it, then runs layout
+    // groups parents first.
     static void Layout();
     // Lays out, then draws every layer's graphics into a draw list of its own at the layer's
     // scale, with the current event system's focus ring after the focused button: what the
