@@ -13,10 +13,9 @@
 
 namespace tarnwick {
 namespace {
-// A finger that rests this long before it is lifted has no fling left in it.
-constexpr double FLING_STALE_SECONDS = 0.1;
-// How much of each new speed sample the smoothed velocity takes.
-constexpr float VELOCITY_SMOOTHING = 0.6f;
+// The fling speed is measured over the moves of this last moment; a finger that rests this long
+// before it is lifted has no fling left in it.
+constexpr double FLING_WINDOW_SECONDS = 0.1;
 
 bool LaidOutRightToLeft(const SuggestionEntry& entry) {
     const SuggestionButton* optionA = entry.buttonOptionA.Get();
@@ -52,8 +51,7 @@ void SwipeCard::OnBeginDrag(engine::Vector2 pressPosition, engine::Vector2 posit
     dragging_ = true;
     // The card stays where it was caught, springing back or not.
     pressX_ = pressPosition.x - offset_ / CanvasUnitsPerPixel();
-    velocity_ = 0.0f;
-    lastMoveTime_ = engine::Time::realtimeSinceStartup();
+    samples_.clear();
     Follow(position);
 }
 
@@ -69,14 +67,13 @@ void SwipeCard::OnEndDrag(engine::Vector2 position) {
     }
     Follow(position);
     dragging_ = false;
-    if (engine::Time::realtimeSinceStartup() - lastMoveTime_ > FLING_STALE_SECONDS) {
-        velocity_ = 0.0f;
-    }
+    const float velocity = RecentVelocity();
+    samples_.clear();
     const SwipeRule rule{pickFraction, flingSpeed, SwipeRule{}.flingMinFraction};
     SuggestionEntry* entry = suggestionEntry.Get();
     const std::optional<std::size_t> option =
         entry != nullptr && entry->TakesSwipe()
-            ? SwipeRule::OptionOnSide(rule.Decide(offset_, velocity_, CardWidth()),
+            ? SwipeRule::OptionOnSide(rule.Decide(offset_, velocity, CardWidth()),
                                       LaidOutRightToLeft(*entry))
             : std::nullopt;
     if (option) {
@@ -125,14 +122,23 @@ float SwipeCard::CardWidth() const {
 
 void SwipeCard::Follow(engine::Vector2 position) {
     const float offset = (position.x - pressX_) * CanvasUnitsPerPixel();
-    const double now = engine::Time::realtimeSinceStartup();
-    const double elapsed = now - lastMoveTime_;
-    if (elapsed > 0.0) {
-        const float speed = static_cast<float>((offset - offset_) / elapsed);
-        velocity_ = VELOCITY_SMOOTHING * speed + (1.0f - VELOCITY_SMOOTHING) * velocity_;
-        lastMoveTime_ = now;
+    if (samples_.empty() || offset != samples_.back().offset) {
+        samples_.push_back({engine::Time::realtimeSinceStartup(), offset});
     }
     Place(offset);
+}
+
+float SwipeCard::RecentVelocity() {
+    const double now = engine::Time::realtimeSinceStartup();
+    std::erase_if(samples_,
+                  [now](const Sample& sample) { return now - sample.time > FLING_WINDOW_SECONDS; });
+    if (samples_.size() < 2) {
+        return 0.0f;
+    }
+    const double elapsed = samples_.back().time - samples_.front().time;
+    return elapsed > 0.0
+               ? static_cast<float>((samples_.back().offset - samples_.front().offset) / elapsed)
+               : 0.0f;
 }
 
 void SwipeCard::Place(float offset) {

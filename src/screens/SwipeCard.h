@@ -11,6 +11,8 @@
 #include "platform/ui/DragHandler.h"
 #include "screens/SwipeRule.h"
 
+#include <vector>
+
 namespace tarnwick {
 namespace engine {
 class ComponentType;
@@ -47,15 +49,20 @@ private:
     float CardWidth() const;
     void Place(float offset);
     void Follow(engine::Vector2 position);
+    // The speed of the last moves, canvas units per second; 0 for a finger that rested.
+    float RecentVelocity();
 
     bool dragging_ = false;
     bool springing_ = false;
     float pressX_ = 0.0f;
     float restX_ = 0.0f;
     float offset_ = 0.0f;
-    // Canvas units per second, smoothed over the last moves.
-    float velocity_ = 0.0f;
-    double lastMoveTime_ = 0.0;
+    struct Sample {
+        double time;
+        float offset;
+    };
+    // Where the card stood at each move of the last moments, oldest first.
+    std::vector<Sample> samples_;
     float springFrom_ = 0.0f;
     float springElapsed_ = 0.0f;
 };

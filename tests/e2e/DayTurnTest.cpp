@@ -494,6 +494,10 @@ struct SwipeCase {
     std::optional<std::size_t> option;
 };
 
+void PrintTo(const SwipeCase& swipe, std::ostream* out) {
+    *out << swipe.name;
+}
+
 class SwipeTest : public DayTurnTest, public ::testing::WithParamInterface<SwipeCase> {
 protected:
     void Swipe(const SwipeCard& card, engine::Vector2 from, const SwipeCase& swipe) {
