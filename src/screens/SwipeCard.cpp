@@ -16,6 +16,9 @@ namespace {
 // The fling speed is measured over the moves of this last moment; a finger that rests this long
 // before it is lifted has no fling left in it.
 constexpr double FLING_WINDOW_SECONDS = 0.1;
+// The shortest time a speed is measured over: a browser that has stalled may hand over two
+// queued moves a millisecond apart, which would otherwise read as a fling.
+constexpr double FLING_MIN_SPAN_SECONDS = 0.05;
 
 bool LaidOutRightToLeft(const SuggestionEntry& entry) {
     const SuggestionButton* optionA = entry.buttonOptionA.Get();
@@ -135,10 +138,9 @@ float SwipeCard::RecentVelocity() {
     if (samples_.size() < 2) {
         return 0.0f;
     }
-    const double elapsed = samples_.back().time - samples_.front().time;
-    return elapsed > 0.0
-               ? static_cast<float>((samples_.back().offset - samples_.front().offset) / elapsed)
-               : 0.0f;
+    const double elapsed =
+        std::max(samples_.back().time - samples_.front().time, FLING_MIN_SPAN_SECONDS);
+    return static_cast<float>((samples_.back().offset - samples_.front().offset) / elapsed);
 }
 
 void SwipeCard::Place(float offset) {

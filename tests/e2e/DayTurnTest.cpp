@@ -557,17 +557,17 @@ TEST_P(SwipeTest, TheCardSwipedAsidePicksTheOptionOnThatSideOrSpringsBack) {
     EXPECT_TRUE(app->caughtExceptions().empty());
 }
 
-// A third of the card's width is past the quarter; a tenth in two frames is a fling (three
-// widths a second), the same tenth over a second is not, nor is a fling that rests before it
-// is lifted.
+// A third of the card's width is past the quarter; 0.15 of it in three frames is a fling (two
+// widths a second over its last moves), a tenth over a second is not, nor is a fling that rests
+// before it is lifted.
 INSTANTIATE_TEST_SUITE_P(
     Swipes, SwipeTest,
     ::testing::Values(SwipeCase{"finger-left", "English", 1, false, -0.33f, 12, 0, 0},
                       SwipeCase{"mouse-right", "English", 0, false, 0.33f, 12, 0, 1},
                       SwipeCase{"from-option-b-left", "English", 1, true, -0.33f, 12, 0, 0},
-                      SwipeCase{"fling-right", "English", 1, false, 0.1f, 2, 0, 1},
+                      SwipeCase{"fling-right", "English", 1, false, 0.15f, 3, 0, 1},
                       SwipeCase{"slow-short", "English", 1, false, 0.1f, 60, 0, std::nullopt},
-                      SwipeCase{"fling-held-still", "English", 1, false, -0.1f, 2, 20,
+                      SwipeCase{"fling-held-still", "English", 1, false, -0.15f, 3, 20,
                                 std::nullopt},
                       SwipeCase{"arabic-left", "Arabic", 1, false, -0.33f, 12, 0, 1},
                       SwipeCase{"arabic-right", "Arabic", 0, false, 0.33f, 12, 0, 0}),
