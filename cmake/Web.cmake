@@ -38,7 +38,7 @@ target_link_options(tarnwick PRIVATE
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   "-sEXPORTED_FUNCTIONS=['_main','_tarnwick_test_probe','_tarnwick_test_open_page','_tarnwick_test_open_privacy_page',
-    '_tarnwick_data_folder_kept']"
+    '_tarnwick_data_folder_kept','_tarnwick_page_visibility']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','FS']"
   # SDL's audio start-up (resumed on the first click or key) and main loop JavaScript call
   # $autoResumeAudioContext and $dynCall; they are listed in a file, as a '$' on the command line

@@ -163,7 +163,23 @@ Module["tarnwickStarted"] = false;
 Module["postRun"] = Module["postRun"] || [];
 Module["postRun"].push(function () {
   Module["tarnwickStarted"] = true;
+  tarnwickTellVisibility();
 });
+
+// A hidden page (another tab, the phone's home screen) pauses the game and its sound and saves,
+// as a window sent to the background does; shown again, the game goes on. The game is told at
+// once, since a browser runs no frame for a hidden page.
+function tarnwickTellVisibility() {
+  if (!Module["tarnwickStarted"]) {
+    return;
+  }
+  try {
+    Module["ccall"]("tarnwick_page_visibility", null, ["number"], [document.hidden ? 1 : 0]);
+  } catch (error) {
+    console.error("Tarnwick: the game could not be told the page's visibility: " + error);
+  }
+}
+document.addEventListener("visibilitychange", tarnwickTellVisibility);
 
 // True while no copy to IndexedDB runs or waits: everything written so far is kept.
 Module["tarnwickPersistIdle"] = function () {

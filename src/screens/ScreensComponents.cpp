@@ -18,6 +18,7 @@
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionMenu.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/SwipeCard.h"
 #include "screens/TutorialDialog.h"
 #include "screens/TutorialMenu.h"
 
@@ -29,6 +30,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.RegisterOnce<SuggestionMenu>("SuggestionMenu");
     registry.RegisterOnce<SuggestionEntry>("SuggestionEntry");
     registry.RegisterOnce<SuggestionButton>("SuggestionButton");
+    registry.RegisterOnce<SwipeCard>("SwipeCard");
     registry.RegisterOnce<SuggestionResultEntry>("SuggestionResultEntry");
     registry.RegisterOnce<OptionParameterEntry>("OptionParameterEntry");
     registry.RegisterOnce<OptionEffectMark>("OptionEffectMark");

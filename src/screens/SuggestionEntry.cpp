@@ -111,6 +111,12 @@ GenericDialog* SuggestionEntry::ConfirmationDialog() const {
                                                                                          : nullptr;
 }
 
+bool SuggestionEntry::TakesSwipe() const {
+    const SuggestionEntryChef* chef = suggestionEntryChef.Get();
+    return suggestionXmlModel && !selectedSuggestionOptionXmlModel && !pendingOptionIndex_ &&
+           (chef == nullptr || chef->recipesQueue().Count() == 0);
+}
+
 void SuggestionEntry::SelectOption(std::size_t optionIndex) {
     if (!suggestionXmlModel || selectedSuggestionOptionXmlModel || pendingOptionIndex_) {
         return;

@@ -58,13 +58,16 @@ public:
     void OnButtonOptionBSelected();
     // The dialog asking to confirm an unaffordable option, while it is open.
     GenericDialog* ConfirmationDialog() const;
+    // Picks option 0 or 1 as a tap on its button does (a swipe of the card comes here too).
+    void SelectOption(std::size_t optionIndex);
+    // Whether the card may be swiped now: it stands still, shown, with nothing picked or asked.
+    bool TakesSwipe() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void SelectOption(std::size_t optionIndex);
     void TakeOption(std::size_t optionIndex);
     void AskToConfirm(std::size_t optionIndex);
     void OnGenericDialogExitCompleted(const Messages::EventMessage& eventMessage);

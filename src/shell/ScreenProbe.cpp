@@ -1,8 +1,11 @@
 #include "shell/ScreenProbe.h"
 
+#include "content/SuggestionOptionXmlModel.h"
+#include "content/SuggestionXmlModel.h"
 #include "cookbook/SkipCinematicButton.h"
 #include "platform/app/Application.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/AdvisorEntry.h"
 #include "screens/ChartManager.h"
@@ -12,6 +15,7 @@
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/SwipeCard.h"
 #include "screens/TutorialDialog.h"
 #include "shell/ActiveComponents.h"
 #include "shell/GameManager.h"
@@ -71,12 +75,47 @@ Json Targets() {
     return targets;
 }
 
+// The suggestion's card as it stands: its centre, width and offset from rest in screen pixels,
+// and its options' text ids, A then B.
+Json SuggestionCard() {
+    const SuggestionEntry* suggestion = FirstActive<SuggestionEntry>();
+    const SwipeCard* card = suggestion != nullptr
+                                ? suggestion->gameObject().GetComponentInChildren<SwipeCard>()
+                                : nullptr;
+    const auto* rect =
+        card != nullptr ? dynamic_cast<const engine::RectTransform*>(&card->transform()) : nullptr;
+    if (rect == nullptr || !suggestion->suggestionXmlModel) {
+        return Json();
+    }
+    const float scale = engine::UiSystem::ScaleOf(card->gameObject());
+    const engine::Vector2 at = engine::UiSystem::ScreenCenterOf(card->gameObject());
+    Json options = Json::array();
+    for (std::size_t index = 0; index < 2; ++index) {
+        options.push_back(
+            suggestion->suggestionXmlModel->suggestionOptionsList.at(index)->text.value_or(""));
+    }
+    return {{"at", {at.x, at.y}},
+            {"width", rect->rect().width * scale},
+            {"offset", card->offset() * scale},
+            {"dragged", card->isDragged()},
+            {"options", options}};
+}
+
+// The text id of the option the result screen shows.
+Json ResultOption() {
+    const SuggestionResultEntry* result = FirstActive<SuggestionResultEntry>();
+    return result != nullptr && result->suggestionOptionXmlModel
+               ? Json(result->suggestionOptionXmlModel->text.value_or(""))
+               : Json();
+}
+
 }  // namespace
 
 std::string DescribeScreenForTests() {
     Json screen;
     const engine::Application* application = engine::Application::Current();
     screen["frames"] = application != nullptr ? application->framesRun() : 0;
+    screen["paused"] = application != nullptr && application->isPaused();
     screen["screen"] = {engine::Screen::width(), engine::Screen::height()};
     Json scenes = Json::array();
     for (const engine::Scene* scene : engine::SceneManager::Instance().loadedScenes()) {
@@ -93,6 +132,8 @@ std::string DescribeScreenForTests() {
     screen["notice"] = notices != nullptr && notices->IsShowing()
                            ? Json(notices->ShowingLocalizationId())
                            : Json();
+    screen["card"] = SuggestionCard();
+    screen["resultOption"] = ResultOption();
     screen["targets"] = Targets();
     return screen.dump();
 }

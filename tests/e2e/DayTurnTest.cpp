@@ -2,7 +2,8 @@
 // next-day summary and the second day's cards, a last day played to victory, each defeat cause
 // shown on a resumed day, the quit dialog's two answers in a game started from the menu (Yes
 // goes back to the menu, and Play there starts a new game), an option dearer than the money
-// left that asks first (back keeps the day, confirm takes it), and a day resumed after a restart of
+// left that asks first (back keeps the day, confirm takes it), the suggestion's card swiped aside
+// (the option on that side taken, or the card sprung back), and a day resumed after a restart of
 // the process with the same three advisors, and a window sent away in the middle of a day, which
 // pauses the day and its music and saves only the day's last save point. Every input is a tap
 // through the real hit testing; each screen is written as a screenshot for a person to look at.
@@ -34,6 +35,7 @@
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
+#include "screens/SwipeCard.h"
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
 #include "simulation/GameSession.h"
@@ -475,6 +477,142 @@ TEST_F(DayTurnTest, AnUnaffordableOptionAsksFirstBackKeepsTheDayAndConfirmTakesI
     SuggestionResultEntry& result = WaitFor<SuggestionResultEntry>();
     EXPECT_EQ(result.suggestionOptionXmlModel, options.at(dear)) << "confirmed, it is taken";
     EXPECT_TRUE(InState(GameSessionFsm::SuggestionResultState));
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+// A finger or the mouse held on the suggestion's card and dragged sideways by a share of the
+// card's width over a number of frames, held still for `restFrames`, then lifted.
+struct SwipeCase {
+    const char* name;
+    const char* language;
+    std::int64_t pointerId;  // 0 is the mouse
+    // Where the press lands: on the card's text, or on the option B button.
+    bool startOnOptionB;
+    float widthShare;  // screen right positive
+    int frames;
+    int restFrames;
+    // The option taken, or none: the card springs back and the suggestion stays.
+    std::optional<std::size_t> option;
+};
+
+void PrintTo(const SwipeCase& swipe, std::ostream* out) {
+    *out << swipe.name;
+}
+
+class SwipeTest : public DayTurnTest, public ::testing::WithParamInterface<SwipeCase> {
+protected:
+    void Swipe(const SwipeCard& card, engine::Vector2 from, const SwipeCase& swipe) {
+        const auto& rect = dynamic_cast<const engine::RectTransform&>(card.transform());
+        const float pixels =
+            swipe.widthShare * rect.rect().width * engine::UiSystem::ScaleOf(card.gameObject());
+        using Kind = engine::PointerEvent::Kind;
+        engine::Input::QueuePointer({Kind::Down, from, swipe.pointerId});
+        RunFrames(1);
+        engine::Vector2 at = from;
+        for (int frame = 1; frame <= swipe.frames; ++frame) {
+            at = {from.x + pixels * static_cast<float>(frame) / static_cast<float>(swipe.frames),
+                  from.y + static_cast<float>(frame)};
+            engine::Input::QueuePointer({Kind::Move, at, swipe.pointerId});
+            RunFrames(1);
+        }
+        EXPECT_NEAR(card.offset() * engine::UiSystem::ScaleOf(card.gameObject()), pixels, 1.0f)
+            << "the card follows the finger";
+        RunFrames(swipe.restFrames);
+        engine::Input::QueuePointer({Kind::Up, at, swipe.pointerId});
+        RunFrames(1);
+    }
+};
+
+TEST_P(SwipeTest, TheCardSwipedAsidePicksTheOptionOnThatSideOrSpringsBack) {
+    const SwipeCase& swipe = GetParam();
+    std::string profile = TutorialDoneProfile();
+    profile.replace(profile.find("\"English\""), 9, std::string("\"") + swipe.language + "\"");
+    WriteProfile(profile);
+    BootThroughTheMenuIntoAGame();
+    TapButton(WaitForCards().at(0)->button);
+    SuggestionEntry& suggestion = WaitFor<SuggestionEntry>();
+    const SwipeCard& card = *suggestion.gameObject().GetComponentInChildren<SwipeCard>();
+    const engine::Vector3 rest = card.transform().localPosition();
+    const engine::Vector2 from = engine::UiSystem::ScreenCenterOf(
+        swipe.startOnOptionB ? suggestion.buttonOptionB->gameObject()
+                             : suggestion.description->gameObject());
+
+    Swipe(card, from, swipe);
+    if (swipe.option) {
+        SuggestionResultEntry& result = WaitFor<SuggestionResultEntry>();
+        Screenshot(std::string("swiped-") + swipe.name);
+        EXPECT_EQ(result.suggestionOptionXmlModel,
+                  suggestion.suggestionXmlModel->suggestionOptionsList.at(*swipe.option));
+    } else {
+        RunFrames(30);
+        EXPECT_TRUE(InState(GameSessionFsm::SuggestionState)) << "nothing was picked";
+        EXPECT_EQ(suggestion.selectedSuggestionOptionXmlModel, nullptr);
+        EXPECT_FLOAT_EQ(card.offset(), 0.0f) << "the card sprang back";
+        EXPECT_NEAR(card.transform().localPosition().x, rest.x, 0.01f);
+        EXPECT_NEAR(card.transform().localEulerAngles().z, 0.0f, 0.01f);
+        // A tap on an option still takes it.
+        Tap(suggestion.buttonOptionB->gameObject());
+        EXPECT_EQ(WaitFor<SuggestionResultEntry>().suggestionOptionXmlModel,
+                  suggestion.suggestionXmlModel->suggestionOptionsList.at(1));
+    }
+    EXPECT_TRUE(app->caughtExceptions().empty());
+}
+
+// A third of the card's width is past the quarter; 0.15 of it in three frames is a fling (two
+// widths a second over its last moves), a tenth over a second is not, nor is a fling that rests
+// before it is lifted.
+INSTANTIATE_TEST_SUITE_P(
+    Swipes, SwipeTest,
+    ::testing::Values(SwipeCase{"finger-left", "English", 1, false, -0.33f, 12, 0, 0},
+                      SwipeCase{"mouse-right", "English", 0, false, 0.33f, 12, 0, 1},
+                      SwipeCase{"from-option-b-left", "English", 1, true, -0.33f, 12, 0, 0},
+                      SwipeCase{"fling-right", "English", 1, false, 0.15f, 3, 0, 1},
+                      SwipeCase{"slow-short", "English", 1, false, 0.1f, 60, 0, std::nullopt},
+                      SwipeCase{"fling-held-still", "English", 1, false, -0.15f, 3, 20,
+                                std::nullopt},
+                      SwipeCase{"arabic-left", "Arabic", 1, false, -0.33f, 12, 0, 1},
+                      SwipeCase{"arabic-right", "Arabic", 0, false, 0.33f, 12, 0, 0}),
+    [](const ::testing::TestParamInfo<SwipeCase>& swipe) {
+        std::string name = swipe.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+TEST_F(DayTurnTest, ASwipeToAnUnaffordableOptionAsksFirstAndTheCardRestsMeanwhile) {
+    LocalPlayerData profile = GameInProgress(10, 100);
+    profile.gameSessionData->money = 5;
+    WriteProfile(JsonGameSerializer::Serialize(profile));
+    BootThroughTheFlow();
+    TapButton(WaitForCards().at(0)->button);
+    SuggestionEntry& suggestion = WaitFor<SuggestionEntry>();
+    const auto& options = suggestion.suggestionXmlModel->suggestionOptionsList;
+    const std::size_t dear = options.at(0)->moneyModifier < -5 ? 0 : 1;
+    ASSERT_LT(options.at(dear)->moneyModifier, -5) << "the day's suggestion has a dear option";
+    SwipeCard& card = *suggestion.gameObject().GetComponentInChildren<SwipeCard>();
+    const engine::Vector2 from =
+        engine::UiSystem::ScreenCenterOf(suggestion.description->gameObject());
+    const float third = 0.33f *
+                        dynamic_cast<const engine::RectTransform&>(card.transform()).rect().width *
+                        engine::UiSystem::ScaleOf(card.gameObject());
+    const engine::Vector2 to{from.x + (dear == 0 ? -third : third), from.y};
+    using Kind = engine::PointerEvent::Kind;
+    engine::Input::QueuePointer({Kind::Down, from, 1});
+    RunFrames(1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        engine::Input::QueuePointer(
+            {Kind::Move,
+             {from.x + (to.x - from.x) * static_cast<float>(frame) / 10.0f, from.y},
+             1});
+        RunFrames(1);
+    }
+    engine::Input::QueuePointer({Kind::Up, to, 1});
+    GenericDialog& dialog = WaitFor<GenericDialog>();
+    EXPECT_EQ(dialog.genericDialogXmlModel->id, SuggestionEntry::UNAFFORDABLE_OPTION_DIALOG_XML_ID);
+    EXPECT_TRUE(InState(GameSessionFsm::SuggestionState)) << "nothing taken while asking";
+    EXPECT_FLOAT_EQ(card.offset(), 0.0f);
+    EXPECT_FALSE(card.AcceptsDrag()) << "no second swipe while the question is open";
+    TapButton(dialog.yesButton);
+    EXPECT_EQ(WaitFor<SuggestionResultEntry>().suggestionOptionXmlModel, options.at(dear));
     EXPECT_TRUE(app->caughtExceptions().empty());
 }
 

@@ -12,6 +12,11 @@
 // opened once, starts and plays a day offline. The site is served from a copy of the build
 // (build-web/test-site), so that the update can stamp a new version of it the way a build does.
 //
+// On a phone (touch emulation, held upright and sideways): taps reach the menu and a suggestion,
+// the suggestion's card swiped aside picks the option on that side and a short swipe springs
+// back, a double tap neither zooms nor scrolls the page, and a hidden page pauses the game until
+// it is shown again.
+//
 // Chromium is Debian's: TARNWICK_CHROMIUM, else `chromium` or `chromium-browser` on PATH; no
 // browser is ever downloaded. Where to click comes from the game itself through a read-only
 // test hook (tarnwick_test_probe), which tells where each pressable button stands.
@@ -304,6 +309,175 @@ async function installability(context, page) {
     errors: installabilityErrors.map((error) => error.errorId).filter((id) => id !== "in-incognito"),
     ignored: installabilityErrors.map((error) => error.errorId).filter((id) => id === "in-incognito"),
   };
+}
+
+
+// Phones held upright and sideways, with touch and a dense screen.
+const PHONES = [
+  ["390x844", { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true }],
+  ["844x390", { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true }],
+];
+
+// The page point (CSS pixels) where the game draws `at` (screen pixels of the game).
+async function pagePoint(page, at, screen) {
+  const box = await page.locator("#canvas").boundingBox();
+  return { x: box.x + (at[0] * box.width) / screen[0], y: box.y + (at[1] * box.height) / screen[1] };
+}
+
+// A finger's tap where the named button has settled; waits until the button took it.
+async function touchPress(page, target) {
+  const { at, screen } = await waitForSettled(page, target);
+  const point = await pagePoint(page, at, screen);
+  await page.touchscreen.tap(point.x, point.y);
+  await waitFor(page, `the ${target} button to take the tap`, (now) => {
+    const still = now.targets[target];
+    return !still || still[0] !== at[0] || still[1] !== at[1];
+  });
+}
+
+// A finger put on the card's centre, moved sideways by `share` of the card's width in `steps`
+// moves `stepMs` apart, then lifted; the screen seen just before the lift, when `whileHeld` (if
+// given) has run.
+async function swipeCard(page, cdp, share, steps, stepMs, whileHeld = async () => {}) {
+  const screen = await waitFor(page, "the suggestion's card", (now) => now.card !== null &&
+    now.targets.optionA !== undefined);
+  const from = await pagePoint(page, screen.card.at, screen.screen);
+  const box = await page.locator("#canvas").boundingBox();
+  const distance = (share * screen.card.width * box.width) / screen.screen[0];
+  const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
+  await touch("touchStart", from.x, from.y);
+  for (let step = 1; step <= steps; ++step) {
+    await sleep(stepMs);
+    await touch("touchMove", from.x + (distance * step) / steps, from.y);
+  }
+  await sleep(50);
+  const held = await probe(page);
+  await whileHeld();
+  await touch("touchEnd", from.x + distance, from.y);
+  return { held, options: screen.card.options };
+}
+
+// The page's scroll and zoom.
+function pageView(page) {
+  return page.evaluate(() => ({ scale: window.visualViewport.scale, x: window.scrollX,
+    y: window.scrollY, top: document.scrollingElement.scrollTop }));
+}
+
+// Makes the page hidden or shown as a browser does when its tab goes to the background: the
+// animation frames stop first, then the page's visibility changes.
+async function setHidden(page, hidden) {
+  await page.evaluate((toHidden) => {
+    if (toHidden) {
+      Module.pauseMainLoop();
+    }
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => toHidden });
+    Object.defineProperty(document, "visibilityState", { configurable: true,
+      get: () => (toHidden ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+    if (!toHidden) {
+      Module.resumeMainLoop();
+    }
+  }, hidden);
+}
+
+function phoneSteps(browser, url, errors) {
+  return PHONES.flatMap(([size, options]) => {
+    let phone = null;
+    let cdp = null;
+    return [
+      [`touch (${size}): taps reach the menu and a suggestion`, async () => {
+        phone = await newPage(browser, options);
+        watchForErrors(phone.page, errors);
+        cdp = await phone.context.newCDPSession(phone.page);
+        await phone.page.goto(url);
+        await waitForSettled(phone.page, "play");
+        await shot(phone.page, `20-${size}-menu`);
+        await touchPress(phone.page, "play");
+        await touchPress(phone.page, "skipIntro");
+        await touchPress(phone.page, "tutorialClose");
+        const next = await waitFor(phone.page, "the advisor's card or suggestion", (screen) =>
+          screen.targets.advisor !== undefined || screen.targets.optionA !== undefined);
+        if (next.targets.optionA === undefined) {
+          await touchPress(phone.page, "advisor");
+        }
+        await waitForSettled(phone.page, "optionA");
+        await shot(phone.page, `21-${size}-suggestion`);
+      }],
+      [`no zoom (${size}): a double tap and a drag neither zoom nor scroll the page`, async () => {
+        const screen = await waitFor(phone.page, "the card", (now) => now.card !== null);
+        const point = await pagePoint(phone.page, screen.card.at, screen.screen);
+        await phone.page.touchscreen.tap(point.x, point.y);
+        await sleep(60);
+        await phone.page.touchscreen.tap(point.x, point.y);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
+          touchPoints: [{ x: point.x, y: point.y, id: 2 }] });
+        for (let step = 1; step <= 5; ++step) {
+          await cdp.send("Input.dispatchTouchEvent", { type: "touchMove",
+            touchPoints: [{ x: point.x, y: point.y - step * 40, id: 2 }] });
+        }
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await sleep(500);
+        const view = await pageView(phone.page);
+        if (view.scale !== 1 || view.x !== 0 || view.y !== 0 || view.top !== 0) {
+          throw new Error(`the page zoomed or scrolled: ${JSON.stringify(view)}`);
+        }
+        const after = await probe(phone.page);
+        if (after.targets.optionA === undefined || after.resultOption !== null) {
+          throw new Error("a tap on the card's text picked an option");
+        }
+        console.log(`  visualViewport.scale ${view.scale}, scrolled to ${view.x},${view.y}`);
+      }],
+      [`swipe (${size}): a short swipe springs back and picks nothing`, async () => {
+        const { held } = await swipeCard(phone.page, cdp, -0.1, 10, 60, () =>
+          shot(phone.page, `22-${size}-dragged`));
+        if (!held.card || !held.card.dragged || held.card.offset > -0.05 * held.card.width) {
+          throw new Error(`the card did not follow the finger: ${JSON.stringify(held.card)}`);
+        }
+        const back = await waitFor(phone.page, "the card to spring back", (now) =>
+          now.card !== null && now.card.offset === 0 && !now.card.dragged, 5000);
+        if (back.resultOption !== null || back.targets.optionA === undefined) {
+          throw new Error("a short swipe picked an option");
+        }
+      }],
+      [`swipe (${size}): swiped to the left, the card picks the option shown on the left`, async () => {
+        await waitForSettled(phone.page, "optionA");
+        const { options } = await swipeCard(phone.page, cdp, -0.4, 8, 30);
+        const result = await waitFor(phone.page, "the result", (now) => now.resultOption !== null);
+        await waitForSettled(phone.page, "result");
+        await shot(phone.page, `23-${size}-swiped-result`);
+        if (result.resultOption !== options[0]) {
+          throw new Error(`the result shows ${result.resultOption}, not ${options[0]} (left)`);
+        }
+        console.log(`  the left option ${options[0]} was taken by a swipe to the left`);
+      }],
+      [`paused when hidden (${size}): a hidden page pauses the game, shown it resumes`, async () => {
+        const before = await probe(phone.page);
+        await setHidden(phone.page, true);
+        const hidden = await probe(phone.page);
+        if (!hidden.paused) {
+          throw new Error("the game was not paused when the page was hidden");
+        }
+        // A browser that still runs frames for a hidden page: the game stands still anyway.
+        await phone.page.evaluate(() => Module.resumeMainLoop());
+        await sleep(300);
+        const a = await probe(phone.page);
+        await sleep(500);
+        const b = await probe(phone.page);
+        if (a.frames !== b.frames || !b.paused) {
+          throw new Error(`frames ran while hidden: ${a.frames} then ${b.frames}`);
+        }
+        await phone.page.evaluate(() => Module.pauseMainLoop());
+        await setHidden(phone.page, false);
+        const shown = await waitFor(phone.page, "the game to resume", (now) =>
+          !now.paused && now.frames > b.frames + 10, 10000);
+        console.log(`  frames ${before.frames} -> ${b.frames} hidden (held), ${shown.frames} shown`);
+        await phone.context.close();
+      }],
+    ];
+  });
 }
 
 async function main() {
@@ -643,6 +817,7 @@ async function main() {
         await phone.context.close();
       }
     }],
+    ...phoneSteps(browser, url, errors),
     [`page load to the interactive menu (${LOADS} fresh loads)`, async () => {
       const logo = [];
       const menu = [];

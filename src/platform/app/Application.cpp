@@ -185,11 +185,13 @@ void Application::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-            Input::QueuePointer(
-                {event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                 {event.tfinger.x * static_cast<float>(Screen::width()),
-                  event.tfinger.y * static_cast<float>(Screen::height())},
-                 static_cast<std::int64_t>(event.tfinger.fingerId) + 1});
+        case SDL_FINGERMOTION:
+            Input::QueuePointer({event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                                 : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                              : PointerEvent::Kind::Move,
+                                 {event.tfinger.x * static_cast<float>(Screen::width()),
+                                  event.tfinger.y * static_cast<float>(Screen::height())},
+                                 static_cast<std::int64_t>(event.tfinger.fingerId) + 1});
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
@@ -256,8 +258,8 @@ void Application::HandleWindowEvent(std::uint8_t windowEvent) {
 }
 
 void Application::UpdatePause() {
-    const bool pause =
-        minimized_ || focusLost_ || inBackground_ || (window_ && window_->isMinimized());
+    const bool pause = minimized_ || focusLost_ || inBackground_ || pageHidden_ ||
+                       (window_ && window_->isMinimized());
     if (pause == paused_) {
         return;
     }
@@ -267,6 +269,17 @@ void Application::UpdatePause() {
         audioDevice_->SetPaused(pause);
     }
     Log::Info("{}", pause ? "Paused: the window is away" : "Resumed");
+}
+
+void Application::SetPageHidden(bool hidden) {
+    if (hidden == pageHidden_) {
+        return;
+    }
+    pageHidden_ = hidden;
+    if (hidden) {
+        AppLifecycle::Notify(AppLifecycleEvent::EnteringBackground);
+    }
+    UpdatePause();
 }
 
 void Application::PollEvents() {
@@ -441,6 +454,14 @@ int Application::Run() {
 }
 
 #ifdef __EMSCRIPTEN__
+// Called by the page (web/pre.js) on each change of document.visibilityState.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_page_visibility(int hidden) {
+    if (Application* application = Application::Current()) {
+        CaughtExceptions::Guard([] { return std::string("page visibility"); },
+                                [application, hidden] { application->SetPageHidden(hidden != 0); });
+    }
+}
+
 void Application::RunInBrowser(std::function<void(int exitCode)> onStop) {
     onBrowserStop_ = std::move(onStop);
     // The browser paces the frames (requestAnimationFrame), so PaceRealTime is not needed here.

@@ -74,6 +74,11 @@ public:
     // Paused while minimised or hidden, without the input focus, or sent to the background: no
     // frame runs (the clocks stand still) and the sound is suspended, until the window is back.
     bool isPaused() const { return paused_; }
+    // The page (web builds) was hidden or shown again. A hidden page is paused at once, without
+    // waiting for a frame (a browser runs none for a hidden page), and told to the game as the
+    // application entering the background, so it saves and its sound stops; shown, the next
+    // frame resumes.
+    void SetPageHidden(bool hidden);
     bool isVirtualTime() const { return virtualTime_; }
     bool isHeadless() const { return !window_; }
     std::int64_t framesRun() const { return framesRun_; }
@@ -142,6 +147,7 @@ private:
     bool minimized_ = false;
     bool focusLost_ = false;
     bool inBackground_ = false;
+    bool pageHidden_ = false;
     int exitCode_ = 0;
     std::int64_t framesRun_ = 0;
     int fixedTicksLastFrame_ = 0;

@@ -2,16 +2,19 @@
 
 #include "platform/core/ChangeTracker.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DragHandler.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -25,6 +28,19 @@ Button* InteractableButtonAtOrAbove(GameObject* object) {
     for (; object != nullptr; object = object->parent()) {
         if (auto* button = object->GetComponent<Button>(); button != nullptr) {
             return button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The first enabled drag handler on the object or above it, as its component.
+Component* DragTargetAtOrAbove(GameObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        for (const auto& component : object->components()) {
+            auto* handler = dynamic_cast<DragHandler*>(component.get());
+            if (handler != nullptr && component->isActiveAndEnabled() && handler->AcceptsDrag()) {
+                return component.get();
+            }
         }
     }
     return nullptr;
@@ -153,6 +169,12 @@ void EventSystem::OnDisable() {
         button->SetPressed(false);
     }
     pressed_.Reset();
+    if (DragHandler* handler = dragHandler(); handler != nullptr && dragging_) {
+        handler->OnEndDrag(pressPosition_);
+    }
+    heldPointer_.reset();
+    dragTarget_.Reset();
+    dragging_ = false;
 }
 
 Button* EventSystem::ButtonAt(Vector2 screenPoint) {
@@ -169,13 +191,13 @@ void EventSystem::Update() {
     for (const PointerEvent& event : Input::pointerEvents()) {
         switch (event.kind) {
             case PointerEvent::Kind::Down:
-                PointerDown(event.position);
+                PointerDown(event);
                 break;
             case PointerEvent::Kind::Up:
-                PointerUp(event.position);
+                PointerUp(event);
                 break;
             case PointerEvent::Kind::Move:
-                PointerMove(event.position);
+                PointerMove(event);
                 break;
         }
     }
@@ -188,9 +210,12 @@ void EventSystem::Update() {
     }
 }
 
-void EventSystem::PointerDown(Vector2 position) {
+void EventSystem::PointerDown(const PointerEvent& event) {
+    if (heldPointer_ && *heldPointer_ != event.pointerId) {
+        return;  // a second finger while the first is down
+    }
     Focus(nullptr);
-    Graphic* hit = UiSystem::Raycast(position);
+    Graphic* hit = UiSystem::Raycast(event.position);
     selected_ = hit != nullptr ? &hit->gameObject() : nullptr;
     Button* button = hit != nullptr ? InteractableButtonAtOrAbove(&hit->gameObject()) : nullptr;
     if (button != nullptr) {
@@ -198,21 +223,75 @@ void EventSystem::PointerDown(Vector2 position) {
         button->SetPressed(true);
     }
     pressed_ = button;
+    heldPointer_ = event.pointerId;
+    pressPosition_ = event.position;
+    dragTarget_ = hit != nullptr ? DragTargetAtOrAbove(&hit->gameObject()) : nullptr;
+    dragging_ = false;
 }
 
-void EventSystem::PointerUp(Vector2 position) {
+void EventSystem::PointerUp(const PointerEvent& event) {
+    if (!heldPointer_ || *heldPointer_ != event.pointerId) {
+        return;
+    }
+    heldPointer_.reset();
+    DragHandler* handler = dragging_ ? dragHandler() : nullptr;
+    dragging_ = false;
+    dragTarget_.Reset();
+    if (handler != nullptr) {
+        handler->OnEndDrag(event.position);
+        return;
+    }
     Button* pressed = pressed_.Get();
     pressed_.Reset();
     if (pressed == nullptr) {
         return;
     }
     pressed->SetPressed(false);
-    if (ButtonAt(position) == pressed) {
+    if (ButtonAt(event.position) == pressed) {
         pressed->Click();
     }
 }
 
-void EventSystem::PointerMove(Vector2 position) {
+void EventSystem::PointerMove(const PointerEvent& event) {
+    if (heldPointer_ && *heldPointer_ == event.pointerId && Dragging(event.position)) {
+        return;
+    }
+    if (event.pointerId == 0) {
+        Hover(event.position);
+    }
+}
+
+DragHandler* EventSystem::dragHandler() const {
+    Component* target = dragTarget_.Get();
+    return target != nullptr && target->isActiveAndEnabled() ? dynamic_cast<DragHandler*>(target)
+                                                             : nullptr;
+}
+
+bool EventSystem::Dragging(Vector2 position) {
+    DragHandler* handler = dragHandler();
+    if (handler == nullptr) {
+        dragging_ = false;
+        return false;
+    }
+    if (!dragging_) {
+        const float slop = DRAG_SLOP * static_cast<float>(Screen::height());
+        const Vector2 moved = position - pressPosition_;
+        if (std::hypot(moved.x, moved.y) < slop) {
+            return false;
+        }
+        dragging_ = true;
+        if (Button* pressed = pressed_.Get()) {
+            pressed->SetPressed(false);
+        }
+        pressed_.Reset();
+        handler->OnBeginDrag(pressPosition_, position);
+        return true;
+    }
+    handler->OnDrag(position);
+    return true;
+}
+
+void EventSystem::Hover(Vector2 position) {
     Button* over = ButtonAt(position);
     if (over == hovered_.Get()) {
         return;

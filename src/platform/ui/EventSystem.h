@@ -9,12 +9,14 @@
 #include "platform/ui/Button.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tarnwick::engine {
 
 class ComponentType;
+class DragHandler;
 class DrawList;
 class Graphic;
 
@@ -35,11 +37,18 @@ class Graphic;
 // In a right-to-left layout the screens are mirrored, so a button authored as the left one of
 // a pair is drawn on the right: the Left and Right keys then pick the button the player sees on
 // that side (a mirrored button's Left shortcut is taken by the Right key, and the other way).
+// A pointer held down on a DragHandler (or on one of its children) and moved past DRAG_SLOP drags
+// it: the button pressed under it is let go without a click, and the handler follows the pointer
+// until it is released. Only the pointer that went down first drags; other fingers are ignored
+// until it is lifted.
 // The first enabled event system is the current one; the others stay idle.
 class EventSystem : public Component {
 public:
     static void DescribeType(ComponentType& type);
     static EventSystem* current();
+    // How far a held pointer moves before it drags, as a fraction of the screen's height (about
+    // 12 pixels on a 1080-pixel screen), so a shaky tap still clicks.
+    static constexpr float DRAG_SLOP = 0.011f;
 
     Color focusRingColor = Color::FromBytes(0xff, 0xc1, 0x45);
     Color focusRingEdgeColor = Color::FromBytes(0x22, 0x22, 0x22);
@@ -75,9 +84,13 @@ protected:
     void Update() override;
 
 private:
-    void PointerDown(Vector2 position);
-    void PointerUp(Vector2 position);
-    void PointerMove(Vector2 position);
+    void PointerDown(const PointerEvent& event);
+    void PointerUp(const PointerEvent& event);
+    void PointerMove(const PointerEvent& event);
+    void Hover(Vector2 position);
+    // Starts the drag once the held pointer has moved far enough; true while it drags.
+    bool Dragging(Vector2 position);
+    DragHandler* dragHandler() const;
     void ClickShortcut(NavigationKey key);
     void MoveFocus(int step);
     bool ClickFocused();
@@ -88,6 +101,11 @@ private:
     Ref<Button> pressed_;
     Ref<Button> hovered_;
     Ref<Button> focused_;
+    // The pointer held down, where it went down, and the drag handler under it.
+    std::optional<std::int64_t> heldPointer_;
+    Vector2 pressPosition_{};
+    Ref<Component> dragTarget_;
+    bool dragging_ = false;
 };
 
 }  // namespace tarnwick::engine

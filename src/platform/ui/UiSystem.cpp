@@ -168,6 +168,10 @@ Vector2 UiSystem::ScreenCenterOf(const GameObject& object) {
     const auto corners = rect->WorldCorners();
     const Vector2 center{(corners[0].x + corners[2].x) * 0.5f,
                          (corners[0].y + corners[2].y) * 0.5f};
+    return CanvasToScreen(center, ScaleOf(object));
+}
+
+float UiSystem::ScaleOf(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const GameObject* up = &object; up != nullptr; up = up->parent()) {
         if (const auto* canvas = up->GetComponent<Canvas>();
@@ -175,7 +179,7 @@ Vector2 UiSystem::ScreenCenterOf(const GameObject& object) {
             root = canvas;
         }
     }
-    return CanvasToScreen(center, root != nullptr ? root->scaleFactor() : 1.0f);
+    return root != nullptr ? root->scaleFactor() : 1.0f;
 }
 
 Graphic* UiSystem::Raycast(Vector2 screenPoint) {

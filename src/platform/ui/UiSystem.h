@@ -45,6 +45,8 @@ public:
     // The screen pixel at the centre of an object's rectangle, at the scale of its root canvas
     // (1 outside any canvas): where a tap lands on it.
     static Vector2 ScreenCenterOf(const GameObject& object);
+    // The pixels per canvas unit of the root canvas above `object` (1 outside any canvas).
+    static float ScaleOf(const GameObject& object);
 
 private:
     static std::vector<Canvas*>& Canvases();

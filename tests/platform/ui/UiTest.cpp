@@ -1,6 +1,6 @@
 // The UI toolkit through the gallery scene and small inline screens: layout against the screen,
 // hit testing and press/release semantics, keyboard shortcuts and focus, and what actually gets
-// drawn.
+// drawn, and drags that take a held pointer from the buttons under it.
 
 #include "platform/app/PlatformComponents.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +18,7 @@
 #include "platform/text/TextLayoutCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DragHandler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutDirection.h"
@@ -661,6 +662,103 @@ TEST_F(UiTest, ARightToLeftLayoutMirrorsPlacementTurnsFillsAndAlignmentAndSwitch
     EXPECT_NEAR(restored.second, box.second, 0.5f);
     const_cast<Text&>(number).ForceLayout();
     EXPECT_NEAR(number.layout().lines[0].x, 0.0f, 1.0f);
+}
+
+// Counts the drags it is given, and where the last one stood.
+class DragRecorder : public Component, public DragHandler {
+public:
+    void OnBeginDrag(Vector2 pressPosition, Vector2 position) override {
+        ++begun;
+        pressedAt = pressPosition;
+        at = position;
+    }
+    void OnDrag(Vector2 position) override { at = position; }
+    void OnEndDrag(Vector2 position) override {
+        ++ended;
+        at = position;
+    }
+    int begun = 0;
+    int ended = 0;
+    Vector2 pressedAt{};
+    Vector2 at{};
+};
+
+constexpr const char* DRAGGABLE = R"xml(<scene>
+  <object name="Events"><EventSystem/></object>
+  <object name="Canvas">
+    <RectTransform/><Canvas/><CanvasScaler referenceResolution="1920,1080"/>
+    <object name="Card"><RectTransform size="800,600"/><Image/><DragRecorder/>
+      <object name="Option"><RectTransform size="200,100"/><Image/><Button onClick="/Result:Text.SetText(clicked)"/></object>
+    </object>
+  </object>
+  <object name="Result"><RectTransform/><Text/></object>
+</scene>)xml";
+
+// One pointer action, `dx` pixels right of the option's centre.
+struct PointerStep {
+    PointerEvent::Kind kind;
+    float dx;
+    std::int64_t pointerId;
+};
+
+struct DragCase {
+    const char* name;
+    std::vector<PointerStep> steps;
+    bool clicked;
+    int dragsBegun;
+    int dragsEnded;
+};
+
+TEST_F(UiTest, APointerHeldAndMovedPastTheSlopDragsInsteadOfClicking) {
+    ComponentRegistry::Instance().RegisterOnce<DragRecorder>("DragRecorder");
+    using Kind = PointerEvent::Kind;
+    // The slop is 12 pixels on this 1080-pixel screen.
+    const std::vector<DragCase> cases = {
+        {"a tap that shakes under the slop",
+         {{Kind::Down, 0, 1}, {Kind::Move, 8, 1}, {Kind::Up, 8, 1}},
+         true,
+         0,
+         0},
+        {"a finger dragged off the option",
+         {{Kind::Down, 0, 1}, {Kind::Move, 40, 1}, {Kind::Move, 90, 1}, {Kind::Up, 90, 1}},
+         false,
+         1,
+         1},
+        {"a mouse dragged and back onto the option",
+         {{Kind::Down, 0, 0}, {Kind::Move, 60, 0}, {Kind::Move, 0, 0}, {Kind::Up, 0, 0}},
+         false,
+         1,
+         1},
+        {"a mouse moved without a press", {{Kind::Move, 0, 0}, {Kind::Move, 90, 0}}, false, 0, 0},
+        {"a second finger moved while the first is held",
+         {{Kind::Down, 0, 1},
+          {Kind::Down, 0, 2},
+          {Kind::Move, 90, 2},
+          {Kind::Up, 90, 2},
+          {Kind::Up, 0, 1}},
+         true,
+         0,
+         0},
+    };
+    for (const DragCase& drag : cases) {
+        LoadInline(DRAGGABLE);
+        const Vector2 centre = ScreenCenter(Find("Canvas/Card/Option"));
+        for (const PointerStep& step : drag.steps) {
+            Input::QueuePointer({step.kind, centre + Vector2{step.dx, 0.0f}, step.pointerId});
+            RunFrames(1);
+        }
+        const auto& recorder = *Find("Canvas/Card").GetComponent<DragRecorder>();
+        EXPECT_EQ(Find("Result").GetComponent<Text>()->text() == "clicked", drag.clicked)
+            << drag.name;
+        EXPECT_EQ(recorder.begun, drag.dragsBegun) << drag.name;
+        EXPECT_EQ(recorder.ended, drag.dragsEnded) << drag.name;
+        if (drag.dragsBegun > 0) {
+            EXPECT_EQ(recorder.pressedAt.x, centre.x) << drag.name;
+            EXPECT_EQ(recorder.at.x, centre.x + drag.steps.back().dx) << drag.name;
+        }
+        scenes().UnloadScene(*scenes().GetSceneByName("Inline"));
+        RunFrames(1);
+    }
 }
 
 TEST_F(UiTest, MovingTheCameraMovesThePictureAndTheHits) {
