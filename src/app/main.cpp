@@ -260,6 +260,7 @@ int VerifyDailyCode(const LaunchOptions& options) {
     }
 }
 
+#ifndef __EMSCRIPTEN__
 // The code of the daily game the bot finished, alone on the last line of the output; exit code
 // 1 when the run ended before the game did.
 int PrintDailyCode(int exitCode) {
@@ -275,6 +276,7 @@ int PrintDailyCode(int exitCode) {
     std::cout << *(*result)->code << std::endl;
     return exitCode;
 }
+#endif
 
 int RunGame(LaunchOptions options) {
     RunDataFolder dataFolder = UseDataFolder(options);
