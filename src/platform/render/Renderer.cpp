@@ -90,6 +90,13 @@ bool IsInvisible(const SDL_Vertex* v) {
     return v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0 && v[3].color.a == 0;
 }
 
+// Whether any quad of the batch shows (a picture faded out to nothing shows none): a batch
+// that shows nothing is neither uploaded nor counted as drawn.
+bool ShowsAnything(const DrawList::Batch& batch) {
+    return std::ranges::any_of(batch.vertices,
+                               [](const UiVertex& vertex) { return ToByte(vertex.color.a) > 0; });
+}
+
 // An axis-aligned quad of one colour with unflipped texture coordinates: drawn as a (scaled)
 // copy, which every SDL backend does much faster than general triangles.
 bool IsPlainRectangle(const SDL_Vertex* v) {
@@ -238,7 +245,8 @@ std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& 
     const auto& batches = list.batches();
     for (std::size_t index = batches.size(); index-- > 0;) {
         const DrawList::Batch& batch = batches[index];
-        if (batch.texture && lookup == CoverLookup::Bind && Bind(batch.texture) == nullptr) {
+        if (!ShowsAnything(batch) ||
+            (batch.texture && lookup == CoverLookup::Bind && Bind(batch.texture) == nullptr)) {
             continue;
         }
         for (std::size_t first = batch.vertices.size() / 4 * 4; first >= 4;) {
@@ -267,7 +275,7 @@ void Renderer::ReleaseLongUndrawn(const std::vector<std::optional<QuadPosition>>
         const auto& batches = layers_[layer].batches();
         for (std::size_t index = covers[layer] ? covers[layer]->batch : 0; index < batches.size();
              ++index) {
-            if (batches[index].texture) {
+            if (batches[index].texture && ShowsAnything(batches[index])) {
                 textures_.MarkDrawn(batches[index].texture->id(), framesDrawn_);
             }
         }
@@ -284,6 +292,9 @@ void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<Quad
     const auto& batches = list.batches();
     for (std::size_t index = from ? from->batch : 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
+        if (!ShowsAnything(batch)) {
+            continue;
+        }
         SDL_Texture* texture = Bind(batch.texture);
         if (batch.texture && texture == nullptr) {
             continue;
@@ -376,8 +387,9 @@ PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const std::vector<Drawn
                 const DrawList::Batch& batch = batches[index];
                 for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
                     const SDL_Vertex* quad = quads[next++].corners.data();
-                    const bool hidden =
-                        index < cover.batch || (index == cover.batch && first < cover.vertex);
+                    const bool hidden = index < cover.batch ||
+                                        (index == cover.batch && first < cover.vertex) ||
+                                        IsInvisible(quad);
                     if (hidden) {
                         continue;
                     }
