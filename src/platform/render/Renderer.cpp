@@ -236,8 +236,10 @@ bool Renderer::CoversOutputOpaquely(const Texture* source, const SDL_Vertex* qua
     if (source == nullptr) {
         return true;
     }
+    // A copy behind the picture's pixels tells nothing of them.
     const TextureCache::Entry* cached = textures_.Find(source->id());
-    return cached != nullptr && (cached->uniform ? cached->uniformPixel[3] == 255 : cached->opaque);
+    return cached != nullptr && cached->version == source->version() &&
+           (cached->uniform ? cached->uniformPixel[3] == 255 : cached->opaque);
 }
 
 std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& list, float scale,
