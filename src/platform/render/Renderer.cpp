@@ -24,6 +24,10 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(clamped * 255.0f + 0.5f);
 }
 
+// A second of drawn frames at 60 a second: a window lets go of a picture's copy only once it has
+// been out of sight that long (a still screen draws no frames and lets go of nothing).
+constexpr std::uint64_t UNDRAWN_FRAMES_KEPT_IN_A_WINDOW = 60;
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -42,7 +46,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SdlRendererPtr ownedRenderer, SdlSurf
       software_(software),
       textures_(renderer),
       stretched_(renderer),
-      kept_(renderer, software, partialRedraw) {}
+      kept_(renderer, software, partialRedraw),
+      undrawnFramesKept_(surface_ ? 0 : UNDRAWN_FRAMES_KEPT_IN_A_WINDOW) {}
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     SdlSurfacePtr surface(
@@ -83,6 +88,13 @@ namespace {
 // A quad whose four corners are fully transparent draws nothing.
 bool IsInvisible(const SDL_Vertex* v) {
     return v[0].color.a == 0 && v[1].color.a == 0 && v[2].color.a == 0 && v[3].color.a == 0;
+}
+
+// Whether any quad of the batch shows (a picture faded out to nothing shows none): a batch
+// that shows nothing is neither uploaded nor counted as drawn.
+bool ShowsAnything(const DrawList::Batch& batch) {
+    return std::ranges::any_of(batch.vertices,
+                               [](const UiVertex& vertex) { return ToByte(vertex.color.a) > 0; });
 }
 
 // An axis-aligned quad of one colour with unflipped texture coordinates: drawn as a (scaled)
@@ -224,27 +236,55 @@ bool Renderer::CoversOutputOpaquely(const Texture* source, const SDL_Vertex* qua
     if (source == nullptr) {
         return true;
     }
+    // A copy behind the picture's pixels tells nothing of them.
     const TextureCache::Entry* cached = textures_.Find(source->id());
-    return cached != nullptr && (cached->uniform ? cached->uniformPixel[3] == 255 : cached->opaque);
+    return cached != nullptr && cached->version == source->version() &&
+           (cached->uniform ? cached->uniformPixel[3] == 255 : cached->opaque);
 }
 
-std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& list, float scale) {
-    std::optional<QuadPosition> cover;
+std::optional<Renderer::QuadPosition> Renderer::LastOpaqueCover(const DrawList& list, float scale,
+                                                                CoverLookup lookup) {
     const auto& batches = list.batches();
-    for (std::size_t index = 0; index < batches.size(); ++index) {
+    for (std::size_t index = batches.size(); index-- > 0;) {
         const DrawList::Batch& batch = batches[index];
-        if (batch.texture && Bind(batch.texture) == nullptr) {
+        if (!ShowsAnything(batch) ||
+            (batch.texture && lookup == CoverLookup::Bind && Bind(batch.texture) == nullptr)) {
             continue;
         }
-        for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+        for (std::size_t first = batch.vertices.size() / 4 * 4; first >= 4;) {
+            first -= 4;
             SDL_Vertex quad[4];
             ToScreenQuad(&batch.vertices[first], scale, quad);
             if (CoversOutputOpaquely(batch.texture.get(), quad)) {
-                cover = QuadPosition{index, first};
+                return QuadPosition{index, first};
             }
         }
     }
-    return cover;
+    return std::nullopt;
+}
+
+std::vector<std::optional<Renderer::QuadPosition>> Renderer::KeptOpaqueCovers() {
+    std::vector<std::optional<QuadPosition>> covers;
+    covers.reserve(layers_.size());
+    for (const DrawList& list : layers_) {
+        covers.push_back(LastOpaqueCover(list, list.pixelsPerUnit(), CoverLookup::KeptOnly));
+    }
+    return covers;
+}
+
+void Renderer::ReleaseLongUndrawn(const std::vector<std::optional<QuadPosition>>& covers) {
+    for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
+        const auto& batches = layers_[layer].batches();
+        for (std::size_t index = covers[layer] ? covers[layer]->batch : 0; index < batches.size();
+             ++index) {
+            if (batches[index].texture && ShowsAnything(batches[index])) {
+                textures_.MarkDrawn(batches[index].texture->id(), framesDrawn_);
+            }
+        }
+    }
+    if (framesDrawn_ > undrawnFramesKept_) {
+        textures_.ReleaseUndrawnSince(framesDrawn_ - undrawnFramesKept_);
+    }
 }
 
 void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from,
@@ -254,6 +294,9 @@ void Renderer::DrawBatches(const DrawList& list, float scale, std::optional<Quad
     const auto& batches = list.batches();
     for (std::size_t index = from ? from->batch : 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
+        if (!ShowsAnything(batch)) {
+            continue;
+        }
         SDL_Texture* texture = Bind(batch.texture);
         if (batch.texture && texture == nullptr) {
             continue;
@@ -332,16 +375,26 @@ bool Renderer::IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* qua
 }
 
 PixelArea Renderer::GrowOverScaledCopies(PixelArea area, const std::vector<DrawnQuad>& quads,
+                                         const std::vector<std::optional<QuadPosition>>& covers,
                                          const PixelArea& whole) const {
     bool grown = true;
     while (grown && !area.empty() && area != whole) {
         grown = false;
         // The quads were collected from the lists in this same order.
         std::size_t next = 0;
-        for (const DrawList& list : layers_) {
-            for (const DrawList::Batch& batch : list.batches()) {
+        for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
+            const auto& batches = layers_[layer].batches();
+            const QuadPosition cover = covers[layer].value_or(QuadPosition{});
+            for (std::size_t index = 0; index < batches.size(); ++index) {
+                const DrawList::Batch& batch = batches[index];
                 for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
                     const SDL_Vertex* quad = quads[next++].corners.data();
+                    const bool hidden = index < cover.batch ||
+                                        (index == cover.batch && first < cover.vertex) ||
+                                        IsInvisible(quad);
+                    if (hidden) {
+                        continue;
+                    }
                     const PixelArea bounds = QuadBounds(quad).Intersection(whole);
                     if (area.Overlaps(bounds) && !area.Contains(bounds) &&
                         IsSoftwareScaledCopy(batch.texture.get(), quad)) {
@@ -377,7 +430,8 @@ void Renderer::DrawLayers(Color background, const PixelArea& area, const PixelAr
     for (const DrawList& list : layers_) {
         // Whatever an opaque full-screen picture (the sky) hides is not drawn, nor the
         // background under it when it belongs to the first layer.
-        const std::optional<QuadPosition> cover = LastOpaqueCover(list, list.pixelsPerUnit());
+        const std::optional<QuadPosition> cover =
+            LastOpaqueCover(list, list.pixelsPerUnit(), CoverLookup::Bind);
         if (!cleared && !cover) {
             clear();
         }
@@ -400,9 +454,12 @@ void Renderer::DrawFrame(std::vector<DrawList> layers, Color background) {
     const int height = outputHeight();
     const PixelArea whole = PixelArea::Whole(width, height);
     std::vector<DrawnQuad> quads = kept_.enabled() ? CollectDrawnQuads() : std::vector<DrawnQuad>{};
+    // Found before this frame uploads anything, a cover may come later in drawing; what it hides
+    // is hidden all the same.
+    const std::vector<std::optional<QuadPosition>> keptCovers = KeptOpaqueCovers();
     const PixelArea area =
         kept_.AreaToRedraw(quads, background, width, height, [&](PixelArea changed) {
-            return software_ ? GrowOverScaledCopies(changed, quads, whole) : changed;
+            return software_ ? GrowOverScaledCopies(changed, quads, keptCovers, whole) : changed;
         });
     const bool throughKeptFrame = kept_.drawsIntoTexture();
     if (throughKeptFrame) {
@@ -422,6 +479,7 @@ void Renderer::DrawFrame(std::vector<DrawList> layers, Color background) {
         KeepStretchedCopiesShown();
     }
     stretched_.ReleaseUndrawn();
+    ReleaseLongUndrawn(KeptOpaqueCovers());
     // The lists let go of their textures, so that those nobody holds any more are released.
     layers_.clear();
     textures_.ReleaseDead();

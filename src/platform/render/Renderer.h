@@ -31,6 +31,10 @@ struct DrawnQuad;
 // triangles. Textures reach the GPU through the texture cache; the software renderer's scaled
 // copies of pictures that keep their pixels come from the stretched-copy cache; with partial
 // redraw the frame is kept between frames and only its changed part is drawn (see KeptFrame).
+// A texture's copy is let go of once the texture has gone undrawn for undrawnFramesKept() frames
+// (hidden under an opaque full-screen picture counts as undrawn): a window keeps it a while, so
+// that a picture shown again soon is not decoded again; offscreen, where a frame is drawn only
+// when asked, only what the last frame drew is kept.
 class Renderer {
 public:
     // Draws into the window's renderer (not owned).
@@ -48,6 +52,10 @@ public:
     // presents when drawing to a window. The lists are let go of once drawn, so that the copies
     // of textures nobody holds any more are released.
     void DrawFrame(std::vector<DrawList> layers, Color background);
+    // How many frames in a row a texture may go undrawn before its copy is let go of (0: it goes
+    // after the first frame that does not draw it).
+    std::uint64_t undrawnFramesKept() const { return undrawnFramesKept_; }
+    void SetUndrawnFramesKept(std::uint64_t frames) { undrawnFramesKept_ = frames; }
     // On by default for a window whose renderer can draw into textures, off offscreen.
     void SetPartialRedraw(bool enabled) { kept_.SetEnabled(enabled); }
     bool partialRedraw() const { return kept_.enabled(); }
@@ -78,14 +86,25 @@ private:
     // Where a plain rectangle's texels come from and where they go, in whole pixels.
     struct RectanglePlacement;
 
+    // Whether finding the last opaque cover may upload the textures it looks at, or must do with
+    // the copies already kept.
+    enum class CoverLookup { Bind, KeptOnly };
+
     // Draws into `renderer`, owning it and `surface` when they are given as owned.
     Renderer(SDL_Renderer* renderer, SdlRendererPtr ownedRenderer, SdlSurfacePtr surface,
              bool software, bool partialRedraw);
+    // Each list's last opaque cover, from the copies already kept.
+    std::vector<std::optional<QuadPosition>> KeptOpaqueCovers();
+    // Notes the textures of this frame's lists that `covers` leave visible as drawn, then lets go
+    // of the copies undrawn for longer than undrawnFramesKept().
+    void ReleaseLongUndrawn(const std::vector<std::optional<QuadPosition>>& covers);
     // Every quad of this frame's lists, as drawn.
     std::vector<DrawnQuad> CollectDrawnQuads() const;
     // `area`, grown until each software-scaled copy it touches lies wholly inside it (a cut copy
-    // samples other texels); `quads` are this frame's, as CollectDrawnQuads gave them.
+    // samples other texels); `quads` are this frame's, as CollectDrawnQuads gave them, and the
+    // quads before a list's cover in `covers` are hidden and left out.
     PixelArea GrowOverScaledCopies(PixelArea area, const std::vector<DrawnQuad>& quads,
+                                   const std::vector<std::optional<QuadPosition>>& covers,
                                    const PixelArea& whole) const;
     // Whether the software renderer would draw the quad with its own scaled copy.
     bool IsSoftwareScaledCopy(const Texture* source, const SDL_Vertex* quad) const;
@@ -96,7 +115,10 @@ private:
     // Whether the quad paints every pixel of the output with an opaque colour.
     bool CoversOutputOpaquely(const Texture* source, const SDL_Vertex* quad) const;
     // The last quad of the list that covers the output opaquely: nothing before it can show.
-    std::optional<QuadPosition> LastOpaqueCover(const DrawList& list, float scale);
+    // Only the textures from that quad on are looked at (and, with CoverLookup::Bind, uploaded),
+    // so a picture hidden under it is not made again.
+    std::optional<QuadPosition> LastOpaqueCover(const DrawList& list, float scale,
+                                                CoverLookup lookup);
     // Draws the list's quads, from the given one on, leaving out those outside `only` if given.
     void DrawBatches(const DrawList& list, float scale, std::optional<QuadPosition> from,
                      const PixelArea* only);
@@ -129,6 +151,7 @@ private:
     std::vector<DrawList> layers_;  // this frame's, while it is drawn
     std::size_t lastTriangles_ = 0;
     std::uint64_t framesDrawn_ = 0;
+    std::uint64_t undrawnFramesKept_;
     PixelArea lastRedrawn_;
 };
 

@@ -75,6 +75,7 @@ SDL_Texture* TextureCache::Bind(const std::shared_ptr<const Texture>& texture,
         cached.source = texture;
         cached.version = 0;
     }
+    cached.drawnInFrame = frame;
     if (cached.version != texture->version()) {
         const PixelArea whole = PixelArea::Whole(texture->width(), texture->height());
         const std::optional<PixelArea> changed = texture->ChangedSince(cached.version);
@@ -113,14 +114,20 @@ const TextureCache::Entry* TextureCache::Find(std::uint64_t textureId) const {
     return found != entries_.end() ? &found->second : nullptr;
 }
 
-void TextureCache::ReleaseDead() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired()) {
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+void TextureCache::MarkDrawn(std::uint64_t textureId, std::uint64_t frame) {
+    const auto found = entries_.find(textureId);
+    if (found != entries_.end()) {
+        found->second.drawnInFrame = std::max(found->second.drawnInFrame, frame);
     }
+}
+
+void TextureCache::ReleaseDead() {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void TextureCache::ReleaseUndrawnSince(std::uint64_t frame) {
+    std::erase_if(entries_,
+                  [frame](const auto& entry) { return entry.second.drawnInFrame < frame; });
 }
 
 }  // namespace tarnwick::engine

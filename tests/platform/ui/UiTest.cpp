@@ -273,6 +273,9 @@ TEST_F(UiTest, ScaledPicturesDrawTheSamePixelsFromTheirStretchedCopies) {
     app->CaptureFrame();
     const std::size_t withoutIcon = app->renderer().stretchedCopyCount();
     Find("Canvas/Icon").SetActive(true);
+    // Offscreen the icon's texture went with the frame that did not draw it: made again from
+    // the file, it draws the same pixels, and its copy is stretched again from the next frame.
+    EXPECT_TRUE(app->CaptureFrame()->pixels() == fromCopies->pixels());
     app->CaptureFrame();
     EXPECT_EQ(app->renderer().stretchedCopyCount(), withoutIcon + 1)
         << "a copy is dropped after a frame that does not draw it";
