@@ -27,8 +27,8 @@ engine::Vector2 CellSizeFor(const engine::GridLayoutGroup& grid, engine::Vector2
     if (row == nullptr || count <= 1) {
         return preferred;
     }
-    const float room =
-        row->rect().width - grid.paddingLeft - grid.paddingRight - grid.spacing.x * static_cast<float>(count - 1);
+    const float room = row->rect().width - grid.paddingLeft - grid.paddingRight -
+                       grid.spacing.x * static_cast<float>(count - 1);
     return {std::min(preferred.x, room / static_cast<float>(count)), preferred.y};
 }
 }  // namespace

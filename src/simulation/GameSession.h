@@ -18,9 +18,9 @@
 #include "content/NightlyIncrementSet.h"
 #include "content/TarnwickGameConstants.h"
 #include "foundation/ISavable.h"
-#include "simulation/DayChoice.h"
 #include "simulation/DailyChallengeData.h"
 #include "simulation/DailyChallengeRun.h"
+#include "simulation/DayChoice.h"
 #include "simulation/IAdvisorSpawnPolicy.h"
 #include "simulation/SessionValues.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/GameData.h"
-#include "simulation/DayChoiceData.h"
 #include "simulation/DailyChallengeData.h"
+#include "simulation/DayChoiceData.h"
 #include "simulation/GamePhaseData.h"
 
 #include <cstdint>
