@@ -45,8 +45,9 @@ constexpr const char* DRIVER_VARIABLES[] = {"SDL_VIDEODRIVER",
                                             "__EGL_VENDOR_LIBRARY_FILENAMES"};
 
 // The OpenGL libraries, looked for beside SDL's own library, and the folder of Mesa's drivers.
-constexpr const char* GL_LIBRARIES[] = {"libGL.so.1",  "libGLX_mesa.so.0", "libGLX_nvidia.so.0",
-                                        "libEGL.so.1", "libEGL_mesa.so.0", "dri"};
+[[maybe_unused]] constexpr const char* GL_LIBRARIES[] = {"libGL.so.1",         "libGLX_mesa.so.0",
+                                                         "libGLX_nvidia.so.0", "libEGL.so.1",
+                                                         "libEGL_mesa.so.0",   "dri"};
 
 constexpr const char* VERDICT_WORDS[] = {"gpu", "cpu", "none"};
 
@@ -59,7 +60,7 @@ std::string Line(std::string text) {
     return text;
 }
 
-std::string FormatAnswer(const RendererCheck::Answer& answer) {
+[[maybe_unused]] std::string FormatAnswer(const RendererCheck::Answer& answer) {
     return std::string(VERDICT_WORDS[static_cast<int>(answer.verdict)]) + "\t" +
            Line(answer.detail);
 }
