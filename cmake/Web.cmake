@@ -18,6 +18,13 @@ if(NOT EXISTS "${TARNWICK_WEB_DATA}/content")
                       "(cmake --build build --target tarnwick_data), or set TARNWICK_WEB_DATA")
 endif()
 
+set(TARNWICK_WEB_FONTS "${CMAKE_SOURCE_DIR}/build/web-fonts"
+    CACHE PATH "The fonts cut down to the game's characters (the native target tarnwick_web_fonts)")
+file(GLOB web_fonts CONFIGURE_DEPENDS "${TARNWICK_WEB_FONTS}/*.ttf")
+if(NOT web_fonts)
+  message(FATAL_ERROR "No cut-down fonts in ${TARNWICK_WEB_FONTS}: build them first "
+                      "(cmake --build build --target tarnwick_web_fonts), or set TARNWICK_WEB_FONTS")
+endif()
 set(TARNWICK_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page and the game go")
 file(GLOB_RECURSE web_data_files CONFIGURE_DEPENDS "${TARNWICK_WEB_DATA}/*")
 
@@ -25,10 +32,11 @@ file(GLOB_RECURSE web_data_files CONFIGURE_DEPENDS "${TARNWICK_WEB_DATA}/*")
 set(web_data_stage "${CMAKE_BINARY_DIR}/preloaded-data")
 set(web_data_stamp "${CMAKE_BINARY_DIR}/preloaded-data.stamp")
 add_custom_command(OUTPUT "${web_data_stamp}"
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${TARNWICK_WEB_DATA} -DSTAGE=${web_data_stage}
-          -DSITE=${TARNWICK_WEB_SITE} -P "${CMAKE_SOURCE_DIR}/cmake/WebData.cmake"
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${TARNWICK_WEB_DATA} -DFONTS=${TARNWICK_WEB_FONTS}
+          -DSTAGE=${web_data_stage} -DSITE=${TARNWICK_WEB_SITE}
+          -P "${CMAKE_SOURCE_DIR}/cmake/WebData.cmake"
   COMMAND ${CMAKE_COMMAND} -E touch "${web_data_stamp}"
-  DEPENDS ${web_data_files} "${CMAKE_SOURCE_DIR}/cmake/WebData.cmake"
+  DEPENDS ${web_data_files} ${web_fonts} "${CMAKE_SOURCE_DIR}/cmake/WebData.cmake"
   COMMENT "Splitting the data into the preloaded package and the files fetched on demand"
   VERBATIM)
 add_custom_target(tarnwick_web_data DEPENDS "${web_data_stamp}")

@@ -139,6 +139,10 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale) {
+    if (oneShotClip && oneShotClip->isAwaited()) {
+        // The real clip once its file has arrived; until then the one-shot is not heard.
+        oneShotClip = AudioClip::Load(oneShotClip->path());
+    }
     if (!oneShotClip || oneShotClip->isAwaited() || !isActiveAndEnabled()) {
         return;
     }

@@ -21,7 +21,8 @@ class ComponentType;
 // a source that is not enabled and active plays nothing. Without a live application nothing
 // sounds and isPlaying stays false. Told to play an awaited clip (its file is still being
 // fetched), the source waits without blocking a frame and starts the clip on the first frame
-// after the file arrives; while it waits isPlaying is true, and Stop ends the wait.
+// after the file arrives; while it waits isPlaying is true, and Stop ends the wait. A one-shot of
+// an awaited clip is not heard until the file is there, and is heard from then on.
 class AudioSource : public Behaviour {
 public:
     ~AudioSource() override;

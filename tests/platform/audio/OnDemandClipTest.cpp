@@ -138,6 +138,21 @@ TEST_F(OnDemandClipTest, ASourceWaitsForTheFileAndStartsTheClipWhenItArrives) {
     EXPECT_TRUE(source.loop());
 }
 
+TEST_F(OnDemandClipTest, AOneShotOfAnAwaitedClipIsHeardOnceTheFileHasArrived) {
+    const auto awaited = AudioClip::Load("audio/late");
+    AudioSource& source = MakeSource(nullptr);
+    source.PlayOneShot(awaited);
+    RunFrames(2);
+    EXPECT_EQ(source.voiceCount(), 0);
+    EXPECT_EQ(RecentPeak(source, 2), 0.0f);
+
+    Arrive("audio/late.wav");
+    source.PlayOneShot(awaited);
+    RunFrames(1);
+    EXPECT_EQ(source.voiceCount(), 1) << "the holder of the awaited clip is heard now";
+    EXPECT_GT(RecentPeak(source), 0.4f);
+}
+
 TEST_F(OnDemandClipTest, StopEndsTheWaitAndAFailedFetchStaysSilent) {
     AudioSource& stopped = MakeSource(AudioClip::Load("audio/late"));
     stopped.Play();
