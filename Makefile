@@ -54,11 +54,11 @@ test: build
 	exit $$status
 
 # The game for the browser in build-web/site: the libraries for emscripten (built once into
-# build-web/prefix), the native build's baked data to preload, then the game itself.
+# build-web/prefix), the native build's baked data and cut-down fonts to preload, then the game.
 web: configure
 	@scripts/web-deps
 	@scripts/check-node
-	@cmake --build --preset default -j $(JOBS) --target tarnwick_data
+	@cmake --build --preset default -j $(JOBS) --target tarnwick_data tarnwick_web_fonts
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(WEB_JOBS)
 

@@ -18,8 +18,29 @@ if(NOT EXISTS "${TARNWICK_WEB_DATA}/content")
                       "(cmake --build build --target tarnwick_data), or set TARNWICK_WEB_DATA")
 endif()
 
+set(TARNWICK_WEB_FONTS "${CMAKE_SOURCE_DIR}/build/web-fonts"
+    CACHE PATH "The fonts cut down to the game's characters (the native target tarnwick_web_fonts)")
+file(GLOB web_fonts CONFIGURE_DEPENDS "${TARNWICK_WEB_FONTS}/*.ttf")
+if(NOT web_fonts)
+  message(FATAL_ERROR "No cut-down fonts in ${TARNWICK_WEB_FONTS}: build them first "
+                      "(cmake --build build --target tarnwick_web_fonts), or set TARNWICK_WEB_FONTS")
+endif()
 set(TARNWICK_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page and the game go")
 file(GLOB_RECURSE web_data_files CONFIGURE_DEPENDS "${TARNWICK_WEB_DATA}/*")
+
+# The page preloads only what the menu needs; the music is fetched after it (cmake/WebData.cmake).
+set(web_data_stage "${CMAKE_BINARY_DIR}/preloaded-data")
+set(web_data_stamp "${CMAKE_BINARY_DIR}/preloaded-data.stamp")
+add_custom_command(OUTPUT "${web_data_stamp}"
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${TARNWICK_WEB_DATA} -DFONTS=${TARNWICK_WEB_FONTS}
+          -DSTAGE=${web_data_stage} -DSITE=${TARNWICK_WEB_SITE}
+          -P "${CMAKE_SOURCE_DIR}/cmake/WebData.cmake"
+  COMMAND ${CMAKE_COMMAND} -E touch "${web_data_stamp}"
+  DEPENDS ${web_data_files} ${web_fonts} "${CMAKE_SOURCE_DIR}/cmake/WebData.cmake"
+  COMMENT "Splitting the data into the preloaded package and the files fetched on demand"
+  VERBATIM)
+add_custom_target(tarnwick_web_data DEPENDS "${web_data_stamp}")
+add_dependencies(tarnwick tarnwick_web_data)
 set(web_pre_js "${CMAKE_SOURCE_DIR}/web/pre.js")
 set(web_library_functions "${CMAKE_SOURCE_DIR}/web/library-functions.json")
 
@@ -27,7 +48,7 @@ target_sources(tarnwick PRIVATE "${CMAKE_SOURCE_DIR}/src/app/WebHooks.cpp")
 set_target_properties(tarnwick PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${TARNWICK_WEB_SITE}"
   SUFFIX ".js"
-  LINK_DEPENDS "${web_pre_js};${web_library_functions};${web_data_files}")
+  LINK_DEPENDS "${web_pre_js};${web_library_functions};${web_data_stamp}")
 target_link_options(tarnwick PRIVATE
   -fwasm-exceptions
   -sENVIRONMENT=web
@@ -45,7 +66,7 @@ target_link_options(tarnwick PRIVATE
   # does not survive CMake's and Ninja's escaping.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_functions}"
   --pre-js "${web_pre_js}"
-  --preload-file "${TARNWICK_WEB_DATA}@/data")
+  --preload-file "${web_data_stage}@/data")
 
 # The page and the manifest, copied again whenever they change (configure_file reruns CMake then).
 configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${TARNWICK_WEB_SITE}/index.html" COPYONLY)

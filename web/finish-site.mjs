@@ -1,7 +1,8 @@
 // Finishes the web build's site, after the game, the page, the manifest and the icons are in it:
 // writes the page's own texts (page-texts.json, from the game's localization table, every
 // language), then the service worker (from web/service-worker.js) with the list of files it
-// caches and the build's version, a hash of those files' names and contents.
+// caches and the build's version, a hash of those files' names and contents. The files the game
+// fetches only after its menu is up (under data/) are listed apart, cached after the others.
 // Usage: node web/finish-site.mjs SITE_FOLDER LOCALIZATION_TABLE
 
 import { createHash } from "node:crypto";
@@ -12,6 +13,8 @@ import { fileURLToPath } from "node:url";
 // The texts the page shows itself, outside the game.
 export const PAGE_TEXT_IDS = ["Web_UpdateReady", "Web_UpdateRestart", "Web_OpenElsewhere"];
 export const WORKER_FILE = "service-worker.js";
+// The folder of the files the game fetches after its menu is up (the sounds).
+const FETCHED_LATER = "data/";
 const TEMPLATE = join(dirname(fileURLToPath(import.meta.url)), WORKER_FILE);
 // Columns of the table before the languages'.
 const LEADING_COLUMNS = ["Id", "Comment"];
@@ -70,9 +73,11 @@ export function stampServiceWorker(site) {
     hash.update(contents);
   }
   const version = hash.digest("hex").slice(0, 16);
+  const later = files.filter((file) => file.startsWith(FETCHED_LATER));
   const worker = readFileSync(TEMPLATE, "utf8")
     .replace('"@VERSION@"', JSON.stringify(version))
-    .replace('"@FILES@"', JSON.stringify(files));
+    .replace('"@FILES@"', JSON.stringify(files.filter((file) => !later.includes(file))))
+    .replace('"@LATER_FILES@"', JSON.stringify(later));
   writeFileSync(join(site, WORKER_FILE), worker);
   return version;
 }

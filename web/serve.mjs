@@ -14,6 +14,7 @@ const CONTENT_TYPES = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".ogg": "audio/ogg",
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
 };

@@ -1,7 +1,9 @@
 // The game's service worker: it keeps the whole game (page, code, data package, manifest, icons,
-// page texts) in a cache named after the build's version, so the game starts without a network
-// once it has been opened. web/finish-site.mjs writes the version and the file list in at build
-// time; the version is a hash of those files, so every build that changes one is a new version.
+// page texts, and the sounds the game fetches after its menu is up) in a cache named after the
+// build's version, so the game starts without a network once it has been opened, sounds and all.
+// web/finish-site.mjs writes the version and the file lists in at build time; the version is a
+// hash of those files, so every build that changes one is a new version. The sounds are cached
+// after the rest, so they never come before what a start needs.
 //
 // Updates: the browser fetches this file on each visit; a new version caches the new build in
 // full, takes over at once (the page running the old build keeps running it and says that a new
@@ -10,6 +12,7 @@
 
 const VERSION = "@VERSION@";
 const FILES = "@FILES@";
+const LATER_FILES = "@LATER_FILES@";
 const CACHE_PREFIX = "tarnwick-";
 const CACHE = CACHE_PREFIX + VERSION;
 
@@ -18,7 +21,9 @@ self.addEventListener("install", (event) => {
     (async () => {
       const cache = await caches.open(CACHE);
       // Past the browser's HTTP cache, so the files cached are this build's.
-      await cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })));
+      const requests = (files) => files.map((file) => new Request(file, { cache: "no-cache" }));
+      await cache.addAll(requests(FILES));
+      await cache.addAll(requests(LATER_FILES));
       await self.skipWaiting();
     })(),
   );

@@ -12,12 +12,14 @@
 #include "platform/device/TemporaryFolder.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/resources/OnDemandFiles.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/LocalPlayer.h"
 #include "shell/AutoplayBot.h"
 #include "shell/ComponentRegistration.h"
 #include "shell/DailyChallengeReplay.h"
+#include "shell/FetchesAfterFirstScreen.h"
 #include "shell/GameManager.h"
 #include "shell/InitScene.h"
 #include "shell/InteractiveMenuProbe.h"
@@ -307,6 +309,12 @@ int RunGame(LaunchOptions options) {
         Resources::SetRoot(options.gameData);
     }
     Log::Info("Game data in {}", Resources::Root().string());
+    if (options.scene.empty()) {
+        OnDemandFiles::HoldFetches();
+        application->sceneManager()
+            .CreateGameObject("FetchesAfterFirstScreen")
+            .AddComponent<tarnwick::FetchesAfterFirstScreen>();
+    }
     LoadFirstScene(application->sceneManager());
     StartupTrace::Mark("first scene loaded");
     if (!options.language.empty()) {

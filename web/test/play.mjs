@@ -2,8 +2,9 @@
 // logo and the menu appear, Play, the intro skipped, the tutorial's first advisor presented, a
 // suggestion chosen; then the page is reloaded and the game resumes on the day it saved in
 // IndexedDB. It also checks that audio waits for the first click, that opening a page hands the
-// address to window.open unchanged however it is quoted, and measures the load time to the
-// interactive menu and the frame time during a chart animation. A screenshot of each step goes
+// address to window.open unchanged however it is quoted, and measures the frame time during a
+// chart animation, the load time to the interactive menu and the bytes fetched before it (both
+// failing above their limits), and that the sounds come only after the menu. A screenshot of each step goes
 // to build-web/screenshots/.
 //
 // The installed app: the saved game survives a reload, a closed tab and an update of the app; a
@@ -33,6 +34,7 @@ import {
   writeFileSync,
 } from "node:fs";
 import { delimiter, join, resolve } from "node:path";
+import { gzipSync } from "node:zlib";
 import { stampServiceWorker } from "../finish-site.mjs";
 import { startServer } from "../serve.mjs";
 
@@ -41,6 +43,14 @@ const TEST_SITE = resolve(process.env.TARNWICK_WEB_TEST_SITE ?? "build-web/test-
 const SHOTS = resolve(process.env.TARNWICK_WEB_SHOTS ?? "build-web/screenshots");
 const LOADS = Number(process.env.TARNWICK_WEB_LOADS ?? 5);
 const VIEWPORT = { width: 1280, height: 720 };
+// The page before its menu: the most it may fetch (gzipped) and the load time to the interactive
+// menu beyond the logo's own time, median of LOADS fresh loads. The bytes are the same on every
+// load of a build; today's build fetches 4.01 MB (3.82 MiB), so the limit is 4 MiB: a few builds'
+// worth of growth in the code, while a track or the 2x sprites slipping back into the preload (a
+// megabyte or more) fails it. The time, under 1 s on an idle machine, keeps a third of the limit
+// as room for a slower or busier one.
+const BYTES_BEFORE_MENU_LIMIT = 4 * 1048576;
+const INTERACTIVE_LIMIT_MS = 1500;
 // Long enough for a cold start of the page on a slow two-core machine.
 const STEP_TIMEOUT_MS = 60000;
 
@@ -192,18 +202,47 @@ async function newPage(browser, options = { viewport: VIEWPORT }) {
   return { context, page };
 }
 
-// Milliseconds from the start of a fresh load until the game shows its logo, and until the
-// menu's Play button can be pressed (the logo stands for a while in between).
-async function timeToMenu(browser, url) {
+// A fresh load up to the menu's Play button taking a press: milliseconds until the logo shows,
+// until the menu is interactive, and the same without the time the logo stood on the screen
+// (authored, not loading); and the bytes the page fetched until then, gzipped as a server
+// would send them (web/serve.mjs sends them as they are, so they are compressed here).
+async function loadToMenu(browser, url) {
   const { context, page } = await newPage(browser);
+  const fetched = [];
+  page.on("response", (response) => {
+    const asked = Date.now();
+    fetched.push(response.finished().then(async () => ({
+      asked,
+      at: Date.now(),
+      url: response.url(),
+      bytes: response.status() === 200 ? gzipSync(await response.body()).length : 0,
+    })).catch(() => ({ asked, at: Infinity, url: response.url(), bytes: 0 })));
+  });
   const start = Date.now();
   await page.goto(url);
   await waitFor(page, "the logo", (screen) => screen.logo, STEP_TIMEOUT_MS);
   const logo = Date.now() - start;
+  await waitFor(page, "the logo to end", (screen) => !screen.logo);
+  const logoShown = Date.now() - start - logo;
   await waitFor(page, "the menu", (screen) => screen.targets.play !== undefined);
-  const menu = Date.now() - start;
+  const menuAt = Date.now();
+  const menu = menuAt - start;
+  const all = await Promise.all(fetched);
   await context.close();
-  return { logo, menu };
+  // The sounds go out in the very frame the menu first takes a tap, which the probe, polled,
+  // sees a little later: they count as after the menu, unless one was asked for while the logo
+  // still stood (during the load).
+  const sound = (file) => /\/data\/audio\//.test(new URL(file.url).pathname);
+  const before = all.filter((file) => file.at <= menuAt && !sound(file));
+  return {
+    logo,
+    menu,
+    interactive: menu - logoShown,
+    bytes: before.reduce((sum, file) => sum + file.bytes, 0),
+    files: before.map((file) => new URL(file.url).pathname),
+    earlySounds: all.filter((file) => sound(file) && file.asked < start + logo + logoShown)
+      .map((file) => new URL(file.url).pathname),
+  };
 }
 
 const SAVE_FILE = "/tarnwick-data/json_savegame";
@@ -524,6 +563,9 @@ async function main() {
         predicate: (message) => /Audio: |No audio device/.test(message.text()),
         timeout: STEP_TIMEOUT_MS,
       });
+      // The sounds are not in the preloaded data: the menu's theme is fetched once the menu takes
+      // taps, and starts when it has arrived.
+      const menuMusic = consoleLine(page, (text) => text.includes("audio/music/menu.ogg arrived"));
       await page.goto(url);
       await audioOpened;
       await waitFor(page, "the logo", (screen) => screen.logo);
@@ -531,6 +573,7 @@ async function main() {
       await shot(page, "01-logo");
       await waitForSettled(page, "play");
       await shot(page, "02-menu");
+      await menuMusic;
     }],
     ["audio waits for the first click, then plays", async () => {
       const audio = () => page.evaluate(() => window.tarnwickAudio);
@@ -819,15 +862,31 @@ async function main() {
     }],
     ...phoneSteps(browser, url, errors),
     [`page load to the interactive menu (${LOADS} fresh loads)`, async () => {
-      const logo = [];
-      const menu = [];
+      const loads = [];
       for (let i = 0; i < LOADS; ++i) {
-        const times = await timeToMenu(browser, url);
-        logo.push(times.logo);
-        menu.push(times.menu);
+        loads.push(await loadToMenu(browser, url));
       }
-      console.log(`  load to the logo: median ${median(logo)} ms of ${logo.join(", ")} ms`);
-      console.log(`  load to the interactive menu: median ${median(menu)} ms of ${menu.join(", ")} ms`);
+      const figure = (name) => loads.map((load) => load[name]);
+      const bytes = median(figure("bytes"));
+      const interactive = median(figure("interactive"));
+      const megabytes = (count) => (count / 1e6).toFixed(2);
+      console.log(`  load to the logo: median ${median(figure("logo"))} ms of ${figure("logo").join(", ")} ms`);
+      console.log(`  load to the interactive menu: median ${median(figure("menu"))} ms of ` +
+        `${figure("menu").join(", ")} ms`);
+      console.log(`  the same without the logo's own time: median ${interactive} ms of ` +
+        `${figure("interactive").join(", ")} ms (limit ${INTERACTIVE_LIMIT_MS} ms)`);
+      console.log(`  fetched before the menu: median ${megabytes(bytes)} MB gzipped ` +
+        `(limit ${megabytes(BYTES_BEFORE_MENU_LIMIT)} MB): ${loads[0].files.join(" ")}`);
+      const sounds = loads.flatMap((load) => load.earlySounds);
+      if (sounds.length > 0) {
+        throw new Error(`sounds were fetched during the load: ${[...new Set(sounds)].join(", ")}`);
+      }
+      if (bytes > BYTES_BEFORE_MENU_LIMIT) {
+        throw new Error(`the page fetched ${megabytes(bytes)} MB before the menu`);
+      }
+      if (interactive > INTERACTIVE_LIMIT_MS) {
+        throw new Error(`the menu took ${interactive} ms beyond the logo's own time`);
+      }
     }],
   ];
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundFileReader.h"
 #include "platform/log/Log.h"
+#include "platform/resources/OnDemandFiles.h"
 #include "platform/resources/Resources.h"
 
 #include <cmath>
@@ -59,6 +60,15 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
                 cache.emplace(path, clip);
             }
             return clip;
+        }
+    }
+    for (const char* extension : {".ogg", ".wav"}) {
+        if (OnDemandFiles::Request(path + extension) == OnDemandFiles::State::Fetching) {
+            std::shared_ptr<AudioClip> awaited(new AudioClip());
+            awaited->name_ = std::filesystem::path(path).filename().string();
+            awaited->path_ = path;
+            awaited->awaited_ = true;
+            return awaited;
         }
     }
     return nullptr;

@@ -8,6 +8,9 @@
 // streams through its own decoder (AudioStream). Streaming needs the file at 48 kHz: a long file
 // at another rate is decoded whole, with a warning, which blocks the load. Loads run on the main
 // thread; a loaded clip is immutable and may be read from any thread.
+// A clip whose file is fetched on demand (OnDemandFiles) and has not arrived loads as an awaited
+// clip: no length, no file; an AudioSource told to play it starts the clip once the file is
+// there, and Load gives the real clip from then on.
 
 #include "platform/scene/FieldBinder.h"
 
@@ -29,7 +32,7 @@ public:
     enum class LoadType { DecompressOnLoad, Streaming };
 
     // The clip at `path`, or nullptr when no file exists (silently) or it does not decode
-    // (logged).
+    // (logged); an awaited clip while its file is being fetched.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
     // A clip from a file outside the cache; without `loadType` its length decides.
     static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file,
@@ -56,6 +59,8 @@ public:
     double length() const { return static_cast<double>(frames_) / SAMPLE_RATE; }
     LoadType loadType() const { return loadType_; }
     bool isStreamed() const { return loadType_ == LoadType::Streaming; }
+    // True for a stand-in whose file is still being fetched (see the note at the top).
+    bool isAwaited() const { return awaited_; }
     // The decoded frames of a whole clip, interleaved stereo; empty when streamed.
     const std::vector<float>& data() const { return data_; }
 
@@ -68,6 +73,7 @@ private:
     int sourceChannels_ = CHANNELS;
     std::int64_t frames_ = 0;
     LoadType loadType_ = LoadType::DecompressOnLoad;
+    bool awaited_ = false;
     std::vector<float> data_;
 };
 

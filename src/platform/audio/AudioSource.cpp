@@ -95,6 +95,15 @@ void AudioSource::Play() {
         mixer->Stop(voice_);
         voice_ = 0;
     }
+    waitingForClip_ = false;
+    if (clip && clip->isAwaited()) {
+        auto arrived = AudioClip::Load(clip->path());
+        if (arrived && arrived->isAwaited()) {
+            waitingForClip_ = true;
+            return;
+        }
+        clip = std::move(arrived);
+    }
     if (!clip) {
         return;
     }
@@ -102,7 +111,14 @@ void AudioSource::Play() {
     pendingStart_ = 0;
 }
 
+void AudioSource::Update() {
+    if (waitingForClip_) {
+        Play();
+    }
+}
+
 void AudioSource::Stop() {
+    waitingForClip_ = false;
     pendingStart_ = 0;
     voice_ = 0;
     if (Mixer* mixer = LiveMixer()) {
@@ -123,7 +139,11 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale) {
-    if (!oneShotClip || !isActiveAndEnabled()) {
+    if (oneShotClip && oneShotClip->isAwaited()) {
+        // The real clip once its file has arrived; until then the one-shot is not heard.
+        oneShotClip = AudioClip::Load(oneShotClip->path());
+    }
+    if (!oneShotClip || oneShotClip->isAwaited() || !isActiveAndEnabled()) {
         return;
     }
     if (Mixer* mixer = UseMixer()) {
@@ -132,6 +152,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, floa
 }
 
 bool AudioSource::isPlaying() const {
+    if (waitingForClip_) {
+        return true;
+    }
     const Mixer* mixer = LiveMixer();
     if (mixer == nullptr || voice_ == 0) {
         return false;

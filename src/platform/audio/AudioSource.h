@@ -19,7 +19,10 @@ class ComponentType;
 // isPlaying is about the clip, not the one-shots. With playOnAwake the clip plays whenever the
 // source becomes enabled and active (the first time at Awake); disabling the source stops it, and
 // a source that is not enabled and active plays nothing. Without a live application nothing
-// sounds and isPlaying stays false.
+// sounds and isPlaying stays false. Told to play an awaited clip (its file is still being
+// fetched), the source waits without blocking a frame and starts the clip on the first frame
+// after the file arrives; while it waits isPlaying is true, and Stop ends the wait. A one-shot of
+// an awaited clip is not heard until the file is there, and is heard from then on.
 class AudioSource : public Behaviour {
 public:
     ~AudioSource() override;
@@ -60,6 +63,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     // The live mixer holding this source's bus, or nullptr; creates the bus on first use.
@@ -74,6 +78,8 @@ private:
     std::uint64_t mixerSerial_ = 0;
     Mixer::VoiceId voice_ = 0;
     std::int64_t pendingStart_ = 0;
+    // Play was asked for while the clip's file was still being fetched.
+    bool waitingForClip_ = false;
 };
 
 }  // namespace tarnwick::engine
