@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -135,7 +136,9 @@ std::map<int, nlohmann::json> ReadRecords(const std::string& file) {
 }
 
 TEST(Simulator, RecordsHoldEveryGameDayByDayWhateverTheWorkers) {
-    const std::string file = ::testing::TempDir() + "tarnwick-sim-records.jsonl";
+    // Named by the process: test runs of other checkouts share the temporary folder.
+    const std::string file =
+        ::testing::TempDir() + "tarnwick-sim-records-" + std::to_string(getpid()) + ".jsonl";
     const std::string run =
         "--games 9 --seed 4 --strategy heuristic/heuristic/ignore=2005 --records " + file;
     const nlohmann::json figures = RunJson(run + " --jobs 3");
