@@ -41,6 +41,7 @@ std::vector<AdvisorShare> AdvisorShares(const GameHistory& history) {
         }
     }
     std::vector<AdvisorShare> shares;
+    shares.reserve(choices.size());
     for (const auto& [advisorId, count] : choices) {
         shares.push_back(
             {advisorId, static_cast<std::int32_t>((count * 200 + total) / (total * 2))});

@@ -10,10 +10,10 @@ namespace {
 constexpr float WIDTH = 800.0f;
 
 struct SwipeCase {
-    const char* name;
-    float offset;
-    float velocity;
-    bool rightToLeft;
+    const char* name = "";
+    float offset = 0.0f;
+    float velocity = 0.0f;
+    bool rightToLeft = false;
     std::optional<std::size_t> option;
 };
 
