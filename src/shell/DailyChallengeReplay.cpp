@@ -7,11 +7,11 @@
 #include "player/LocalPlayer.h"
 #include "simulation/AllAdvisorsExitCompletedEvent.h"
 #include "simulation/GameSession.h"
-#include "simulation/IDayTurnView.h"
 #include "simulation/IGamePhase.h"
 #include "simulation/NextDayEntryExitCompletedEvent.h"
 #include "simulation/SuggestionEntryExitCompletedEvent.h"
 #include "simulation/SuggestionResultEntryExitCompletedEvent.h"
+#include "simulation/UnseenDayTurnView.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@ constexpr std::size_t SHOWN_OPTIONS = 2;
 
 // Where the screens would show a step, the code's choice plays it and the step's completion
 // event is queued, as the screens queue it when their exit ends.
-class ReplayView : public IDayTurnView {
+class ReplayView : public UnseenDayTurnView {
 public:
     ReplayView(LocalPlayer& player, const DailyCodeContent& content)
         : player_(player), content_(content) {}
@@ -103,25 +103,13 @@ public:
         ended_ = true;
     }
 
-    // Nothing is drawn and nothing is saved.
-    void TurnSky(bool /*night*/) override {}
-    void UpdateDayValues() override {}
-    void UpdateSuggestionOptions() override {}
-    void RestartChartAnimation(bool /*drawPrediction*/) override {}
-    void RestartCurrentDayChartAnimation(bool /*drawPrediction*/) override {}
-    bool IsChartRedrawing() const override { return false; }
-    void ShowEvolutionChart(bool /*shown*/) override {}
-    void ShowDayPanel(bool /*shown*/) override {}
-    void ShowMoneyPanel(bool /*shown*/) override {}
-    void ShowVaccineBar(bool /*shown*/) override {}
-    void ShowPublicOpinionPanel(bool /*shown*/) override {}
-    void HideAdvisorPortrait() override {}
     // A daily game has no tutorial.
     void ShowAdvisorPresentation(
         const std::shared_ptr<const AdvisorXmlModel>& /*advisor*/) override {
         throw std::logic_error("a daily game has no tutorial");
     }
     void ShowNextDayTipDialog() override { throw std::logic_error("a daily game has no tutorial"); }
+    // Nothing is saved.
     void SaveProfile() override {}
     void SaveTutorialFinished() override {}
     void SaveGameEnding(bool /*won*/) override { player_.EndGameSession(); }

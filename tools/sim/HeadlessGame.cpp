@@ -25,11 +25,11 @@
 #include "shell/GameManager.h"
 #include "simulation/AllAdvisorsExitCompletedEvent.h"
 #include "simulation/GameSession.h"
-#include "simulation/IDayTurnView.h"
 #include "simulation/IGamePhase.h"
 #include "simulation/NextDayEntryExitCompletedEvent.h"
 #include "simulation/SuggestionEntryExitCompletedEvent.h"
 #include "simulation/SuggestionResultEntryExitCompletedEvent.h"
+#include "simulation/UnseenDayTurnView.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -106,7 +106,7 @@ Outcome LossCause(const GameSession& session) {
 // The view a simulated game is played on: where the screens would show a step, the strategy
 // plays it at once and the step's completion event is queued, as the screens queue it when their
 // exit animation ends. Saves go to the game manager as in the game; nothing is drawn.
-class HeadlessDayTurns : public IDayTurnView {
+class HeadlessDayTurns : public UnseenDayTurnView {
 public:
     HeadlessDayTurns(LocalPlayer& player, Strategy& strategy, std::uint64_t seed,
                      GameRecord& record)
@@ -173,20 +173,6 @@ public:
         NoteDay(session);
         ended_ = true;
     }
-
-    // Nothing is drawn: the sky, the HUD, the chart and the tutorial's elements stay unseen.
-    void TurnSky(bool /*night*/) override {}
-    void UpdateDayValues() override {}
-    void UpdateSuggestionOptions() override {}
-    void RestartChartAnimation(bool /*drawPrediction*/) override {}
-    void RestartCurrentDayChartAnimation(bool /*drawPrediction*/) override {}
-    bool IsChartRedrawing() const override { return false; }
-    void ShowEvolutionChart(bool /*shown*/) override {}
-    void ShowDayPanel(bool /*shown*/) override {}
-    void ShowMoneyPanel(bool /*shown*/) override {}
-    void ShowVaccineBar(bool /*shown*/) override {}
-    void ShowPublicOpinionPanel(bool /*shown*/) override {}
-    void HideAdvisorPortrait() override {}
 
     // Simulated games start without the tutorial (HeadlessGame::Play).
     void ShowAdvisorPresentation(
