@@ -93,8 +93,8 @@ bool IsInvisible(const SDL_Vertex* v) {
 // Whether any quad of the batch shows (a picture faded out to nothing shows none): a batch
 // that shows nothing is neither uploaded nor counted as drawn.
 bool ShowsAnything(const DrawList::Batch& batch) {
-    return std::ranges::any_of(batch.vertices,
-                               [](const UiVertex& vertex) { return ToByte(vertex.color.a) > 0; });
+    return std::any_of(batch.vertices.begin(), batch.vertices.end(),
+                       [](const UiVertex& vertex) { return ToByte(vertex.color.a) > 0; });
 }
 
 // An axis-aligned quad of one colour with unflipped texture coordinates: drawn as a (scaled)
