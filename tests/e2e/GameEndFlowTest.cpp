@@ -116,7 +116,8 @@ TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
 
 // A first victory, played through the UI, earns the first goal: the notice banner announces it
 // over the game-over screen in the player's language, either way of writing, and the saved
-// profile holds it with the day it was earned.
+// profile holds it with the day it was earned. From the menu, the statistics screen's goals page
+// then marks it earned and a goal still open not.
 class GoalAnnouncedTest : public GameEndFlowTest,
                           public ::testing::WithParamInterface<const char*> {};
 
@@ -137,6 +138,24 @@ TEST_P(GoalAnnouncedTest, AFirstVictoryIsAnnouncedAsAGoalReachedAndSaved) {
     ASSERT_FALSE(earned.empty());
     EXPECT_EQ(earned.front().achievementId, 7001);
     EXPECT_EQ(earned.front().date, DailyChallenge::FormatDate(DailyChallenge::TodayUtc()));
+
+    TapMenuButton(*FindActive<GameOverEntry>());
+    WaitForTheMenu();
+    const std::string goals = "MenuSceneRoot/StatisticsCanvas/GoalsPage";
+    Tap(*scenes().FindGameObject("MenuSceneRoot/MenuCanvas/Column/Statistics"));
+    RunFrames(2);
+    ASSERT_FALSE(scenes().FindGameObject(goals)->activeInHierarchy()) << "it opens on the games";
+    Tap(*scenes().FindGameObject("MenuSceneRoot/StatisticsCanvas/GamesPage/Goals"));
+    RunFrames(2);
+    ASSERT_TRUE(scenes().FindGameObject(goals)->activeInHierarchy());
+    Screenshot(std::string("goals-list-") + GetParam());
+    EXPECT_TRUE(scenes().FindGameObject(goals + "/List/FirstWin/Box/Check")->activeInHierarchy());
+    EXPECT_FALSE(scenes().FindGameObject(goals + "/List/TenGames/Box/Check")->activeInHierarchy());
+    EXPECT_EQ(scenes()
+                  .FindGameObject(goals + "/List/FirstWin/Title")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              LocalizationManager::instance()->GetText("Goal_FirstWin_Title").value_or("<none>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GoalAnnouncedTest, ::testing::Values("English", "Arabic"));
