@@ -1,5 +1,6 @@
 #include "content/DataModelManager.h"
 
+#include "content/AchievementXmlModel.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
 #include "content/FutureProjectionXmlModel.h"
@@ -82,6 +83,7 @@ void DataModelManager::InitializeMapping() {
                         XmlModelTypeOf<GamePhaseDurationConditionXmlModel>());
     mappings.AddMapping("gamePhaseGrowthCondition",
                         XmlModelTypeOf<GamePhaseGrowthRateConditionXmlModel>());
+    mappings.AddMapping("achievement", XmlModelTypeOf<AchievementXmlModel>());
 }
 
 void DataModelManager::LoadModels() {

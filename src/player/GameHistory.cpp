@@ -44,6 +44,12 @@ void GameHistory::Record(const GameSession& session, EGameOutcome outcome) {
     game.patients = Thin(PlayedCurve(session), MAX_CURVE_POINTS);
     game.capacity = session.capacity;
     game.advisorChoices = CountChoicesByAdvisor(session);
+    const std::vector<std::int32_t> played = PlayedCurve(session);
+    game.peakPatients = played.empty() ? 0 : *std::max_element(played.begin(), played.end());
+    game.publicOpinion = session.publicOpinion;
+    if (session.dailyChallenge) {
+        game.dailyDayNumber = session.dailyChallenge->dayNumber;
+    }
     Add(std::move(game));
 }
 

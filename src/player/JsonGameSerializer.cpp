@@ -36,6 +36,7 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("statisticsData", record.statisticsData);
         visit("dailyChallengeResultData", record.dailyChallengeResultData);
         visit("gameHistoryData", record.gameHistoryData);
+        visit("achievementsData", record.achievementsData);
     } else if constexpr (std::is_same_v<Kind, GameSessionData>) {
         visit("maxDays", record.maxDays);
         visit("day", record.day);
@@ -89,6 +90,14 @@ void VisitFields(Record& record, Visitor& visit) {
         visit("patients", record.patients);
         visit("capacity", record.capacity);
         visit("advisorChoices", record.advisorChoices);
+        visit("peakPatients", record.peakPatients);
+        visit("publicOpinion", record.publicOpinion);
+        visit("dailyDayNumber", record.dailyDayNumber);
+    } else if constexpr (std::is_same_v<Kind, EarnedAchievementData>) {
+        visit("achievementId", record.achievementId);
+        visit("date", record.date);
+    } else if constexpr (std::is_same_v<Kind, AchievementsData>) {
+        visit("earned", record.earned);
     } else if constexpr (std::is_same_v<Kind, AdvisorChoicesData>) {
         visit("advisorId", record.advisorId);
         visit("choices", record.choices);

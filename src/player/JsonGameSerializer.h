@@ -47,7 +47,10 @@ public:
     // "dailyChallengeData" and the profile's "dailyChallengeResultData" (older saves hold no daily
     // game).
     // 7: the profile's "gameHistoryData", its last ended games (an older save reads as no games).
-    static constexpr std::int32_t SAVE_FORMAT_VERSION = 7;
+    // 8: the profile's "achievementsData", the goals earned and the day each was (an older save
+    // reads as none earned), and each kept game's "peakPatients", "publicOpinion" and
+    // "dailyDayNumber".
+    static constexpr std::int32_t SAVE_FORMAT_VERSION = 8;
     static constexpr const char* SAVE_GAME_DAMAGED_FILE = "json_savegame.damaged";
 
     void DeleteSaveGame(ISaveGameStorage& saveGameStorage) override;

@@ -1,5 +1,6 @@
 #include "player/LocalPlayer.h"
 
+#include "content/AchievementXmlModel.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/GamePhaseXmlModel.h"
 #include "content/GameStoryXmlModel.h"
@@ -185,6 +186,8 @@ void LocalPlayer::Init() {
     highScore = HighScore();
     statistics = Statistics();
     gameHistory = GameHistory();
+    achievements = Achievements();
+    newAchievements.clear();
 }
 
 bool LocalPlayer::HasSession() const {
@@ -246,6 +249,7 @@ void LocalPlayer::QuitGameSession() {
     if (!gameSession->endingRecorded) {
         statistics.IncreaseGamesQuit();
         gameHistory.Record(*gameSession, EGameOutcome::QUIT);
+        EarnAchievements();
         SendAnalyticsEvent(TarnwickAnalyticsEventName::QuitGame, statistics.totGamesPlayed,
                            gameSession.get());
     }
@@ -261,7 +265,14 @@ void LocalPlayer::EndGameSession() {
     statistics.IncreaseGamesQuit();
     RecordDailyChallengeResult();
     gameHistory.Record(*gameSession, EndedGameOutcome(*gameSession));
+    EarnAchievements();
     gameSession->endingRecorded = true;
+}
+
+void LocalPlayer::EarnAchievements() {
+    newAchievements = achievements.Earn(
+        XmlModelManager::instance().FindModels<AchievementXmlModel>(), gameHistory.games,
+        DailyChallenge::FormatDate(DailyChallenge::TodayUtc()));
 }
 
 void LocalPlayer::RecordDailyChallengeResult() {
@@ -349,6 +360,7 @@ std::unique_ptr<GameData> LocalPlayer::WriteSaveData() const {
     data->statisticsData = dynamic_cast<const StatisticsData&>(*statistics.WriteSaveData());
     data->dailyChallengeResultData = dailyChallengeResult;
     data->gameHistoryData = dynamic_cast<const GameHistoryData&>(*gameHistory.WriteSaveData());
+    data->achievementsData = dynamic_cast<const AchievementsData&>(*achievements.WriteSaveData());
     return data;
 }
 
@@ -382,6 +394,11 @@ void LocalPlayer::ReadSaveData(const GameData& gameData) {
     gameHistory = GameHistory();
     if (data.gameHistoryData.has_value()) {
         gameHistory.ReadSaveData(*data.gameHistoryData);
+    }
+    achievements = Achievements();
+    newAchievements.clear();
+    if (data.achievementsData.has_value()) {
+        achievements.ReadSaveData(*data.achievementsData);
     }
     dailyChallengeResult.reset();
     if (data.dailyChallengeResultData.has_value() && data.dailyChallengeResultData->date &&

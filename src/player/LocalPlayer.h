@@ -19,6 +19,7 @@
 // restart goes to the menu instead of reaching the same ending and counting it again.
 
 #include "foundation/ISavable.h"
+#include "player/Achievements.h"
 #include "player/DailyChallengeResultData.h"
 #include "player/GameHistory.h"
 #include "player/HighScore.h"
@@ -95,6 +96,10 @@ public:
     Statistics statistics;
     // The last ended games, each added when its ending is recorded or it is quit.
     GameHistory gameHistory;
+    Achievements achievements;
+    // The goals the last ended or quit game earned, for the game-over screen to announce; not
+    // saved.
+    Achievements::AchievementList newAchievements;
     // The last daily challenge finished, recorded by EndGameSession; none before the first.
     std::optional<DailyChallengeResultData> dailyChallengeResult;
     // The daily challenge the next game in the main scene starts (the menu's choice); never
@@ -104,6 +109,8 @@ public:
 private:
     // A daily game's ending, with its code, as the profile keeps it.
     void RecordDailyChallengeResult();
+    // Marks the goals the history now meets as earned today, keeping them in newAchievements.
+    void EarnAchievements();
 };
 
 }  // namespace tarnwick

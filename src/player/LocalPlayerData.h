@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GameData.h"
+#include "player/AchievementsData.h"
 #include "player/DailyChallengeResultData.h"
 #include "player/GameHistoryData.h"
 #include "player/HighScoreData.h"
@@ -26,6 +27,8 @@ public:
     std::optional<DailyChallengeResultData> dailyChallengeResultData;
     // None in a save written before the history was kept: it reads as no games.
     std::optional<GameHistoryData> gameHistoryData;
+    // None in a save written before goals were kept: it reads as none earned.
+    std::optional<AchievementsData> achievementsData;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "shell/GameManager.h"
 
+#include "content/AchievementXmlModel.h"
 #include "foundation/EventMessageManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/AppLifecycle.h"
@@ -15,6 +16,8 @@
 #include "shell/PlatformCreator.h"
 #include "shell/WebAddresses.h"
 #include "simulation/DailyChallenge.h"
+
+#include <utility>
 
 namespace tarnwick {
 
@@ -275,6 +278,14 @@ bool GameManager::TryUpdateHighScore() {
     return false;
 }
 
+void GameManager::AnnounceNewAchievements() {
+    for (const auto& achievement : std::exchange(localPlayer->newAchievements, {})) {
+        if (achievement->notice) {
+            TellPlayer(*achievement->notice);
+        }
+    }
+}
+
 std::int32_t GameManager::TodayDailyDayNumber() const {
     return dailyDayNumberOverride.value_or(DailyChallenge::TodayUtc());
 }
@@ -284,6 +295,7 @@ void GameManager::RecordGameEnding(bool won) {
         return;
     }
     localPlayer->EndGameSession();
+    AnnounceNewAchievements();
     // A high score that improved is saved at once, and that save holds the ending too.
     const bool saved = won && TryUpdateHighScore();
     if (!saved) {

@@ -99,6 +99,8 @@ public:
     // (LocalPlayer::EndGameSession), tries the high scores after a victory, is saved, and then
     // the ending is reported. Nothing without a profile.
     void RecordGameEnding(bool won);
+    // Shows the notice of each goal the last ended or quit game earned, once.
+    void AnnounceNewAchievements();
     bool HasNewDayHighScore() const override { return newDayHighScore; }
     LocalPlayer* GetLocalPlayer() const override { return localPlayer.get(); }
     // Gives a profile without a language the device's, or the default one.

@@ -53,6 +53,7 @@ void MainSceneDayTurnView::PlayAgain() {
 void MainSceneDayTurnView::DropTheGame() {
     if (GameManager* manager = GameManager::instance()) {
         manager->localPlayer->QuitGameSession();
+        manager->AnnounceNewAchievements();
         manager->SavePlayer();
     }
 }

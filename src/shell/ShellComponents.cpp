@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "shell/AchievementMark.h"
 #include "shell/DailyChallengeButton.h"
 #include "shell/Donation.h"
 #include "shell/ExactEffectsButton.h"
@@ -59,6 +60,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
         registry.Register<HighScoreText>("HighScoreText");
         registry.Register<DailyChallengeButton>("DailyChallengeButton");
         registry.Register<RecentGameChart>("RecentGameChart");
+        registry.Register<AchievementMark>("AchievementMark");
         registry.Register<StatisticsFigureText>("StatisticsFigureText");
         registry.Register<StatisticsMenu>("StatisticsMenu");
         RegisterSettingsMenus(registry);

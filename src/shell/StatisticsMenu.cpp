@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentType.h"
 #include "player/LocalPlayer.h"
+#include "shell/AchievementMark.h"
 #include "shell/MenuScene.h"
 #include "shell/RecentGameChart.h"
 #include "shell/StatisticsFigureText.h"
@@ -10,7 +11,11 @@
 namespace tarnwick {
 
 void StatisticsMenu::DescribeType(engine::ComponentType& type) {
-    type.Method("OnBackClick", &StatisticsMenu::OnBackClick, "back to the title screen");
+    type.Field("gamesPage", &StatisticsMenu::gamesPage, "the games' figures and the Goals button")
+        .Field("goalsPage", &StatisticsMenu::goalsPage, "the goals page and the Games button")
+        .Method("OnBackClick", &StatisticsMenu::OnBackClick, "back to the title screen")
+        .Method("OnGoalsClick", &StatisticsMenu::OnGoalsClick, "shows the goals page")
+        .Method("OnGamesClick", &StatisticsMenu::OnGamesClick, "shows the games' figures");
 }
 
 void StatisticsMenu::Show(const LocalPlayer& player) {
@@ -21,6 +26,27 @@ void StatisticsMenu::Show(const LocalPlayer& player) {
     }
     for (RecentGameChart* chart : gameObject().GetComponentsInChildren<RecentGameChart>(true)) {
         chart->Show(player.gameHistory);
+    }
+    for (AchievementMark* mark : gameObject().GetComponentsInChildren<AchievementMark>(true)) {
+        mark->Show(player.achievements);
+    }
+    ShowPage(false);
+}
+
+void StatisticsMenu::OnGoalsClick() {
+    ShowPage(true);
+}
+
+void StatisticsMenu::OnGamesClick() {
+    ShowPage(false);
+}
+
+void StatisticsMenu::ShowPage(bool goals) {
+    if (engine::GameObject* page = gamesPage.Get()) {
+        page->SetActive(!goals);
+    }
+    if (engine::GameObject* page = goalsPage.Get()) {
+        page->SetActive(goals);
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(DataModelManagerTest, LoadsEveryDocumentInArrayOrderWhenItWakes) {
     loaderObject->SetActive(true);
 
     EXPECT_EQ(DataModelManager::instance(), &loader);
-    EXPECT_EQ(XmlModelTypeMappings::instance().MappingNames().size(), 15U);
+    EXPECT_EQ(XmlModelTypeMappings::instance().MappingNames().size(), 16U);
     EXPECT_THAT(StoryIds(), ElementsAre(30, 10, 20));
     EXPECT_TRUE(app->caughtExceptions().empty());
 }

@@ -2,6 +2,7 @@
 // duplicate handling, lookups by id and by kind in registration order, and blank copies.
 
 #include "ContentTestSupport.h"
+#include "content/AchievementXmlModel.h"
 #include "content/AdvisorXmlModel.h"
 #include "content/ContentErrors.h"
 #include "content/FutureProjectionXmlModel.h"
@@ -62,7 +63,7 @@ class HandMadeRecord : public XmlModel {};
 
 class XmlModelTypeMappingsTest : public ContentTest {};
 
-TEST_F(XmlModelTypeMappingsTest, StartUpTableHoldsTheFifteenKindsInOrderEachMakingItsClass) {
+TEST_F(XmlModelTypeMappingsTest, StartUpTableHoldsTheSixteenKindsInOrderEachMakingItsClass) {
     const std::vector<std::pair<std::string, std::type_index>> expected = {
         {"group", typeid(XmlModelGroup)},
         {"requirements", typeid(RequirementGroupXmlModel)},
@@ -79,6 +80,7 @@ TEST_F(XmlModelTypeMappingsTest, StartUpTableHoldsTheFifteenKindsInOrderEachMaki
         {"gameStoryRequirement", typeid(GameStoryRequirementXmlModel)},
         {"gamePhaseDurationCondition", typeid(GamePhaseDurationConditionXmlModel)},
         {"gamePhaseGrowthCondition", typeid(GamePhaseGrowthRateConditionXmlModel)},
+        {"achievement", typeid(AchievementXmlModel)},
     };
     XmlModelTypeMappings& mappings = XmlModelTypeMappings::instance();
 

@@ -16,14 +16,17 @@
 #include "screens/ChartManager.h"
 #include "screens/GameOverEntry.h"
 #include "screens/NextDayEntry.h"
+#include "screens/NoticeBanner.h"
 #include "screens/SuggestionButton.h"
 #include "screens/SuggestionEntry.h"
 #include "screens/SuggestionResultEntry.h"
 #include "screens/TutorialDialog.h"
 #include "services/LocalizationManager.h"
+#include "shell/GameManager.h"
 #include "shell/HighScoreText.h"
 #include "shell/MenuScene.h"
 #include "shell/ScenesFlowManager.h"
+#include "simulation/DailyChallenge.h"
 #include "simulation/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,52 @@ TEST_F(GameEndFlowTest, AVictoryReturnsToTheMenuWhichShowsTheNewDayHighScore) {
     EXPECT_NE(line.find("31"), std::string::npos) << line;
     EXPECT_TRUE(SavedProfile()->gameSessionData->patients.empty());
 }
+
+// A first victory, played through the UI, earns the first goal: the notice banner announces it
+// over the game-over screen in the player's language, either way of writing, and the saved
+// profile holds it with the day it was earned. From the menu, the statistics screen's goals page
+// then marks it earned and a goal still open not.
+class GoalAnnouncedTest : public GameEndFlowTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GoalAnnouncedTest, AFirstVictoryIsAnnouncedAsAGoalReachedAndSaved) {
+    LocalPlayerData profile = testing::SavedGameOnDay30(99, 50);
+    profile.playerSettingsData->languageId = GetParam();
+    WriteProfile(JsonGameSerializer::Serialize(profile));
+    BootThroughTheFlow();
+
+    PlayTheDay();
+    WaitFor<GameOverEntry>();
+    const NoticeBanner& banner = *GameManager::instance()->noticeBanner.Get();
+    ASSERT_TRUE(RunUntil([&] { return banner.IsShowing(); }, 600));
+    RunFrames(30);
+    Screenshot(std::string("goal-announced-") + GetParam());
+    EXPECT_EQ(banner.ShowingLocalizationId(), "Goal_FirstWin_Notice");
+    const std::vector<EarnedAchievementData> earned = SavedProfile()->achievementsData->earned;
+    ASSERT_FALSE(earned.empty());
+    EXPECT_EQ(earned.front().achievementId, 7001);
+    EXPECT_EQ(earned.front().date, DailyChallenge::FormatDate(DailyChallenge::TodayUtc()));
+
+    TapMenuButton(*FindActive<GameOverEntry>());
+    WaitForTheMenu();
+    const std::string goals = "MenuSceneRoot/StatisticsCanvas/GoalsPage";
+    Tap(*scenes().FindGameObject("MenuSceneRoot/MenuCanvas/Column/Statistics"));
+    RunFrames(2);
+    ASSERT_FALSE(scenes().FindGameObject(goals)->activeInHierarchy()) << "it opens on the games";
+    Tap(*scenes().FindGameObject("MenuSceneRoot/StatisticsCanvas/GamesPage/Goals"));
+    RunFrames(2);
+    ASSERT_TRUE(scenes().FindGameObject(goals)->activeInHierarchy());
+    Screenshot(std::string("goals-list-") + GetParam());
+    EXPECT_TRUE(scenes().FindGameObject(goals + "/List/FirstWin/Box/Check")->activeInHierarchy());
+    EXPECT_FALSE(scenes().FindGameObject(goals + "/List/TenGames/Box/Check")->activeInHierarchy());
+    EXPECT_EQ(scenes()
+                  .FindGameObject(goals + "/List/FirstWin/Title")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              LocalizationManager::instance()->GetText("Goal_FirstWin_Title").value_or("<none>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GoalAnnouncedTest, ::testing::Values("English", "Arabic"));
 
 TEST_F(GameEndFlowTest, ADefeatReturnsToTheMenuWithoutAHighScore) {
     WriteProfile(JsonGameSerializer::Serialize(testing::SavedGameOnDay30(40, 0)));

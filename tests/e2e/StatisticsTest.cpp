@@ -75,7 +75,7 @@ protected:
     }
     bool Active(const std::string& path) const { return Object(path).activeInHierarchy(); }
     bool ChartShown(int slot) const {
-        return Object(std::string(STATISTICS) + "/Recent/Game" + std::to_string(slot))
+        return Object(std::string(STATISTICS) + "/GamesPage/Recent/Game" + std::to_string(slot))
             .GetComponent<RecentGameChart>()
             ->IsShowingGame();
     }
@@ -90,23 +90,23 @@ TEST_F(StatisticsTest, TheMenuButtonShowsTheProfilesFiguresAndBackReturnsToTheTi
     EXPECT_FALSE(Active("MenuSceneRoot/MenuCanvas"));
 
     EXPECT_EQ(TextAt("Title"), "Your games");
-    EXPECT_EQ(TextAt("Figures/Played"), "Games played: 7");
-    EXPECT_EQ(TextAt("Figures/Finished"), "Games finished: 6");
-    EXPECT_EQ(TextAt("Figures/Won"), "Won: 2");
-    EXPECT_EQ(TextAt("Figures/LostPatients"), "Lost to overflowing wards: 3");
-    EXPECT_EQ(TextAt("Figures/LostMoney"), "Lost to empty coffers: 1");
-    EXPECT_EQ(TextAt("Figures/LostPublicOpinion"), "Lost to public anger: 0");
-    EXPECT_EQ(TextAt("Figures/Best"), "Best game: won in 44 days");
-    EXPECT_EQ(TextAt("Figures/Median"), "Median game: 44 days");
-    EXPECT_EQ(TextAt("Figures/Streak"), "Longest winning streak: 2");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Played"), "Games played: 7");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Finished"), "Games finished: 6");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Won"), "Won: 2");
+    EXPECT_EQ(TextAt("GamesPage/Figures/LostPatients"), "Lost to overflowing wards: 3");
+    EXPECT_EQ(TextAt("GamesPage/Figures/LostMoney"), "Lost to empty coffers: 1");
+    EXPECT_EQ(TextAt("GamesPage/Figures/LostPublicOpinion"), "Lost to public anger: 0");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Best"), "Best game: won in 44 days");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Median"), "Median game: 44 days");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Streak"), "Longest winning streak: 2");
     // 60 of 80 choices went to the doctor, 20 to the treasurer.
-    EXPECT_EQ(TextAt("Shares/Doctor/Share"), "75%");
-    EXPECT_EQ(TextAt("Shares/Treasurer/Share"), "25%");
-    EXPECT_EQ(TextAt("Shares/PR/Share"), "0%");
+    EXPECT_EQ(TextAt("GamesPage/Shares/Doctor/Share"), "75%");
+    EXPECT_EQ(TextAt("GamesPage/Shares/Treasurer/Share"), "25%");
+    EXPECT_EQ(TextAt("GamesPage/Shares/PR/Share"), "0%");
     EXPECT_TRUE(ChartShown(1) && ChartShown(2) && ChartShown(3));
     EXPECT_FALSE(ChartShown(4));
-    EXPECT_EQ(TextAt("Recent/Game1/Content/Days"), "44 days") << "the latest game first";
-    EXPECT_EQ(TextAt("Recent/Game3/Content/Days"), "20 days");
+    EXPECT_EQ(TextAt("GamesPage/Recent/Game1/Content/Days"), "44 days") << "the latest game first";
+    EXPECT_EQ(TextAt("GamesPage/Recent/Game3/Content/Days"), "20 days");
     Screenshot("statistics_English");
 
     Tap(Object(std::string(STATISTICS) + "/Back"));
@@ -121,10 +121,10 @@ TEST_F(StatisticsTest, AProfileWithoutGamesShowsZerosAndNoCharts) {
     Tap(Object("MenuSceneRoot/MenuCanvas/Column/Statistics"));
     RunFrames(2);
     ASSERT_TRUE(MenuIn(MenuSceneFsm::StatisticsState));
-    EXPECT_EQ(TextAt("Figures/Played"), "Games played: 0");
-    EXPECT_EQ(TextAt("Figures/Best"), "Best game: no win yet");
-    EXPECT_EQ(TextAt("Figures/Median"), "Median game: none yet");
-    EXPECT_EQ(TextAt("Shares/Doctor/Share"), "—");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Played"), "Games played: 0");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Best"), "Best game: no win yet");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Median"), "Median game: none yet");
+    EXPECT_EQ(TextAt("GamesPage/Shares/Doctor/Share"), "—");
     EXPECT_FALSE(ChartShown(1));
 }
 
@@ -133,8 +133,8 @@ TEST_F(StatisticsTest, InArabicTheFiguresReadInArabic) {
     Tap(Object("MenuSceneRoot/MenuCanvas/Column/Statistics"));
     RunFrames(2);
     ASSERT_TRUE(MenuIn(MenuSceneFsm::StatisticsState));
-    EXPECT_EQ(TextAt("Figures/Played"), "الألعاب التي بدأتها: 7");
-    EXPECT_EQ(TextAt("Shares/Doctor/Share"), "75٪");
+    EXPECT_EQ(TextAt("GamesPage/Figures/Played"), "الألعاب التي بدأتها: 7");
+    EXPECT_EQ(TextAt("GamesPage/Shares/Doctor/Share"), "75٪");
     Screenshot("statistics_Arabic");
 }
 

@@ -114,9 +114,9 @@ TEST(GameHistoryTest, ThinningKeepsTheEndsOfALongCurveAndLeavesAShortOneAlone) {
 
 TEST(GameHistoryTest, AnOldProfileReadsWithNoGamesAndAHistoryRoundTripsThroughTheSave) {
     std::string oldText = FRESH_PROFILE_JSON;
-    oldText.replace(oldText.find(R"(,"gameHistoryData":{"games":[]},"version":7)"),
-                    std::string(R"(,"gameHistoryData":{"games":[]},"version":7)").size(),
-                    R"(,"version":6)");
+    const std::string newerTail =
+        R"(,"gameHistoryData":{"games":[]},"achievementsData":{"earned":[]},"version":8)";
+    oldText.replace(oldText.find(newerTail), newerTail.size(), R"(,"version":6)");
     std::optional<LocalPlayerData> old = JsonGameSerializer::Deserialize(oldText);
     ASSERT_TRUE(old.has_value());
     EXPECT_FALSE(old->gameHistoryData.has_value());

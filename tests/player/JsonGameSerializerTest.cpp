@@ -185,7 +185,7 @@ TEST(JsonGameSerializerTest, RejectsTextThatIsNotAProfile) {
 TEST(JsonGameSerializerTest, EveryTextCarriesTheSaveFormatAsItsLastKey) {
     for (const LocalPlayerData& data : {LocalPlayerData(), FreshProfile(), GameInProgress()}) {
         const std::string text = JsonGameSerializer::Serialize(data);
-        EXPECT_TRUE(text.ends_with(R"(,"version":7})")) << text;
+        EXPECT_TRUE(text.ends_with(R"(,"version":8})")) << text;
         EXPECT_TRUE(text.starts_with(R"({"gameSessionData":{)")) << text;
     }
 }
@@ -205,8 +205,9 @@ TEST(JsonGameSerializerTest, ReadsEveryFormatUpToItsOwnAndNoOther) {
         {"format 4, before the exact effects", R"(,"version":4)", true},
         {"format 5, before the daily challenge", R"(,"version":5)", true},
         {"format 6, before the game history", R"(,"version":6)", true},
-        {"this game's format", R"(,"version":7)", true},
-        {"a newer format", R"(,"version":8)", false},
+        {"format 7, before the goals", R"(,"version":7)", true},
+        {"this game's format", R"(,"version":8)", true},
+        {"a newer format", R"(,"version":9)", false},
         {"the newest there can be", R"(,"version":2147483647)", false},
         {"format 0 never was", R"(,"version":0)", false},
         {"a negative format", R"(,"version":-2)", false},

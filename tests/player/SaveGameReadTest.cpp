@@ -195,7 +195,7 @@ TEST_F(SaveGameReadTest, AStorageErrorReachesTheCallerWhenTheBackupCannotStandIn
 }
 
 TEST_F(SaveGameReadTest, AProfileOfANewerFormatIsNeitherReadNorReplacedByTheOtherFile) {
-    const std::string newer = BOM + R"({"gameSessionData":{"day":"3rd"},"version":8})" + "\n";
+    const std::string newer = BOM + R"({"gameSessionData":{"day":"3rd"},"version":9})" + "\n";
     const std::string older = BOM + FRESH_PROFILE_JSON + "\n";
     const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
         {SAVE, newer, older},
@@ -211,8 +211,8 @@ TEST_F(SaveGameReadTest, AProfileOfANewerFormatIsNeitherReadNorReplacedByTheOthe
             ADD_FAILURE() << "read";
         } catch (const SaveGameStorageError& error) {
             EXPECT_EQ(error.what(), std::string(newerFile) +
-                                        " holds a profile of save format 8, newer than the "
-                                        "formats up to 7 that this game reads");
+                                        " holds a profile of save format 9, newer than the "
+                                        "formats up to 8 that this game reads");
         }
         EXPECT_EQ(ReadRaw(SAVE), save);
         EXPECT_EQ(ReadRaw(BACKUP), backup);

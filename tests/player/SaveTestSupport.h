@@ -48,7 +48,7 @@ inline const std::string FRESH_PROFILE_JSON =
     R"("statisticsData":{"totGamesPlayed":0,"gamesWon":0,"gamesQuit":0,"gamesLostForMoney":0,)"
     R"("gamesLostForPublicOpinion":0,"gamesLostForPatients":0},)"
     R"("dailyChallengeResultData":{"date":"","outcome":0,"day":0,"code":""},)"
-    R"("gameHistoryData":{"games":[]},"version":7})";
+    R"("gameHistoryData":{"games":[]},"achievementsData":{"earned":[]},"version":8})";
 
 inline const std::string GAME_IN_PROGRESS_JSON =
     R"({"gameSessionData":{"maxDays":110,"day":3,"vaccineDevelopment":12,"growthRate":-4,)"
@@ -67,8 +67,10 @@ inline const std::string GAME_IN_PROGRESS_JSON =
     R"("dailyChallengeResultData":{"date":"2027-01-01","outcome":3,"day":23,)"
     R"("code":"109K-ZZZZ"},)"
     R"("gameHistoryData":{"games":[{"outcome":3,"days":21,"patients":[90,140,260],"capacity":320,)"
-    R"("advisorChoices":[{"advisorId":2002,"choices":12},{"advisorId":2004,"choices":8}]}]},)"
-    R"("version":7})";
+    R"("advisorChoices":[{"advisorId":2002,"choices":12},{"advisorId":2004,"choices":8}],)"
+    R"("peakPatients":260,"publicOpinion":31,"dailyDayNumber":-1}]},)"
+    R"("achievementsData":{"earned":[{"achievementId":7007,"date":"2027-01-01"}]},)"
+    R"("version":8})";
 
 // What a new profile writes: no session, default settings, no high score yet, no games played.
 inline LocalPlayerData FreshProfile() {
@@ -81,6 +83,7 @@ inline LocalPlayerData FreshProfile() {
     data.highScoreData->publicOpinion = std::numeric_limits<std::int32_t>::min();
     data.statisticsData.emplace();
     data.gameHistoryData.emplace();
+    data.achievementsData.emplace();
     return data;
 }
 
@@ -140,6 +143,9 @@ inline LocalPlayerData GameInProgress() {
     lostForMoney.patients = {90, 140, 260};
     lostForMoney.capacity = 320;
     lostForMoney.advisorChoices = {AdvisorChoicesData(2002, 12), AdvisorChoicesData(2004, 8)};
+    lostForMoney.peakPatients = 260;
+    lostForMoney.publicOpinion = 31;
+    data.achievementsData.emplace().earned = {EarnedAchievementData(7007, "2027-01-01")};
     return data;
 }
 

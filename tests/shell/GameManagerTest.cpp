@@ -296,7 +296,7 @@ TEST_F(GameManagerTest, AProfileThatCannotBeReadIsNeverOverwritten) {
 TEST_F(GameManagerTest, AProfileOfANewerSaveFormatIsNeverOverwritten) {
     // As a later game would write it: a format this game does not know, and a new record.
     const std::string newer = R"({"gameSessionData":{"patients":[]},"seasonData":{"week":2},)"
-                              R"("version":8})";
+                              R"("version":9})";
     WriteProfile(newer);
     engine::LogCapture log;
 
@@ -310,8 +310,8 @@ TEST_F(GameManagerTest, AProfileOfANewerSaveFormatIsNeverOverwritten) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), testing::BOM + newer + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "json_backup_savegame"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "json_savegame holds a profile of save format 8, newer than the "
-                             "formats up to 7 that this game reads"));
+                             "json_savegame holds a profile of save format 9, newer than the "
+                             "formats up to 8 that this game reads"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not saving"));
 }
 

@@ -191,6 +191,8 @@ struct SavedGameFixture {
     std::size_t dailyChoices;
     // The last daily challenge finished before it; none before format 6.
     std::optional<std::string> lastDailyCode;
+    // The goals earned; absent before format 8, so none.
+    std::vector<std::int32_t> earnedAchievementIds = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedGameFixture& fixture) {
@@ -252,6 +254,11 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     EXPECT_EQ(player.statistics.totGamesPlayed, GetParam().gamesPlayed);
     EXPECT_EQ(player.gameHistory.games.size(), GetParam().historyGames);
     EXPECT_EQ(player.playerSettings.exactEffects, GetParam().exactEffects);
+    std::vector<std::int32_t> earnedIds;
+    for (const EarnedAchievementData& goal : player.achievements.earned) {
+        earnedIds.push_back(goal.achievementId);
+    }
+    EXPECT_EQ(earnedIds, GetParam().earnedAchievementIds);
 
     EXPECT_EQ(ReadBytes(folder / JsonGameSerializer::SAVE_GAME_BACKUP_FILE), fixture)
         << "the backup holds the text that was read";
@@ -267,6 +274,10 @@ TEST_P(SaveFormatTest, AGameSavedInEveryFormatResumesAndIsSavedInTheCurrentOne) 
     // Nor does it hold a history of ended games: it is saved with an empty one.
     if (!read->gameHistoryData.has_value()) {
         read->gameHistoryData.emplace();
+    }
+    // Nor any goals earned: it is saved with none.
+    if (!read->achievementsData.has_value()) {
+        read->achievementsData.emplace();
     }
     EXPECT_EQ(JsonGameSerializer::Deserialize(saved),
               JsonGameSerializer::Deserialize(JsonGameSerializer::Serialize(*read)))
@@ -372,7 +383,22 @@ INSTANTIATE_TEST_SUITE_P(
                                        EExactEffects::DIRECTION,
                                        {},
                                        0,
-                                       {}}));
+                                       {}},
+                      SavedGameFixture{"json_savegame_format_8",
+                                       16,
+                                       2,
+                                       1,
+                                       115,
+                                       970,
+                                       411,
+                                       {2001, 2004, 2003},
+                                       7,
+                                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       EExactEffects::DIRECTION,
+                                       {},
+                                       0,
+                                       {},
+                                       {7007}}));
 
 class LoadingPanelTest : public ScenesFlowTest {
 protected:
