@@ -3,8 +3,9 @@
 // suggestion chosen; then the page is reloaded and the game resumes on the day it saved in
 // IndexedDB. It also checks that audio waits for the first click, that opening a page hands the
 // address to window.open unchanged however it is quoted, and measures the frame time during a
-// chart animation, the load time to the interactive menu and the bytes fetched before it (both
-// failing above their limits), and that the sounds come only after the menu. A screenshot of each step goes
+// chart animation and the load time to the interactive menu (reported, never failing: a busy
+// machine is slower), the bytes fetched before the menu (failing above their limit), and that the
+// sounds come only after the menu. A screenshot of each step goes
 // to build-web/screenshots/.
 //
 // The installed app: the saved game survives a reload, a closed tab and an update of the app; a
@@ -43,14 +44,14 @@ const TEST_SITE = resolve(process.env.TARNWICK_WEB_TEST_SITE ?? "build-web/test-
 const SHOTS = resolve(process.env.TARNWICK_WEB_SHOTS ?? "build-web/screenshots");
 const LOADS = Number(process.env.TARNWICK_WEB_LOADS ?? 5);
 const VIEWPORT = { width: 1280, height: 720 };
-// The page before its menu: the most it may fetch (gzipped) and the load time to the interactive
-// menu beyond the logo's own time, median of LOADS fresh loads. The bytes are the same on every
-// load of a build; today's build fetches 4.01 MB (3.82 MiB), so the limit is 4 MiB: a few builds'
-// worth of growth in the code, while a track or the 2x sprites slipping back into the preload (a
-// megabyte or more) fails it. The time, under 1 s on an idle machine, keeps a third of the limit
-// as room for a slower or busier one.
+// The page before its menu: the most it may fetch (gzipped), the same on every load of a build;
+// today's build fetches 4.01 MB (3.82 MiB), so the limit is 4 MiB: a few builds' worth of growth
+// in the code, while a track or the 2x sprites slipping back into the preload (a megabyte or
+// more) fails it. The load time to the interactive menu beyond the logo's own time (median of
+// LOADS fresh loads; about 1 s on an idle machine, its target 1.5 s) is reported beside it: a
+// time depends on how busy the machine is, so it is a figure to read, not a check.
 const BYTES_BEFORE_MENU_LIMIT = 4 * 1048576;
-const INTERACTIVE_LIMIT_MS = 1500;
+const INTERACTIVE_TARGET_MS = 1500;
 // Long enough for a cold start of the page on a slow two-core machine.
 const STEP_TIMEOUT_MS = 60000;
 
@@ -874,7 +875,7 @@ async function main() {
       console.log(`  load to the interactive menu: median ${median(figure("menu"))} ms of ` +
         `${figure("menu").join(", ")} ms`);
       console.log(`  the same without the logo's own time: median ${interactive} ms of ` +
-        `${figure("interactive").join(", ")} ms (limit ${INTERACTIVE_LIMIT_MS} ms)`);
+        `${figure("interactive").join(", ")} ms (target ${INTERACTIVE_TARGET_MS} ms)`);
       console.log(`  fetched before the menu: median ${megabytes(bytes)} MB gzipped ` +
         `(limit ${megabytes(BYTES_BEFORE_MENU_LIMIT)} MB): ${loads[0].files.join(" ")}`);
       const sounds = loads.flatMap((load) => load.earlySounds);
@@ -883,9 +884,6 @@ async function main() {
       }
       if (bytes > BYTES_BEFORE_MENU_LIMIT) {
         throw new Error(`the page fetched ${megabytes(bytes)} MB before the menu`);
-      }
-      if (interactive > INTERACTIVE_LIMIT_MS) {
-        throw new Error(`the menu took ${interactive} ms beyond the logo's own time`);
       }
     }],
   ];
