@@ -102,19 +102,9 @@ void ChartChoiceTooltip::Fill(const ChartChoiceMarker& marker) {
     if (option == nullptr) {
         return;
     }
-    ShowParameter(GameParameter::PublicOpinion, option->publicOpinionModifier, publicOpinionSprite);
-    ShowParameter(GameParameter::Money, option->moneyModifier, moneySprite);
-    ShowParameter(GameParameter::GrowthRate, option->growthRateModifier, growRateSprite);
-    ShowParameter(GameParameter::Capacity, option->capacityModifier, capacitySprite);
-    ShowParameter(GameParameter::Vaccine, option->vaccineModifier, vaccineSprite);
-}
-
-void ChartChoiceTooltip::ShowParameter(GameParameter parameter, std::int32_t modifierValue,
-                                       const std::shared_ptr<const engine::Sprite>& icon) {
-    if (modifierValue != 0) {
-        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), parameter,
-                                        modifierValue, icon);
-    }
+    OptionParameterEntry::ShowOptionUnder(
+        parametersGridLayoutGroup->transform(), *option,
+        {publicOpinionSprite, moneySprite, growRateSprite, capacitySprite, vaccineSprite});
 }
 
 void ChartChoiceTooltip::PlaceBeside(const ChartChoiceMarker& marker) {

@@ -5,7 +5,6 @@
 // tells, kept inside its bounds (the chart's frame), and only one marker's choice shows at a
 // time. A choice shown by a hover goes when the pointer leaves; one shown by a tap stays.
 
-#include "content/GameParameter.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 
@@ -55,8 +54,6 @@ public:
 
 private:
     void Fill(const ChartChoiceMarker& marker);
-    void ShowParameter(GameParameter parameter, std::int32_t modifierValue,
-                       const std::shared_ptr<const engine::Sprite>& icon);
     // Above the marker, or below it when there is no room above, kept inside `bounds`.
     void PlaceBeside(const ChartChoiceMarker& marker);
 

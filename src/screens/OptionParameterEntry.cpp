@@ -1,5 +1,6 @@
 #include "screens/OptionParameterEntry.h"
 
+#include "content/SuggestionOptionXmlModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
@@ -10,6 +11,8 @@
 #include "screens/ScreenEntryUtils.h"
 #include "services/UITextLocalizer.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace tarnwick {
@@ -91,6 +94,25 @@ void OptionParameterEntry::ShowDirection(GameParameter parameter, std::int32_t m
     arrow->gameObject().SetActive(modifierValue != 0);
     if (modifierValue != 0) {
         arrow->SetSprite(ArrowFor(parameter, modifierValue));
+    }
+}
+
+void OptionParameterEntry::ShowOptionUnder(engine::Transform& grid,
+                                           const SuggestionOptionXmlModel& option,
+                                           const OptionIcons& icons) {
+    const std::pair<GameParameter, std::int32_t> changes[] = {
+        {GameParameter::PublicOpinion, option.publicOpinionModifier},
+        {GameParameter::Money, option.moneyModifier},
+        {GameParameter::GrowthRate, option.growthRateModifier},
+        {GameParameter::Capacity, option.capacityModifier},
+        {GameParameter::Vaccine, option.vaccineModifier},
+    };
+    const std::shared_ptr<const engine::Sprite> iconOf[] = {
+        icons.publicOpinion, icons.money, icons.growthRate, icons.capacity, icons.vaccine};
+    for (std::size_t at = 0; at < std::size(changes); ++at) {
+        if (changes[at].second != 0) {
+            ShowUnder(grid, changes[at].first, changes[at].second, iconOf[at]);
+        }
     }
 }
 

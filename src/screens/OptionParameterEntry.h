@@ -17,6 +17,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
+class SuggestionOptionXmlModel;
 class UITextLocalizer;
 
 // One small tile of an outcome or of the next-day summary: the value's name, its icon, a signed
@@ -36,6 +37,19 @@ public:
     // A tile under `grid` showing the parameter's change and icon, switched on.
     static void ShowUnder(engine::Transform& grid, GameParameter parameter,
                           std::int32_t modifierValue, std::shared_ptr<const engine::Sprite> sprite);
+
+    // The icons of the five parameters an option moves.
+    struct OptionIcons {
+        std::shared_ptr<const engine::Sprite> publicOpinion;
+        std::shared_ptr<const engine::Sprite> money;
+        std::shared_ptr<const engine::Sprite> growthRate;
+        std::shared_ptr<const engine::Sprite> capacity;
+        std::shared_ptr<const engine::Sprite> vaccine;
+    };
+    // One tile under `grid` for each parameter the option moves, in the order opinion, money,
+    // growth, beds, vaccine.
+    static void ShowOptionUnder(engine::Transform& grid, const SuggestionOptionXmlModel& option,
+                                const OptionIcons& icons);
 
     engine::Ref<engine::Text> modifierValueText;
     engine::Ref<engine::Image> modifierIcon;

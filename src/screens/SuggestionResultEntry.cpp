@@ -49,19 +49,9 @@ void SuggestionResultEntry::SetSuggestionResult(
     if (!option) {
         return;
     }
-    ShowParameter(GameParameter::PublicOpinion, option->publicOpinionModifier, publicOpinionSprite);
-    ShowParameter(GameParameter::Money, option->moneyModifier, moneySprite);
-    ShowParameter(GameParameter::GrowthRate, option->growthRateModifier, growRateSprite);
-    ShowParameter(GameParameter::Capacity, option->capacityModifier, capacitySprite);
-    ShowParameter(GameParameter::Vaccine, option->vaccineModifier, vaccineSprite);
-}
-
-void SuggestionResultEntry::ShowParameter(GameParameter parameter, std::int32_t modifierValue,
-                                          const std::shared_ptr<const engine::Sprite>& icon) {
-    if (modifierValue != 0) {
-        OptionParameterEntry::ShowUnder(parametersGridLayoutGroup->transform(), parameter,
-                                        modifierValue, icon);
-    }
+    OptionParameterEntry::ShowOptionUnder(
+        parametersGridLayoutGroup->transform(), *option,
+        {publicOpinionSprite, moneySprite, growRateSprite, capacitySprite, vaccineSprite});
 }
 
 OptionParameterEntry* SuggestionResultEntry::CreateOptionParameterEntry() {

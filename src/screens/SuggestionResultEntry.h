@@ -4,7 +4,6 @@
 // one tile per value the option changes, in a fixed order. The OK button takes one tap; the
 // tiles are destroyed when the screen has left.
 
-#include "content/GameParameter.h"
 #include "foundation/BaseBehaviour.h"
 #include "platform/core/Ref.h"
 
@@ -49,8 +48,6 @@ public:
     void OnOkButtonSelected();
 
 private:
-    void ShowParameter(GameParameter parameter, std::int32_t modifierValue,
-                       const std::shared_ptr<const engine::Sprite>& icon);
     void OnExitRecipeCompleted();
 
     bool closing_ = false;
